@@ -1,0 +1,46 @@
+#include "platform/desktop/Jvm.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The VM raises and handles segmentation faults as part of its work, and never frees its own memory.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+#endif
+
+namespace desktop {
+
+Jvm::Jvm(const std::vector<std::string>& options) {
+    std::vector<std::string> texts = {
+        "-Djava.class.path=" VANTOR_CLASS_PATH,
+        "-Dvantor.version=" VANTOR_VERSION,
+        "-Djava.awt.headless=true",
+        "-Dfile.encoding=UTF-8",
+        "-Dsun.stderr.encoding=UTF-8",
+        "-Xcheck:jni",
+        "-Xrs",  // Ctrl-C and termination are the program's business.
+        "-XX:+DisplayVMOutputToStderr",
+        "-XX:+ErrorFileToStderr",
+        // The Java part does little, so a quick start matters more than peak speed.
+        "-XX:+UseSerialGC",
+        "-XX:TieredStopAtLevel=1",
+        "-XX:-UsePerfData",
+        "-Xms16m",
+    };
+    texts.insert(texts.end(), options.begin(), options.end());
+
+    std::vector<JavaVMOption> vmOptions;
+    for (std::string& text : texts) vmOptions.push_back({text.data()});
+
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
+    if (JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) vm_ = nullptr;
+}
+
+Jvm::~Jvm() {
+    if (vm_) vm_->DestroyJavaVM();
+}
+
+}  // namespace desktop

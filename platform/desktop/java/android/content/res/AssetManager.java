@@ -1,0 +1,14 @@
+package android.content.res;
+
+/** Names the folder that holds the app's packed files. The native asset manager reads them from there. */
+public final class AssetManager {
+    private final String root;
+
+    public AssetManager(String root) {
+        this.root = root;
+    }
+
+    public String getRoot() {
+        return root;
+    }
+}
