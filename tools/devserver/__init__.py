@@ -1,0 +1,1 @@
+"""Vantor's development server; see README.md."""

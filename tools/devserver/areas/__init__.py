@@ -1,0 +1,3 @@
+"""The handlers, one module for each area."""
+
+from . import accounts  # noqa: F401

@@ -1,0 +1,47 @@
+"""One SQLite connection with rows as dictionaries. Values are always bound; names come from the code alone."""
+
+import sqlite3
+import threading
+from contextlib import contextmanager
+from pathlib import Path
+
+
+class Database:
+    def __init__(self, path):
+        self._lock = threading.Lock()
+        self._connection = sqlite3.connect(path, check_same_thread=False)
+        self._connection.row_factory = sqlite3.Row
+        self._connection.executescript(Path(__file__).with_name("schema.sql").read_text(encoding="utf-8"))
+
+    @contextmanager
+    def transaction(self):
+        """One at a time; an exception undoes it."""
+        with self._lock, self._connection:
+            yield
+
+    def is_empty(self):
+        return not self.value("SELECT count(*) FROM user")
+
+    def run(self, sql, *values, **named):
+        return self._connection.execute(sql, named or values)
+
+    def all(self, sql, *values, **named):
+        return [dict(row) for row in self.run(sql, *values, **named)]
+
+    def one(self, sql, *values, **named):
+        row = self.run(sql, *values, **named).fetchone()
+        return dict(row) if row else None
+
+    def value(self, sql, *values, **named):
+        row = self.run(sql, *values, **named).fetchone()
+        return row[0] if row else None
+
+    def insert(self, table, **columns):
+        """Returns the new row's id."""
+        marks = ", ".join("?" * len(columns))
+        return self.run(f"INSERT INTO {table} ({', '.join(columns)}) VALUES ({marks})", *columns.values()).lastrowid
+
+    def update(self, table, row_id, **columns):
+        if columns:
+            assignments = ", ".join(f"{name} = ?" for name in columns)
+            self.run(f"UPDATE {table} SET {assignments} WHERE rowid = ?", *columns.values(), row_id)
