@@ -1,0 +1,54 @@
+#pragma once
+
+// The plain types that the screens and the API client exchange.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/ZRAction.h"
+
+namespace zr {
+class ZRRef;
+}
+
+/// The "code" of a reply, which may be any number, or one of the client's own failures.
+enum ZRError : int {
+    ZRError_networkFailure = -1,
+    ZRError_success = 0,
+    ZRError_shopListNetworkFailure = 102400,
+};
+
+/// How an exchange with the server ended.
+enum ZRCode : int {
+    ZRCode_received = 0,
+    /// No answer, or an HTTP status outside 200 to 299.
+    ZRCode_failed = 1,
+};
+
+/// Whom a list, a binding or an unbinding is about.
+enum RoleType : int {
+    RoleType_student = 1,
+    RoleType_staff = 2,
+    /// The members of one coach.
+    RoleType_coachStudent = 3,
+};
+
+/// What an SMS code is for.
+enum SMSType : int {
+    SMSType_resetPassword = 2,
+    SMSType_bindStudent = 3,
+    SMSType_bindStaff = 4,
+};
+
+enum NoticeType : int {
+    NoticeType_general = 0,
+};
+
+/// Rows of numbers written as texts, as the plan editors keep them.
+using TextRows = std::vector<std::vector<std::string>>;
+
+/// Gets the result of a request on the main thread. `data` is the compact JSON of the reply's "data"; it is empty
+/// unless `error` is ZRError_success.
+using ApiCompletionCallback =
+    std::function<void(ZRAction action, ZRError error, const std::string& msg, const std::string& data)>;

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The one way to read JSON. What is missing, null or of the wrong type is absent, so no reply can crash its reader.
+namespace json {
+
+struct Member;
+
+/// A value inside a Document, or an absent one. Cheap to copy; valid for as long as its Document lives.
+class View {
+public:
+    class Iterator;
+
+    View() = default;
+
+    /// Whether the value is there and not null.
+    explicit operator bool() const;
+    bool isObject() const;
+    bool isArray() const;
+    bool isString() const;
+    bool isInt() const;
+    bool isNumber() const;
+
+    /// The first member of that name; absent when this is no object.
+    View operator[](std::string_view key) const;
+    bool has(std::string_view key) const { return static_cast<bool>((*this)[key]); }
+    /// An object's members in document order; none for anything else.
+    std::vector<Member> members() const;
+
+    /// The number of an array's elements; 0 for anything else.
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    View operator[](std::size_t index) const;
+    Iterator begin() const;
+    Iterator end() const;
+
+    /// Each stores the value in `field`, or leaves `field` alone and returns false. An integer serves as a decimal,
+    /// but a decimal is no integer; a number that `field` cannot hold is absent.
+    bool get(int& field) const;
+    bool get(std::int64_t& field) const;
+    bool get(float& field) const;
+    bool get(double& field) const;
+    bool get(bool& field) const;
+    bool get(std::string& field) const;
+
+    /// `get` on the member `key`.
+    template <class T>
+    bool read(std::string_view key, T& field) const {
+        return (*this)[key].get(field);
+    }
+
+    int asInt(int fallback = 0) const { return valueOr(fallback); }
+    std::int64_t asInt64(std::int64_t fallback = 0) const { return valueOr(fallback); }
+    float asFloat(float fallback = 0) const { return valueOr(fallback); }
+    double asDouble(double fallback = 0) const { return valueOr(fallback); }
+    bool asBool(bool fallback = false) const { return valueOr(fallback); }
+    std::string asString(std::string_view fallback = {}) const { return valueOr(std::string(fallback)); }
+
+    /// The value as compact JSON: "null" for a null, empty for a value that is missing or cannot be written.
+    std::string text() const;
+
+private:
+    friend class Document;
+
+    explicit View(const void* value) : value_(value) {}
+
+    template <class T>
+    T valueOr(T value) const {
+        get(value);
+        return value;
+    }
+
+    const void* value_ = nullptr;
+};
+
+struct Member {
+    std::string_view name;
+    View value;
+};
+
+class View::Iterator {
+public:
+    Iterator(View array, std::size_t index) : array_(array), index_(index) {}
+
+    View operator*() const { return array_[index_]; }
+    Iterator& operator++() {
+        ++index_;
+        return *this;
+    }
+    bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+private:
+    View array_;
+    std::size_t index_;
+};
+
+inline View::Iterator View::begin() const {
+    return {*this, 0};
+}
+
+inline View::Iterator View::end() const {
+    return {*this, size()};
+}
+
+/// Owns a parsed text. The root of a text that is not one JSON value is absent.
+class Document {
+public:
+    explicit Document(std::string_view text);
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
+
+    View root() const;
+    View operator[](std::string_view key) const { return root()[key]; }
+
+private:
+    struct Tree;
+    std::unique_ptr<Tree> tree_;
+};
+
+}  // namespace json

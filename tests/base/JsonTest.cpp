@@ -1,0 +1,61 @@
+#include "base/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Json, ReadsEachTypeAndAnIntegerAsADecimal) {
+    const json::Document document(R"({"id":7,"big":5000000000,"kg":72.5,"on":true,"name":"张\u4f1f","id":8})");
+
+    EXPECT_EQ(document["id"].asInt(), 7);
+    EXPECT_EQ(document["id"].asFloat(), 7.0f);
+    EXPECT_EQ(document["big"].asInt64(), 5000000000);
+    EXPECT_EQ(document["kg"].asDouble(), 72.5);
+    EXPECT_TRUE(document["on"].asBool());
+    EXPECT_EQ(document["name"].asString(), "张伟");
+}
+
+TEST(Json, LeavesAFieldAloneWhenItsMemberIsAbsent) {
+    const json::Document document(
+        R"({"null":null,"text":"7","decimal":7.5,"big":5000000000,"list":[7],"wide":1e39,"endless":99e308})");
+    const json::View row = document.root();
+
+    int whole = -1;
+    for (const char* key : {"missing", "null", "text", "decimal", "big", "list"}) {
+        EXPECT_FALSE(row.read(key, whole)) << key;
+    }
+    EXPECT_EQ(whole, -1);
+    EXPECT_EQ(row["wide"].asFloat(-1), -1);
+    EXPECT_EQ(row["endless"].asDouble(-1), -1);
+    EXPECT_EQ(row["big"].asString("none"), "none");
+    EXPECT_FALSE(row.has("null"));
+    EXPECT_FALSE(row["text"]["deeper"][3]);
+}
+
+TEST(Json, WalksArraysAndObjectsOnly) {
+    const json::Document document(R"({"rows": [1, 2, 3], "body": {"b": null, "a": "x"}})");
+
+    int sum = 0;
+    for (json::View row : document["rows"]) sum += row.asInt();
+    EXPECT_EQ(sum, 6);
+    EXPECT_FALSE(document["rows"][3]);
+    EXPECT_TRUE(document["rows"].members().empty());
+    EXPECT_TRUE(document["body"].begin() == document["body"].end());
+
+    std::string listed;
+    for (auto [name, value] : document["body"].members()) listed += std::string(name) + "=" + value.text() + " ";
+    EXPECT_EQ(listed, R"(b=null a="x" )");
+    EXPECT_EQ(document["rows"].text(), "[1,2,3]");
+    EXPECT_EQ(document["missing"].text(), "");
+}
+
+TEST(Json, HasNoRootForATextThatIsNotOneValue) {
+    const std::string bottomless = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& text : {""s, "<html>"s, R"({"a":)"s, "{} {}"s, "{},{}"s, "{}\0x"s, "[NaN]"s, bottomless}) {
+        EXPECT_FALSE(json::Document(text).root()) << text.substr(0, 20);
+    }
+}
+
+}  // namespace
