@@ -1,0 +1,74 @@
+package com.adapter;
+
+import java.awt.Color;
+import java.awt.Graphics2D;
+import java.awt.Image;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import java.util.Optional;
+import javax.imageio.ImageIO;
+import javax.swing.JDialog;
+import javax.swing.JFileChooser;
+import javax.swing.filechooser.FileNameExtensionFilter;
+
+/** Stands in for the camera and the album: the user chooses a picture file, and the app gets a JPEG of it. */
+final class Photos {
+    private static final double MAX_WIDTH = 750;
+    private static final double MAX_HEIGHT = 1334;
+
+    private final File writableFolder;
+    private File lastFolder;
+
+    Photos(File writableFolder) {
+        this.writableFolder = writableFolder;
+    }
+
+    void chooseAvatar(String fileName) {
+        choose("选择头像", fileName).ifPresent(path -> JavaBridge.send(ToNative.UPLOAD_AVATAR, path));
+    }
+
+    void choosePhoto(int photoId) {
+        choose("选择照片", "photo_" + photoId + ".jpg")
+                .ifPresent(path -> JavaBridge.sendMessageToNative(ToNative.PHOTO_PATH, photoId, path));
+    }
+
+    private Optional<String> choose(String title, String fileName) {
+        JFileChooser chooser = new JFileChooser(lastFolder);
+        chooser.setDialogTitle(title);
+        chooser.setFileFilter(new FileNameExtensionFilter("图片", ImageIO.getReaderFileSuffixes()));
+        // The chooser stays on top, as its owner would.
+        JDialog owner = new JDialog();
+        owner.setAlwaysOnTop(true);
+        int result = chooser.showOpenDialog(owner);
+        owner.dispose();
+        if (result != JFileChooser.APPROVE_OPTION) return Optional.empty();
+        lastFolder = chooser.getCurrentDirectory();
+
+        File target = new File(writableFolder, new File(fileName).getName());
+        if (saveAsJpeg(chooser.getSelectedFile(), target)) return Optional.of(target.getPath());
+        Dialogs.tell("无法使用这张图片，请换一张。");
+        return Optional.empty();
+    }
+
+    private static boolean saveAsJpeg(File source, File target) {
+        try {
+            BufferedImage picture = ImageIO.read(source);
+            return picture != null && ImageIO.write(fitted(picture), "jpg", target);
+        } catch (IOException error) {
+            return false;
+        }
+    }
+
+    /** No larger than the screen, and on white where it was transparent. */
+    private static BufferedImage fitted(BufferedImage picture) {
+        double scale = Math.min(1, Math.min(MAX_WIDTH / picture.getWidth(), MAX_HEIGHT / picture.getHeight()));
+        int width = (int) Math.max(1, Math.round(picture.getWidth() * scale));
+        int height = (int) Math.max(1, Math.round(picture.getHeight() * scale));
+        BufferedImage result = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+        Graphics2D canvas = result.createGraphics();
+        canvas.drawImage(picture.getScaledInstance(width, height, Image.SCALE_SMOOTH), 0, 0, Color.WHITE, null);
+        canvas.dispose();
+        return result;
+    }
+}
