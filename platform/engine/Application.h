@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+/// The bits that a drawing surface has for each channel.
+struct SurfaceFormat {
+    int red = 8, green = 8, blue = 8, alpha = 0, depth = 0, stencil = 8;
+};
+
+/// The hooks through which the stage drives an app. All run on the main thread.
+class Application {
+public:
+    /// Null until one is installed.
+    static Application* current();
+    /// Destroys the one before.
+    static void install(std::unique_ptr<Application> application);
+
+    virtual ~Application() = default;
+
+    /// Asked before the drawing surface is made.
+    virtual SurfaceFormat surfaceFormat() const { return {}; }
+    virtual bool didLaunch() = 0;
+
+    /// Going away is `didPause`, then `didEnterBackground`; coming back is `willEnterForeground`, then `didResume`.
+    virtual void didPause() {}
+    virtual void didEnterBackground() {}
+    virtual void willEnterForeground() {}
+    virtual void didResume() {}
+
+    /// The app calls these itself, around something of the system that covers it for a moment.
+    virtual void didEnterShortBackground() {}
+    virtual void willEnterShortForeground() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Where the app's files lie, and the few operations on them that it needs. Paths are set on the main thread.
+namespace engine::files {
+
+/// The folder of the packed files, against which relative search paths are resolved.
+void setAssetRoot(const std::string& directory);
+void setWritablePath(const std::string& directory);
+/// Ends in a slash.
+const std::string& writablePath();
+/// The folders in which `locate` looks, in this order, before it tries the asset root itself.
+void setSearchPaths(std::vector<std::string> directories);
+
+/// The full path of an existing file, given by name or by full path; "" when there is none.
+std::string locate(const std::string& name);
+inline bool exists(const std::string& name) {
+    return !locate(name).empty();
+}
+std::optional<std::string> read(const std::string& name);
+
+/// Replaces the file in one step: a kill at any moment leaves the old content or the new. Only its owner may read it.
+bool writeAtomically(const std::string& path, std::string_view content);
+bool remove(const std::string& path);
+bool rename(const std::string& from, const std::string& to);
+
+}  // namespace engine::files

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Geometry.h"
+
+namespace engine {
+
+class Renderer;
+
+/// The phone's screen: a desktop window, or an offscreen surface that the same renderer draws on.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// In pixels. A desktop window keeps this shape and is scaled to fit the display.
+        Size screen{750, 1334};
+        bool offscreen = false;
+    };
+    enum class Key { back, turn };  ///< Escape and F2.
+
+    /// Costs nothing: the surface is made by `open`, or when the first frame is drawn.
+    explicit Window(Options options);
+    ~Window();
+
+    /// False after a log line that says what is missing.
+    bool open();
+    const std::string& title() const { return options_.title; }
+    Size screenSize() const { return options_.screen; }
+
+    /// Runs the frame loop until `close`. The mouse is the finger, the keyboard serves the focused edit box, and
+    /// minimising is going to the background. At rest it sleeps.
+    void run(const std::function<void(Key)>& onKey);
+    /// From any thread.
+    void close();
+    /// Lays the window on its left side, as one turns a phone, or stands it up again.
+    void turn();
+
+private:
+    friend class Stage;
+    struct Surface;
+
+    /// Ends the sleep of `run`; from any thread.
+    static void wake();
+    /// Null without a surface.
+    Renderer* beginFrame(Size visible);
+    void present();
+
+    Options options_;
+    std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace engine
