@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "base/Data.h"
+
+namespace zr {
+
+/// Where a file is read to.
+class ResizableBuffer {
+public:
+    virtual ~ResizableBuffer() = default;
+    virtual void resize(std::size_t size) = 0;
+    /// Null while the buffer is empty, as it is when no memory could be had.
+    virtual void* buffer() const = 0;
+};
+
+/// A string or a `Data`, which it does not own, as a read buffer.
+template <class T>
+class ResizableBufferAdapter;
+
+template <>
+class ResizableBufferAdapter<std::string> final : public ResizableBuffer {
+public:
+    explicit ResizableBufferAdapter(std::string* text) : text_(text) {}
+
+    void resize(std::size_t size) override { text_->resize(size); }
+    void* buffer() const override { return text_->empty() ? nullptr : text_->data(); }
+
+private:
+    std::string* text_;
+};
+
+template <>
+class ResizableBufferAdapter<Data> final : public ResizableBuffer {
+public:
+    explicit ResizableBufferAdapter(Data* data) : data_(data) {}
+
+    void resize(std::size_t size) override {
+        void* block = size > 0 ? std::realloc(data_->getBytes(), size) : nullptr;
+        if (!block) return data_->clear();
+        data_->fastSet(static_cast<unsigned char*>(block), static_cast<int>(size));
+    }
+    void* buffer() const override { return data_->getBytes(); }
+
+private:
+    Data* data_;
+};
+
+}  // namespace zr

@@ -1,0 +1,213 @@
+#include "base/XmlDefault.h"
+
+#include <openssl/evp.h>
+#include <tinyxml2.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "base/Base64.h"
+#include "base/Deployment.h"
+#include "base/PrivateFile.h"
+#include "base/Utils.h"
+#include "base/ZRFileUtils.h"
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+namespace {
+
+constexpr auto fileName = "VantorDefault.crypto";
+constexpr auto rootName = "xmlDefaultRoot";
+constexpr std::size_t aesKeySize = 16;
+constexpr std::size_t aesBlockSize = 16;
+
+std::recursive_mutex storeMutex;
+
+enum class Direction { decipher, encipher };
+
+/// AES-128 over each whole block on its own. A shorter tail stays plain: that is the format of the files in use.
+bool applyCipher(std::string& bytes, Direction direction) {
+    const std::string& CryptoKeyCfg = deployment().settingsKey;
+    if (CryptoKeyCfg.size() < aesKeySize) return false;
+
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const auto* key = reinterpret_cast<const unsigned char*>(CryptoKeyCfg.data());
+    auto* blocks = reinterpret_cast<unsigned char*>(bytes.data());
+    int size = static_cast<int>(bytes.size() - bytes.size() % aesBlockSize);
+    return cipher &&
+           EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, key, nullptr,
+                             direction == Direction::encipher) &&
+           EVP_CIPHER_CTX_set_padding(cipher.get(), 0) && EVP_CipherUpdate(cipher.get(), blocks, &size, blocks, size);
+}
+
+}  // namespace
+
+std::string& XmlDefault::_filePath = *new std::string;
+
+XmlDefault* XmlDefault::getInstance() {
+    std::lock_guard lock(storeMutex);
+    initXMLFilePath();
+    if (_xmlDefault) return _xmlDefault;
+    if (!isXMLFileExist() && !createXMLFile()) return nullptr;
+
+    _xmlDefault = new XmlDefault;
+    _xmlDefault->flush();
+    return _xmlDefault;
+}
+
+void XmlDefault::destroyInstance() {
+    std::lock_guard lock(storeMutex);
+    delete std::exchange(_xmlDoc, nullptr);
+    delete std::exchange(_xmlDefault, nullptr);
+    _isFilePathInitialized = false;
+}
+
+bool XmlDefault::getBoolForKey(const char* key, bool fallback) {
+    const std::string text = textForKey(key);
+    return text.empty() ? fallback : text == "true";
+}
+
+int XmlDefault::getIntegerForKey(const char* key, int fallback) {
+    const std::string text = textForKey(key);
+    return text.empty() ? fallback : std::atoi(text.c_str());
+}
+
+float XmlDefault::getFloatForKey(const char* key, float fallback) {
+    return static_cast<float>(getDoubleForKey(key, fallback));
+}
+
+double XmlDefault::getDoubleForKey(const char* key, double fallback) {
+    const std::string text = textForKey(key);
+    return text.empty() ? fallback : zr::utils::atof(text.c_str());
+}
+
+std::string XmlDefault::getStringForKey(const char* key, const std::string& fallback) {
+    const std::string text = textForKey(key);
+    return text.empty() ? fallback : text;
+}
+
+zr::Data XmlDefault::getDataForKey(const char* key, const zr::Data& fallback) {
+    const std::string text = textForKey(key);
+    if (text.empty()) return fallback;
+
+    unsigned char* bytes = nullptr;
+    const int size = zr::base64Decode(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &bytes);
+    if (!bytes) return fallback;
+    zr::Data data;
+    data.fastSet(bytes, size);
+    return data;
+}
+
+void XmlDefault::setValueForKey(const char* key, const char* value) {
+    if (!key || !value) return;
+
+    std::lock_guard lock(storeMutex);
+    XMLElement* root = nullptr;
+    XMLDocument* document = nullptr;
+    XMLElement* element = getXMLNodeForKey(key, &root, &document);
+    if (!root) {
+        // An unreadable file is given up, or no session could ever be stored again.
+        if (!createXMLFile()) return;
+        root = document->RootElement();
+    }
+    if (!element) element = root->InsertNewChildElement(key);
+    element->SetText(value);
+    flush();
+}
+
+void XmlDefault::setBoolForKey(const char* key, bool value) {
+    setValueForKey(key, value ? "true" : "false");
+}
+
+void XmlDefault::setIntegerForKey(const char* key, int value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+void XmlDefault::setFloatForKey(const char* key, float value) {
+    setDoubleForKey(key, value);
+}
+
+void XmlDefault::setDoubleForKey(const char* key, double value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+void XmlDefault::setStringForKey(const char* key, const std::string& value) {
+    setValueForKey(key, value.c_str());
+}
+
+void XmlDefault::setDataForKey(const char* key, const zr::Data& value) {
+    char* text = nullptr;
+    zr::base64Encode(value.getBytes(), value.getSize(), &text);
+    setValueForKey(key, text);
+    std::free(text);
+}
+
+void XmlDefault::flush(std::string path) {
+    std::lock_guard lock(storeMutex);
+    if (!_xmlDoc || !_xmlDoc->RootElement()) return;
+
+    tinyxml2::XMLPrinter printer;
+    _xmlDoc->Print(&printer);
+    // The size includes the terminator, which is part of the file.
+    std::string bytes(printer.CStr(), printer.CStrSize());
+    if (path.empty()) path = _filePath;
+    if (!applyCipher(bytes, Direction::encipher) || !zr::writePrivateFile(path, bytes)) {
+        std::printf("can not write xml file");
+    }
+}
+
+void XmlDefault::initXMLFilePath() {
+    std::lock_guard lock(storeMutex);
+    if (_isFilePathInitialized) return;
+    _filePath = zr::FileUtils::getInstance()->getWritablePath() + fileName;
+    _isFilePathInitialized = true;
+}
+
+std::string XmlDefault::getXMLFilePath() {
+    std::lock_guard lock(storeMutex);
+    return _filePath;
+}
+
+bool XmlDefault::isXMLFileExist() {
+    return access(getXMLFilePath().c_str(), R_OK) == 0;
+}
+
+bool XmlDefault::createXMLFile() {
+    std::lock_guard lock(storeMutex);
+    if (!_xmlDoc) _xmlDoc = new XMLDocument;
+    _xmlDoc->Clear();
+    return _xmlDoc->InsertEndChild(_xmlDoc->NewDeclaration()) && _xmlDoc->InsertEndChild(_xmlDoc->NewElement(rootName));
+}
+
+XMLElement* XmlDefault::getXMLNodeForKey(const char* key, XMLElement** root, XMLDocument** doc, std::string) {
+    if (!key) return nullptr;
+
+    std::lock_guard lock(storeMutex);
+    const bool readable = _xmlDoc || loadDocument();
+    *doc = _xmlDoc;
+    *root = _xmlDoc->RootElement();
+    if (*root) return (*root)->FirstChildElement(key);
+    std::printf(readable ? "read root node error" : "can not read xml file");
+    return nullptr;
+}
+
+bool XmlDefault::loadDocument() {
+    _xmlDoc = new XMLDocument;
+    std::string bytes(zr::FileUtils::getInstance()->getDataFromFile(_filePath).view());
+    if (bytes.empty()) return false;
+    if (applyCipher(bytes, Direction::decipher)) _xmlDoc->Parse(bytes.c_str());
+    return true;
+}
+
+std::string XmlDefault::textForKey(const char* key) {
+    std::lock_guard lock(storeMutex);
+    XMLElement* root = nullptr;
+    XMLDocument* document = nullptr;
+    const XMLElement* element = getXMLNodeForKey(key, &root, &document);
+    return element && element->GetText() ? element->GetText() : "";
+}

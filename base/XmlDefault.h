@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "base/Data.h"
+
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+}  // namespace tinyxml2
+
+/// The enciphered settings file in the writable directory. Any thread may use it.
+///
+/// Keys are valid XML element names. The file is read once, and every set rewrites it. A getter gives its fallback for
+/// a key that is null, absent or empty.
+class XmlDefault {
+public:
+    /// Creates the file when there is none.
+    static XmlDefault* getInstance();
+    /// Forgets the document and its place, as the end of a run does.
+    static void destroyInstance();
+
+    bool getBoolForKey(const char* key, bool fallback = false);
+    int getIntegerForKey(const char* key, int fallback = 0);
+    float getFloatForKey(const char* key, float fallback = 0);
+    double getDoubleForKey(const char* key, double fallback = 0);
+    std::string getStringForKey(const char* key, const std::string& fallback = "");
+    zr::Data getDataForKey(const char* key, const zr::Data& fallback = zr::Data::Null);
+
+    void setValueForKey(const char* key, const char* value);
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int value);
+    void setFloatForKey(const char* key, float value);
+    void setDoubleForKey(const char* key, double value);
+    void setStringForKey(const char* key, const std::string& value);
+    void setDataForKey(const char* key, const zr::Data& value);
+
+    /// Writes the document to that path, or to the settings file when the path is empty.
+    void flush(std::string path = "");
+
+    static void initXMLFilePath();
+    static std::string getXMLFilePath();
+    static bool isXMLFileExist();
+    /// Starts an empty document in memory.
+    static bool createXMLFile();
+    /// The key's element, or null. `root` becomes null when the file could not be read.
+    static tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement** root,
+                                                  tinyxml2::XMLDocument** doc, std::string = "");
+
+private:
+    XmlDefault() = default;
+
+    static bool loadDocument();
+    static std::string textForKey(const char* key);
+
+    // Nothing here has a destructor, because the HTTP worker may still be running when the process ends.
+    static inline tinyxml2::XMLDocument* _xmlDoc = nullptr;
+    static inline bool _isFilePathInitialized = false;
+    static std::string& _filePath;
+    static inline XmlDefault* _xmlDefault = nullptr;
+};

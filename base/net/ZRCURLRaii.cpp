@@ -1,0 +1,159 @@
+#include "base/net/ZRCURLRaii.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+
+#include "base/Deployment.h"
+#include "base/net/ExitGuard.h"
+#include "base/net/ZRHttpClient.h"
+
+namespace zr::autonetwork {
+namespace {
+
+constexpr long firstSuccessStatus = 200;
+constexpr long lastSuccessStatus = 299;
+constexpr long verifyHostName = 2;
+
+/// Serves for the body and for the header lines.
+std::size_t writeResponseBytes(char* bytes, std::size_t size, std::size_t count, void* target) {
+    auto& received = *static_cast<std::vector<char>*>(target);
+    received.insert(received.end(), bytes, bytes + size * count);
+    return size * count;
+}
+
+int giveUpAtExit(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return ExitGuard::isExiting();
+}
+
+std::string partText(const rapidjson::Value& value) {
+    if (value.IsString()) return {value.GetString(), value.GetStringLength()};
+    rapidjson::StringBuffer text;
+    rapidjson::Writer writer(text);
+    value.Accept(writer);
+    return text.GetString();
+}
+
+}  // namespace
+
+ZRCURLRaii::~ZRCURLRaii() {
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+    curl_mime_free(form_);
+}
+
+bool ZRCURLRaii::prepare(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer) {
+    if (!init(client, response, errorBuffer)) return false;
+
+    const ZRHttpRequest& request = *response.getHttpRequest();
+    using enum ZRHttpRequest::Type;
+    switch (request.getRequestType()) {
+        case Get: return set(CURLOPT_FOLLOWLOCATION, 1L);
+        case Post:
+            return request.isForm() ? initFormType(request, errorBuffer) : set(CURLOPT_POST, 1L) && setBody(request);
+        case Put: return set(CURLOPT_CUSTOMREQUEST, "PUT") && setBody(request);
+        case Delete: return set(CURLOPT_CUSTOMREQUEST, "DELETE") && set(CURLOPT_FOLLOWLOCATION, 1L);
+        default: std::snprintf(errorBuffer, CURL_ERROR_SIZE, "Unknown request type"); return false;
+    }
+}
+
+bool ZRCURLRaii::perform(long& status) {
+    if (curl_easy_perform(handle_) != CURLE_OK) return false;
+
+    const CURLcode result = curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_OK && status >= firstSuccessStatus && status <= lastSuccessStatus) return true;
+    std::printf("Curl curl_easy_getinfo failed: %s", curl_easy_strerror(result));
+    return false;
+}
+
+bool ZRCURLRaii::configureCurlHandle(const ZRHttpClient& client, char* errorBuffer) {
+    if (!handle_ || !set(CURLOPT_ERRORBUFFER, errorBuffer) || !set(CURLOPT_TIMEOUT, long{client.getTimeoutForRead()}) ||
+        !set(CURLOPT_CONNECTTIMEOUT, long{client.getTimeoutForConnect()})) {
+        return false;
+    }
+
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, verifyHostName);
+    std::string caFile = client.getSSLVerification();
+    if (caFile.empty()) caFile = deployment().caFile;
+    if (!caFile.empty()) {
+        set(CURLOPT_CAINFO, caFile.c_str());
+        // The system's folder of certificates would otherwise be trusted as well.
+        set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
+
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_XFERINFOFUNCTION, giveUpAtExit);
+    set(CURLOPT_NOPROGRESS, 0L);
+    return true;
+}
+
+bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer) {
+    if (!configureCurlHandle(client, errorBuffer)) return false;
+
+    const ZRHttpRequest& request = *response.getHttpRequest();
+    for (const std::string& line : request.getHeaders()) {
+        curl_slist* longer = curl_slist_append(headers_, line.c_str());
+        if (!longer) return false;
+        headers_ = longer;
+    }
+    if (headers_ && !set(CURLOPT_HTTPHEADER, headers_)) return false;
+
+    if (const std::string cookies = client.getCookieFilename(); !cookies.empty()) {
+        if (!set(CURLOPT_COOKIEFILE, cookies.c_str()) || !set(CURLOPT_COOKIEJAR, cookies.c_str())) return false;
+    }
+
+    return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_WRITEFUNCTION, writeResponseBytes) &&
+           set(CURLOPT_WRITEDATA, &response.bodyBytes()) && set(CURLOPT_HEADERFUNCTION, writeResponseBytes) &&
+           set(CURLOPT_HEADERDATA, &response.headerBytes());
+}
+
+bool ZRCURLRaii::initFormType(const ZRHttpRequest& request, char* errorBuffer) {
+    form_ = curl_mime_init(handle_);
+    if (!form_) return false;
+
+    for (std::size_t i = 0; i < request.getFormFieldNames().size(); ++i) {
+        const std::string& name = request.getFormFieldNames()[i];
+        const std::string& path = request.getFormFilePaths()[i];
+        if (name.empty() || path.empty()) continue;
+
+        curl_mimepart* part = curl_mime_addpart(form_);
+        if (curl_mime_name(part, name.c_str()) != CURLE_OK || curl_mime_filedata(part, path.c_str()) != CURLE_OK ||
+            curl_mime_type(part, "Image/jpg") != CURLE_OK) {
+            std::snprintf(errorBuffer, CURL_ERROR_SIZE, "Cannot upload %s", path.c_str());
+            return false;
+        }
+    }
+    return addFormDocument(request) && set(CURLOPT_MIMEPOST, form_);
+}
+
+bool ZRCURLRaii::addFormDocument(const ZRHttpRequest& request) {
+    // Full precision, so that a decimal goes out with the very digits that were signed.
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseFullPrecisionFlag>(request.getFormDocument().c_str());
+    if (document.HasParseError() || !document.IsObject()) return true;
+
+    for (const auto& member : document.GetObject()) {
+        // Members that share a name all carry the first one's value, as they do in the signature.
+        const rapidjson::Value& value = document[member.name];
+        if (!value.IsNull() && !addTextPart(member.name.GetString(), partText(value))) return false;
+    }
+    return true;
+}
+
+bool ZRCURLRaii::addTextPart(const char* name, std::string_view text) {
+    curl_mimepart* part = curl_mime_addpart(form_);
+    return curl_mime_name(part, name) == CURLE_OK && curl_mime_data(part, text.data(), text.size()) == CURLE_OK;
+}
+
+bool ZRCURLRaii::setBody(const ZRHttpRequest& request) {
+    // Given a null pointer, libcurl would read the body from standard input.
+    const std::vector<char>& body = request.getBody();
+    return set(CURLOPT_POSTFIELDS, body.empty() ? "" : body.data()) &&
+           set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+}
+
+}  // namespace zr::autonetwork

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <string_view>
+
+namespace zr::autonetwork {
+
+class ZRHttpClient;
+class ZRHttpRequest;
+class ZRHttpResponse;
+
+/// One transfer over libcurl. Neither its handle nor its connection outlives it.
+class ZRCURLRaii {
+public:
+    ZRCURLRaii() = default;
+    ZRCURLRaii(const ZRCURLRaii&) = delete;
+    ZRCURLRaii& operator=(const ZRCURLRaii&) = delete;
+    ~ZRCURLRaii();
+
+    /// Sets the transfer up for the response's request. The response and the buffer must outlive this object.
+    bool prepare(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);
+    /// True for a status from 200 to 299. `status` is left alone when none arrived.
+    bool perform(long& status);
+
+private:
+    bool configureCurlHandle(const ZRHttpClient& client, char* errorBuffer);
+    bool init(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);
+    bool initFormType(const ZRHttpRequest& request, char* errorBuffer);
+    bool addFormDocument(const ZRHttpRequest& request);
+    bool addTextPart(const char* name, std::string_view text);
+    bool setBody(const ZRHttpRequest& request);
+
+    template <class T>
+    bool set(CURLoption option, T value) {
+        return curl_easy_setopt(handle_, option, value) == CURLE_OK;
+    }
+
+    CURL* handle_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    curl_mime* form_ = nullptr;
+};
+
+}  // namespace zr::autonetwork
