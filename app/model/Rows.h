@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Json.h"
+
+// What the readers of server rows have in common. A reader `bool readX(json::View row, X& item)` overwrites the fields
+// whose keys the row has, so it also refreshes a record that is already filled. It returns false, with the record
+// untouched, for a row that is to be skipped.
+
+/// The records of an array, in its order, without the skipped rows: `readRows(data["rows"], readStudent)`.
+template <class Item, class... Options>
+std::vector<Item> readRows(json::View rows, bool (*read)(json::View, Item&, Options...), Options... options) {
+    std::vector<Item> items;
+    for (json::View row : rows) {
+        Item item;
+        if (read(row, item, options...)) items.push_back(std::move(item));
+    }
+    return items;
+}
+
+/// Reads a figure that the server may send with decimals, which are cut off.
+inline bool readTruncated(json::View row, std::string_view key, int& field) {
+    double number = 0;
+    if (!row.read(key, number)) return false;
+    using Limits = std::numeric_limits<int>;
+    field = static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+    return true;
+}
+
+/// Sets an item's total, finished and remaining lessons, but only from a row that has both counts.
+template <class Item>
+void readLessonCounts(json::View row, Item& item) {
+    int total = 0;
+    int finished = 0;
+    if (!row.read("total_course", total) || !row.read("finished_course", finished)) return;
+    item.total_course = total;
+    item.finished_course = finished;
+    item.remaining_course = static_cast<int>(static_cast<long long>(total) - finished);
+}

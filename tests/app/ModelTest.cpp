@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "app/model/Courses.h"
+#include "app/model/Reports.h"
+#include "app/model/Rows.h"
+#include "app/model/Shop.h"
+
+using testing::ElementsAre;
+
+TEST(Model, MemberRowsNeedAnIdAndBothLessonCounts) {
+    const json::Document rows(R"([{"student_id": 1, "total_course": 10, "finished_course": 3},
+        {"student_id": "2"}, null, {"student_id": 3, "total_course": 10, "student_target_score": null}])");
+    const auto students = readRows(rows.root(), readStudent);
+    ASSERT_EQ(students.size(), 2u);
+    EXPECT_EQ(students[0].remaining_course, 7);
+    EXPECT_EQ(students[1].total_course, 0);
+    EXPECT_EQ(students[1].student_target_score, StudentItem::noTarget);
+}
+
+TEST(Model, ProfileTakesItsOwnMeasurementsOrTheLastOfItsHistory) {
+    StudentItem student;
+    readStudentInfo(json::Document(R"({"height": 170, "weight": 60})").root(), student);
+    EXPECT_EQ(student.weight_text, "60.0");
+    readStudentInfo(json::Document(R"({"body": [{"weight": 61}, {"weight": 62.5}]})").root(), student);
+    EXPECT_EQ(student.weight_text, "62.5");
+    EXPECT_EQ(student.height_text, "170");
+}
+
+TEST(Model, CourseShowsBookedOrRealTimes) {
+    const struct {
+        CourseTimes times;
+        int status;
+        std::string held, clock;
+    } cases[] = {
+        {CourseTimes::booked, 2, "2019-03-05 09:30:00", "08:07"},
+        {CourseTimes::heldIfFinished, 2, "2019-03-05 09:30:00", "09:30"},
+        {CourseTimes::heldIfFinished, 1, "2019-03-05 09:30:00", "08:07"},
+        {CourseTimes::heldIfFinished, 2, "", "08:07"},
+        {CourseTimes::held, 1, "2019-03-05 09:30:00", "09:30"},
+    };
+    for (const auto& [times, status, held, clock] : cases) {
+        const json::Document rows(R"([{"course_id": 1, "course_bespeak_begin_time": "2019-03-05 08:07:00",)"
+                                  R"("course_status": )" +
+                                  std::to_string(status) + R"(, "course_begin_time": ")" + held + R"("}])");
+        const StudentClassItem course = readRows(rows.root(), readCourse, times).at(0);
+        EXPECT_EQ(course.begin_clock, clock);
+        EXPECT_EQ(course.dayKey(), "2019-03-05");
+        EXPECT_EQ(course.date_number, 20190305);
+    }
+}
+
+TEST(Model, ParticipantIsRefreshedNotRepeated) {
+    StudentClassItem course;
+    course.course_student_list.push_back({.student_id = 7, .letter = "Z"});
+    const json::Document row(R"({"course_id": 1, "course_student_list": [
+        {"student_id": 8}, {"student_id": 7, "student_get_score": 41.9}]})");
+    readCourse(row.root(), course, CourseTimes::booked);
+    course.removeStudent(9);
+    ASSERT_EQ(course.course_student_list.size(), 2u);
+    EXPECT_EQ(course.course_student_list[0].student_get_score, 41);
+    EXPECT_EQ(course.course_student_list[0].letter, "Z");
+}
+
+TEST(Model, MovementKeepsItsFivePlacesWhenKeysAreMissing) {
+    const json::Document rows(R"([{"course_movement_id": 1, "movement_id": 12, "weight": 20}])");
+    const ClassDataItem plan{.movements = readRows(rows.root(), readPlanMovement)};
+    EXPECT_THAT(plan.movementRows(), ElementsAre(ElementsAre("0", "12", "0", "0", "20.0")));
+}
+
+TEST(Model, ShopAddressMustBeComplete) {
+    const json::Document rows(R"([
+        {"shop_id": 1, "province": "P", "city": "C", "district": "D", "town": "T", "address": "A"},
+        {"shop_id": 2, "province": "P", "city": "C", "district": "D", "address": "A"}])");
+    const auto shops = readRows(rows.root(), readShop);
+    EXPECT_EQ(shops.at(0).shop_address, "P-C-D-A");
+    EXPECT_EQ(shops.at(1).shop_address, "");
+}
+
+TEST(Model, ReportTotalIsTheLastRowWithoutTrials) {
+    MainReportItem report;
+    report.finishReportItem(false, true);
+    EXPECT_EQ(report.total, "0");
+    report.rows = {{.private_figure = 100},
+                   {.private_figure = 1.5,
+                    .group_figure = 2,
+                    .trial_figure = 7,
+                    .time_venues_figure = .25,
+                    .time_private_figure = 1}};
+    report.finishReportItem(false, true);
+    EXPECT_EQ(report.total, "4.75");
+    report.finishReportItem(false, false);
+    EXPECT_EQ(report.total, "4");
+}
