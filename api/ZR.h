@@ -26,9 +26,9 @@ public:
     ZRDelegate* getZRDelegate() const { return delegate_; }
     /// Loads the saved session and forgets all requesters. The argument is not used.
     void initSDK(const char* = nullptr);
-    /// The server speaks one language, so this has no effect.
+    /// Has no effect: requests carry no language.
     void setLanguage(const char*) {}
-    /// The server keeps no notices, so this sends nothing and never calls back.
+    /// There is no endpoint for notices: this sends nothing and never calls back.
     void getUnreadNoticeCount(NoticeType, const ApiCompletionCallback&, zr::ZRRef*, bool) {}
 
     // Session and requesters.

@@ -2,11 +2,11 @@
 
 // The plain types that the screens and the API client exchange.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "api/ZRAction.h"
+#include "base/net/ApiCompletionCallback.h"
 
 namespace zr {
 class ZRRef;
@@ -47,8 +47,3 @@ enum NoticeType : int {
 
 /// Rows of numbers written as texts, as the plan editors keep them.
 using TextRows = std::vector<std::vector<std::string>>;
-
-/// Gets the result of a request on the main thread. `data` is the compact JSON of the reply's "data"; it is empty
-/// unless `error` is ZRError_success.
-using ApiCompletionCallback =
-    std::function<void(ZRAction action, ZRError error, const std::string& msg, const std::string& data)>;

@@ -1,0 +1,119 @@
+// The part of ZRData that takes a reply from the HTTP worker to the session and the delegate.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "api/ZR.h"
+#include "api/ZRBaseRequest.h"
+#include "api/ZRData.h"
+#include "base/Json.h"
+#include "base/net/ZRHttpResponse.h"
+
+using zr::autonetwork::ZRHttpResponse;
+
+namespace {
+
+constexpr int firstAction = 2;
+constexpr int lastAction = 127;
+
+ZRAction actionOf(const ZRBaseRequest& request) {
+    return static_cast<ZRAction>(std::atoi(request.getTag().c_str()));
+}
+
+bool passesDataOn(ZRAction action) {
+    switch (action) {
+        case ZRAction_onRegist:
+        case ZRAction_login:
+        case ZRAction_get_user_info:
+        case ZRAction_update_user:
+        case ZRAction_add_movement: return false;
+        default: return action >= firstAction && action <= lastAction;
+    }
+}
+
+void reportDropped(const ZRBaseRequest& request) {
+    std::printf("\n====>>>> ref:%p\n", static_cast<void*>(request.getRequester()));
+}
+
+void reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request) {
+    const ZRAction action = actionOf(request);
+    // The shop-loading screen would otherwise wait for ever.
+    if (action == ZRAction_get_shop_list && request.getCompletionCallback()) {
+        delegate.zrResponseCallback(request.getCompletionCallback(), action, ZRError_shopListNetworkFailure, "", "");
+    }
+    delegate.receiveResponseCallback(action, ZRCode_failed, request.getRequester());
+}
+
+}  // namespace
+
+void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpResponse* response) {
+    const auto& request = static_cast<const ZRBaseRequest&>(*response->getHttpRequest());
+    if (!awaits(request)) return reportDropped(request);
+
+    ZRDelegate* delegate = ZR::getInstance()->getZRDelegate();
+    if (!delegate) return;
+
+    // The user hears of a server that cannot be reached even from a request in the background.
+    const bool show = request.isShow() || response->getResponseCode() == ZRHttpResponse::noStatus;
+    if (!response->isSucceed()) {
+        if (show) reportFailure(*delegate, request);
+        return;
+    }
+    if (show) delegate->receiveResponseCallback(actionOf(request), ZRCode_received, request.getRequester());
+
+    const json::Document reply(response->getBody());
+    if (reply["code"].isInt()) deliver(*delegate, request, reply.root());
+}
+
+void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request, json::View reply) {
+    const ZRAction action = actionOf(request);
+    const auto error = static_cast<ZRError>(reply["code"].asInt());
+    const std::string msg = reply["msg"].asString();
+    const ApiCompletionCallback& callback = request.getCompletionCallback();
+    const bool succeeded = error == ZRError_success;
+
+    {
+        // Check and update are one step, or a sign-out between them would be undone.
+        std::lock_guard lock(mutex_);
+        if (!awaits(request)) return reportDropped(request);
+        if (succeeded && callback) updateSession(request, reply["data"]);
+    }
+
+    if (callback) {
+        const std::string data = succeeded && passesDataOn(action) ? reply["data"].text() : "";
+        delegate.zrResponseCallback(callback, action, error, msg, data);
+    }
+    delegate.zrFilterCallback(action, error, msg);
+}
+
+void ZRData::updateSession(const ZRBaseRequest& request, json::View data) {
+    switch (actionOf(request)) {
+        case ZRAction_onRegist:
+        case ZRAction_login:
+        case ZRAction_get_user_info:
+            storeProfile(data);
+            setToken(data["token"].asString(getToken()));
+            break;
+        case ZRAction_update_user:
+            storeProfile(json::Document(std::string_view(request.getBody().data(), request.getBody().size())).root());
+            break;
+        case ZRAction_add_course:
+        case ZRAction_getUserInfo: setNickname(data["nickname"].asString(getNickname())); break;
+        case ZRAction_saveUserInfo:
+            if (data.text().empty()) break;
+            setNickname(getNicknameCache());
+            setNicknameCache("");
+            break;
+        default: break;
+    }
+}
+
+void ZRData::storeProfile(json::View profile) {
+    setAccountID(profile["account"].asString(getAccountID()));
+    setUserID(profile["user_id"].asInt(getUserID()));
+    setBirthday(profile["birthday"].asString(getBirthday()));
+    setNickname(profile["nickname"].asString(getNickname()));
+    setGender(profile["sex"].asInt(getGender()));
+    setAvatar(profile["avatar"].asString(getAvatar()));
+    setAge(profile["age"].asInt(getAge()));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "api/ZRBaseRequest.h"
+
+/// Lists the courses of one period.
+class get_course_list_by_timeRequest final : public ZRBaseRequest {
+public:
+    void setArgument(int shopId, int coachId, int courseStatus, int timeType, int timeValue, int withMovement,
+                     int withStudent, int withAnalyze, int limit, int offset) {
+        shopId_ = shopId;
+        coachId_ = coachId;
+        courseStatus_ = courseStatus;
+        timeType_ = timeType;
+        timeValue_ = timeValue;
+        withMovement_ = withMovement;
+        withStudent_ = withStudent;
+        withAnalyze_ = withAnalyze;
+        limit_ = limit;
+        offset_ = offset;
+    }
+
+private:
+    std::string requestUrl() override { return apiUrl("get_course_list/"); }
+    void requestArgument(rapidjson::Document& body) override {
+        Members(body)
+            .add("shop_id", shopId_)
+            .addIfSet("coach_id", coachId_)
+            .add("time_type", timeType_)
+            .add("time_value", timeValue_)
+            .add("course_status", courseStatus_)
+            .add("with_movement", withMovement_)
+            .add("with_student", withStudent_)
+            .add("with_analyze", withAnalyze_)
+            .add("limit", limit_)
+            .add("offset", offset_);
+    }
+
+    int shopId_ = 0;
+    int coachId_ = 0;
+    int courseStatus_ = 0;
+    int timeType_ = 0;
+    int timeValue_ = 0;
+    int withMovement_ = 0;
+    int withStudent_ = 0;
+    int withAnalyze_ = 0;
+    int limit_ = 0;
+    int offset_ = 0;
+};

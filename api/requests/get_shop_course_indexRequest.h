@@ -1,0 +1,8 @@
+#pragma once
+
+#include "api/requests/common/ShopRequest.h"
+
+/// Reads a shop's lessons of today, this week and this month.
+class get_shop_course_indexRequest final : public ShopRequest {
+    std::string requestUrl() override { return apiUrl("get_shop_course_index/"); }
+};
