@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Application.h"
+
+/// Sets the view and the central objects up at launch, and tells them when the app comes and goes. The app itself
+/// begins only when the Java side answers the launch message.
+class AppDelegate final : public engine::Application {
+public:
+    engine::SurfaceFormat surfaceFormat() const override;
+    bool didLaunch() override;
+
+    void didPause() override;
+    void didEnterBackground() override;
+    void willEnterForeground() override;
+    void didResume() override;
+
+    void didEnterShortBackground() override;
+    void willEnterShortForeground() override;
+};
+
+/// Installs the delegate. The platform calls it when the Java side loads the library.
+void startApplication();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Singleton.h"
+#include "platform/engine/Downloader.h"
+
+/// One picture of the cache.
+struct ResItem {
+    std::string url;
+    std::string extension;
+    std::string fileName;
+    /// The temporary file's name, under which the key/value store also keeps the URL.
+    std::string key;
+    std::string finalPath;
+    std::string tempPath;
+    std::string notifyName;
+};
+
+/// Fetches avatars and photos into files, and remembers across restarts which URL each came from, so that a picture is
+/// fetched only once. A file is replaced only by one that loads. Main thread only.
+class DownloadMgr : public Singleton<DownloadMgr> {
+public:
+    DownloadMgr();
+
+    bool init();
+    /// Rebuilds the entries from the stored index.
+    void loadData();
+
+    /// Brings `directory + fileName` up to date with the URL. The notification carries the file name once a new file is
+    /// in place, and nothing after a failure; with `notifyIfCurrent` it is also posted, at once, for a file that is
+    /// up to date. A name without an extension, or one that could leave the directory, is refused.
+    /// True when the picture was new to the cache.
+    bool startDownload(const std::string& url, const std::string& directory, const std::string& fileName,
+                       const std::string& notifyName, bool notifyIfCurrent);
+
+    /// Whether a name, which may hold a text of the server's, stays inside the directory that it is joined to.
+    static bool isPlainFileName(const std::string& name);
+
+private:
+    void onDownloaded(const engine::Downloader::Task& task);
+    void onFailed(const engine::Downloader::Task& task);
+    static bool moveIntoPlace(const ResItem& item);
+    static void addToIndex(const ResItem& item);
+
+    engine::Downloader downloader_;
+    std::map<std::string, ResItem> items_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// The numbers of the messages between the library and the Java part.
+
+enum FromNativeAction : int {
+    FromNativeAction_showAddressPicker = 2,
+    FromNativeAction_showGenderPicker = 3,
+    FromNativeAction_appLaunched = 4,
+    FromNativeAction_autoFilterNotice = 7,
+    FromNativeAction_backKeyUnhandled = 8,
+    FromNativeAction_showAlertMsg = 9,
+    FromNativeAction_showStatusBar = 10,
+    FromNativeAction_hideStatusBar = 11,
+    FromNativeAction_instanceBluetooth = 12,
+    FromNativeAction_startScan = 13,
+    FromNativeAction_stopScan = 14,
+    FromNativeAction_connectDevice = 15,
+    FromNativeAction_disconnectDevice = 16,
+    FromNativeAction_wakeScreenOn = 17,
+    FromNativeAction_wakeScreenOff = 18,
+    FromNativeAction_gotoOpenBLSetting = 19,
+    FromNativeAction_vibrate = 20,
+    FromNativeAction_getImageFrom = 21,
+    FromNativeAction_startCameraWithId = 22,
+    FromNativeAction_showDatePicker = 100,
+    FromNativeAction_showTimePicker = 101,
+    FromNativeAction_showClassTimePicker = 102,
+    FromNativeAction_showBirthPicker = 103,
+    FromNativeAction_showListPicker = 104,
+    FromNativeAction_showMultListPicker = 105,
+};
+
+enum ToNativeAction : int {
+    ToNativeAction_start = 4,
+    ToNativeAction_enterBackground = 5,
+    ToNativeAction_enterForeground = 6,
+    ToNativeAction_backKey = 8,
+    ToNativeAction_listPickerResult = 104,
+    ToNativeAction_multListPickerResult = 105,
+    ToNativeAction_birthPickerResult = 10001,
+    ToNativeAction_addressPickerResult = 10002,
+    ToNativeAction_genderPickerResult = 10003,
+    ToNativeAction_logout = 10004,
+    ToNativeAction_deviceList = 10005,
+    ToNativeAction_bluetoothStatus = 10006,
+    ToNativeAction_heartRate = 10007,
+    ToNativeAction_showBLSettingDialog = 10008,
+    ToNativeAction_deviceConnected = 10010,
+    ToNativeAction_uploadAvatar = 10011,
+    ToNativeAction_photoPath = 10012,
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/LayerPop.h"
+#include "base/Singleton.h"
+#include "platform/engine/Node.h"
+
+class BaseLayer;
+class ClassButton;
+class DialogPop;
+class TipsPop;
+struct StudentItem;
+namespace zr {
+class ZRRef;
+}
+
+/// Opens and closes every screen: one main layer, a stack of pops that are its children, and the overlays above both.
+/// Screens reach it as `layers()`. Main thread only; whatever is absent makes an operation do nothing, or give null.
+class LayerMgr : public Singleton<LayerMgr> {
+public:
+    /// Makes `LogicMgr` the running scene.
+    bool init();
+
+    // ---- Screens
+
+    /// A number below 100 replaces the main layer, unless it is the current one, and removes pops and dialogs with it.
+    /// Any other is pushed as a pop, whose `viewWillAppear` runs once it is in place: the opener sets it up before.
+    BaseLayer* showLayerWithIndex(LayerPop number, bool animate);
+    /// `if (auto* pop = layers().open<ShopDetailPop>()) pop->setShopInfo(shop);`
+    template <class Screen>
+    Screen* open(bool animate = true) {
+        return dynamic_cast<Screen*>(showLayerWithIndex(Screen::number, animate));
+    }
+
+    /// Closes a pop, unless it has left the stack already; `callback` runs just before its removal. With `closeBelow`
+    /// the `count` pops below it go at once; without, an animated close slides the next one back `count` steps.
+    void removePopWithLayer(BaseLayer* pop, engine::Action callback, bool closeBelow, int count, bool animate);
+    /// The usual way back.
+    void close(BaseLayer* pop) { removePopWithLayer(pop, {}, false, 1, true); }
+
+    /// The pop with that number, also while it slides out.
+    BaseLayer* getLayerWithIndex(LayerPop number) const;
+    template <class Screen>
+    Screen* find() const {
+        return dynamic_cast<Screen*>(getLayerWithIndex(Screen::number));
+    }
+    /// The main layer, if it has that number.
+    BaseLayer* getMainLayerWithIndex(LayerPop number) const;
+    BaseLayer* mainLayer() const { return mainLayer_; }
+    /// The pop that was opened last.
+    BaseLayer* getPrevPop() const;
+    /// In the order of opening.
+    const std::vector<BaseLayer*>& pops() const { return pops_; }
+    bool checkPopWithLayer(BaseLayer* pop) const;
+    /// Takes a pop off the stack and leaves it on the screen.
+    void removePrevPop(BaseLayer* pop);
+    void openWebWithURL(LayerPop, const std::string&) {}
+
+    // ---- Overlays
+
+    /// A toast; none for an empty text.
+    void addTips(const std::string& text, bool fade = true, bool stayUntilTouched = false);
+
+    /// A dialog with one button.
+    DialogPop* showDialog(const std::string& title, const std::string& message, const std::string& middleText,
+                          bool tapOutsideCancels, engine::TouchCallback middleCallback,
+                          engine::TouchCallback cancelCallback);
+    /// A dialog with two buttons. Both call `callback`, as the senders "dialogLeft" and "dialogRight".
+    DialogPop* showDialog(const std::string& title, const std::string& message, const std::string& leftText,
+                          const std::string& rightText, bool tapOutsideCancels, engine::TouchCallback callback,
+                          engine::TouchCallback secondCallback = {}, engine::TouchCallback cancelCallback = {});
+    /// The picture hint that offers to record a member's body data.
+    engine::Node* showSpriteDialog(int studentId);
+    /// Removes the `count` newest dialogs, or all for 0 and less. 1 when exactly one was asked for and removed, else 0.
+    int removeDialog(int count);
+
+    /// The loading box of the screen or calendar behind a requester; see `TipsPop::showLoading`.
+    TipsPop* showLayerLoading(zr::ZRRef* requester, const std::string& text, bool fade = true, bool autoHide = false,
+                              float delay = -1);
+    void hideLayerLoading(zr::ZRRef* requester);
+
+    // ---- The button that floats over the home screen while a class is minimised
+
+    void showClassButton(bool visible, const std::vector<StudentItem>& students, const std::string& title);
+    void refreshTime();
+    void updateHeartRate(const std::string& bpm);
+
+    /// The handler of that button and of the picture hint.
+    void touchEvent(engine::Node* sender, engine::TouchPhase phase);
+
+private:
+    BaseLayer* showMainLayer(LayerPop number);
+    void removeMainLayer();
+    BaseLayer* showPop(LayerPop number, bool animate);
+    void dropTopPop();
+    DialogPop* addDialog();
+    void removeSpriteDialog();
+    engine::TouchCallback touchHandler();
+
+    // The scene owns all of these nodes.
+    engine::Node* scene_ = nullptr;
+    BaseLayer* mainLayer_ = nullptr;
+    std::vector<BaseLayer*> pops_;
+    ClassButton* classButton_ = nullptr;
+    engine::Node* spriteDialog_ = nullptr;
+    int spriteDialogStudent_ = 0;
+};
+
+inline LayerMgr& layers() {
+    return *LayerMgr::GetInstance();
+}

@@ -1,0 +1,390 @@
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "api/ZRDelegate.h"
+#include "app/model/Body.h"
+#include "app/model/Catalogue.h"
+#include "app/model/Courses.h"
+#include "app/model/LiveClass.h"
+#include "app/model/Modules.h"
+#include "app/model/Shop.h"
+#include "base/Singleton.h"
+#include "base/ZRRef.h"
+#include "platform/engine/Node.h"
+
+/// Whose picture an avatar file holds.
+enum AvatarKind : int { AvatarKind_other = 0, AvatarKind_shop = 1, AvatarKind_coach = 2, AvatarKind_student = 3 };
+
+/// Everything that the screens share. It is the only scene, the API client's delegate, the engine of the live class
+/// and the way to the Java side's pickers and devices. Screens reach it as `logic()`.
+///
+/// Main thread only, but for the four delegate operations. It lives until the process ends.
+class LogicMgr : public Singleton<LogicMgr>, public engine::Node, public ZRDelegate, public zr::ZRRef {
+public:
+    using engine::Node::release;
+    using engine::Node::retain;
+
+    // ---- Lists and records that one screen fills and another reads
+
+    std::vector<ShopInfo> shopList;
+    std::vector<StudentItem> studentList;
+    /// The packages composed for a member who is being enrolled.
+    std::vector<ProductItem> productList;
+    /// By product id: the members' packages of that product.
+    std::map<int, std::vector<ProductItem>> productStudentMap;
+    /// By student id: the member's packages.
+    std::map<int, std::vector<ProductItem>> studentProductMap;
+    /// Of the member shown, newest first.
+    std::vector<BodyDataItem> bodyDataList;
+    std::vector<PhotoWallItem> photoWallList;
+
+    /// By `dayKey`.
+    std::map<std::string, std::vector<StudentClassItem>> dayClassMap;
+    /// The class that is being edited or started, and its students and plan.
+    StudentClassItem editClassItem;
+    ClassDataItem editClassData;
+    ClassDataItem liveClassData;
+    /// The students of the class that is being started or run.
+    std::vector<StudentItem> classStudents;
+    /// The heart rates since the last upload.
+    std::vector<int> heartRateBuffer;
+    /// The names of the heart-rate devices in reach, by address.
+    std::map<std::string, std::string> deviceMap;
+
+    LevelItem levelCatalog;
+    MovementItem movementCatalog;
+    EquipmentItem equipmentCatalog;
+    SportItem sportCatalog;
+    TrainingItem trainingCatalog;
+
+    /// The home screen's tabs.
+    std::vector<ModuleItem> moduleList;
+    std::map<ModuleId, ModuleStatus> moduleStatusMap;
+
+    // ---- Start-up and session (LogicMgr.cpp)
+
+    /// Sets the language and the search paths.
+    static void initLanguageType();
+    /// Runs once the Java side is ready.
+    bool initMgr();
+    /// Opens the shop loading screen when somebody is signed in, else the sign-in screen; says which.
+    bool checkLoginBindStatus();
+    /// Ends the session and returns to the sign-in screen, at once or when the app is next in the foreground. False
+    /// when nobody was signed in.
+    bool onLogout();
+    void clearAllData();
+    bool getForegroundStatus() const { return foregroundStatus_; }
+    void setForegroundStatus(bool foreground);
+    /// Has every screen reload.
+    static void refreshData();
+    int getUserID() const;
+    std::string getAppVersion() const;
+
+    // ---- Home screen
+
+    ModuleId getSelectModuleId() const { return selectModuleId_; }
+    void setSelectModuleId(ModuleId id) { selectModuleId_ = id; }
+    /// The room between the home screen's top bar and its tab bar.
+    float getContentHeight() const { return contentHeight_; }
+    void setContentHeight(float height) { contentHeight_ = height; }
+    bool checkHomeModuleId(ModuleId id) const;
+    bool isVisibleWithModuleId(ModuleId id) const;
+    /// Asks the tab bar for that tab.
+    void jumpModuleAction(ModuleId id, ModuleType type = ModuleType_none, const std::string& text = {});
+    int getUnreadCount() const { return unreadCount_; }
+    void setUnreadCount(int count) { unreadCount_ = count; }
+    void delUnreadCount(int count);
+
+    // ---- The member who was just added or edited: fill these, then call `updateAddStudentInfo`
+
+    int getAddStudentId() const { return addStudentId_; }
+    void setAddStudentId(int id) { addStudentId_ = id; }
+    std::string getAddNickname() const { return addNickname_; }
+    void setAddNickname(const std::string& name) { addNickname_ = name; }
+    std::string getAddAccount() const { return addAccount_; }
+    void setAddAccount(const std::string& account) { addAccount_ = account; }
+    std::string getAddTargetName() const { return addTargetName_; }
+    void setAddTargetName(const std::string& name) { addTargetName_ = name; }
+    /// The remaining lessons.
+    int getAddValue() const { return addValue_; }
+    void setAddValue(int value) { addValue_ = value; }
+    /// Brings `studentList` up to date and announces it.
+    void updateAddStudentInfo();
+    void clearAllStudentCache();
+
+    // ---- Avatars
+
+    /// The printf pattern of a downloaded avatar's file name, by `AvatarKind`.
+    static const char* getAvatarString(int kind);
+    static std::string avatarFileName(int kind, int id);
+    /// The file name of the signed-in user's avatar.
+    std::string getAvatarStringID() const;
+    int getAvatarDownload() const;
+    void setAvatarDownload(int value);
+
+    // ---- The API client's delegate (LogicMgrDelegate.cpp). Each of the four only queues work for the main thread.
+
+    void sendRequestCallback(ZRAction action, zr::ZRRef* requester) override;
+    void receiveResponseCallback(ZRAction action, ZRCode code, zr::ZRRef* requester) override;
+    void zrFilterCallback(ZRAction action, ZRError error, const std::string& msg) override;
+    void zrResponseCallback(const ApiCompletionCallback& callback, ZRAction action, ZRError error,
+                            const std::string& msg, const std::string& data) override;
+    /// Shows or hides a requester's loading box; skips a requester that is no longer registered.
+    void showLoading(bool show, int textId, zr::ZRRef* requester);
+    /// The reaction to a server's code, after the screen's own: a toast, an alert or the end of the session.
+    void autoFilter(ZRAction action, ZRError error, const std::string& msg);
+
+    // ---- Pickers (LogicMgrJava.cpp). Each stops the frame loop; its answer is the notification `msgName`.
+
+    /// Answers the chosen position.
+    void showListPicker(const std::vector<int>& keys, const std::vector<std::string>& values, int tag,
+                        const std::string& msgName, int defIdx);
+    /// Two columns, with a right one for each entry of the left. Answers "left position|right position".
+    void showMultListPicker(const std::vector<std::string>& keys, const std::vector<std::vector<std::string>>& values,
+                            const std::string& msgName, int leftSpace, int rightSpace, int leftDefIndex,
+                            int rightDefIndex, const std::string& linkCharacter, int multType);
+    /// Answers "%Y-%m-%d".
+    void showBirthPicker(const std::string& time, const std::string& msgName, bool limit);
+    /// These two answer "%Y-%m-%d %H:%M"; the interval is in minutes.
+    void showClassDatePicker(const std::string& time, const std::string& maxTime, const std::string& msgName,
+                             int interval);
+    void showClassTimePicker(const std::string& minTime, const std::string& time, const std::string& maxTime,
+                             const std::string& msgName, int interval);
+    /// Answers with `notice::updateGender`.
+    void showGenderPicker(int gender);
+    /// Answers with `notice::updateAddress`.
+    void showAddressPicker();
+    void showDatePicker();
+    void showTimePicker();
+    void callbackDatePicker(const std::string& date);
+    void callbackTimePicker(const std::string& time);
+    /// Starts the frame loop and posts the notification, if one is named.
+    void applicationEnterForeground(const std::string& msgName);
+
+    // ---- Other requests to the Java side
+
+    /// Lets the user choose a new avatar, which comes back to `uploadAvator`.
+    void getImageFrom();
+    void uploadAvator(const std::string& path);
+    /// Answers with `notice::updatePhotoPath`.
+    void startCameraWithId(int photoId);
+    void callbackPhotoPath(int photoId, const std::string& path);
+    /// The path of a picture of the code.
+    std::string generateQRCode(const std::string& text);
+    void showAlertMsg(const std::string& msg);
+    void showAlertMsgWithLanguageID(int textId);
+    void visibleStatusBar(bool show);
+    void wakeScreen(bool on);
+    void vibrate();
+    /// Whole seconds since 1970.
+    int getSystemTimeStamp() const;
+    /// Orders by the pronunciation of the names, and gives students and coaches their index letter.
+    void sortUserList(std::vector<StudentItem>& students);
+    void sortUserList(std::vector<CoachItem>& coaches);
+    void sortUserList(std::vector<ProductItem>& holders);
+
+    // ---- Heart-rate devices (LogicMgrDevices.cpp)
+
+    void instanceBluetooth();
+    void gotoOpenBLSetting();
+    void showBLSettingDialog();
+    void startScan();
+    void stopScan();
+    void connectDevice(const std::string& address);
+    void disconnectDevice();
+    bool isBluetoothConnected() const { return bluetoothConnected_; }
+    void setBluetoothStatus(int status);
+    /// Of the device that was connected last; they survive a restart.
+    std::string getDeviceAddress() const;
+    std::string getDeviceName() const;
+    void forgetDevice();
+    void parseReceiveDeviceData(const std::string& json);
+    void receiveDeviceList(const std::map<std::string, std::string>& found);
+    void parseReceiveDeviceConnected(const std::string& json);
+    void receiveDeviceConnected(const std::string& address, const std::string& name);
+    /// The server's id of the device; without one nothing is uploaded.
+    std::string getDeviceID() const { return deviceID_; }
+    void setDeviceID(const std::string& id) { deviceID_ = id; }
+    int getDevicePower() const { return devicePower_; }
+    void setDevicePower(int power) { devicePower_ = power; }
+
+    // ---- The live class (LogicMgrLiveClass.cpp)
+
+    /// Whether there is a course and one of its phases has begun.
+    bool isClassRunning() const;
+    /// Starts the class clock, which ticks every second.
+    void startCountdown();
+    /// Stops it and sets it back to 0.
+    void stopCountdown();
+    void updateTime(float elapsedSeconds = 1);
+    void setHeartRate(int bpm);
+    /// Sends the buffered heart rates, and empties the buffer in any case.
+    void uploadData();
+    /// Adds the time spent in the background to a running class.
+    void setAppForegroundState(bool foreground);
+    /// Reopens a class that was running when the process ended.
+    void restartClassing();
+
+    /// The chart of the latest heart rates, oldest first: at most `getPointMax` points, `getPointUnit` apart.
+    std::vector<engine::Vec2>& getHPointArray() { return hPointArray_; }
+    void setHPointArray(std::vector<engine::Vec2> points) { hPointArray_ = std::move(points); }
+    int getPointUnit() const { return pointUnit_; }
+    void setPointUnit(int unit) { pointUnit_ = unit; }
+    int getPointMax() const { return pointMax_; }
+    void setPointMax(int count) { pointMax_ = count; }
+    /// The time stamp of the first buffered heart rate.
+    int getBeginTime() const { return beginTime_; }
+    void setBeginTime(int stamp) { beginTime_ = stamp; }
+
+    // What follows is written through to the key/value store, so that a class survives a restart.
+
+    int getCourseID() const;
+    void setCourseID(int id);
+    std::string getCorseTitle() const;
+    void setCorseTitle(const std::string& title);
+    /// A `RunningType`.
+    int getRunningType() const;
+    void setRunningType(int type);
+    /// An `ActionType`.
+    int getActionType() const;
+    void setActionType(int type);
+    /// The seconds of the class, and of its current phase.
+    int getAllTime() const;
+    void setAllTime(int seconds);
+    int getWaveTime() const;
+    void setWaveTime(int seconds);
+    /// The moment up to which those two have counted; now, when none is stored.
+    int getAllTimeStamp() const;
+    void setAllTimeStamp(int stamp);
+    int getdraw_max_height() const;
+    void setdraw_max_height(int height);
+    /// The target zone, which places the chart's band.
+    int getexcellent_hr_upper_limit() const;
+    void setexcellent_hr_upper_limit(int bpm);
+    int getexcellent_hr_low_limit() const;
+    void setexcellent_hr_low_limit(int bpm);
+    /// At and beyond these the phone vibrates.
+    int getdangerous_hr_upper_limit() const;
+    void setdangerous_hr_upper_limit(int bpm);
+    int getdangerous_hr_low_limit() const;
+    void setdangerous_hr_low_limit(int bpm);
+    /// A `NeedDevice`.
+    int getneed_device() const;
+    void setneed_device(int need);
+    /// Heart rates per upload.
+    int getUpload_number() const;
+    void setUpload_number(int count);
+    float getBurned_calorie() const;
+    void setBurned_calorie(float calories);
+
+    // ---- Catalogues (LogicMgrCatalogues.cpp). Each takes a reply's data and replaces the entries.
+
+    void loadLevelList(json::View data);
+    void loadMovementList(json::View data);
+    void loadEquipmentList(json::View data);
+    void loadSportList(json::View data);
+    void loadTrainingList(json::View data);
+    /// All five at once, from an array of sections.
+    void loadSportsData(json::View sections);
+
+    // ---- Classes by day (LogicMgrSchedule.cpp). Minutes count from midnight.
+
+    /// "2019-03-05"
+    static std::string dayKey(int year, int month, int day);
+    /// `editClassItem` when that day has no such class.
+    StudentClassItem& findStudentClassItem(const std::string& dayKey, int courseId);
+    /// The minute itself or, when it lies inside a class, the begin or the end of that class.
+    int getMinutesWithDate(int year, int month, int day, int hour, int minute, bool toEnd) const;
+    /// The begin of the next class, at most 23:00. With `skipCourse`, strictly later and not that course.
+    int getMaxMinutesWithDate(int year, int month, int day, int hour, int minute, bool minus30, bool skipCourse,
+                              int courseId) const;
+    /// The end of the class before, at least 06:00. With `skipCourse`, strictly earlier and not that course.
+    int getMinMinutesWithDate(int year, int month, int day, int hour, int minute, bool unused, bool skipCourse,
+                              int courseId) const;
+    /// "%Y-%m-%d %H:%M" one hour later, without a carry into the next day.
+    static std::string getEndTime(const std::string& begin);
+    /// These two take "%Y-%m-%d %H:%M:%S" in local time.
+    static void formatTimeString(const std::string& text, std::tm& time);
+    static int calcTimeSpace(const std::string& from, const std::string& to);
+
+    // ---- Values and hooks on which nothing in this app depends
+
+    std::string getVINCache() const { return VINCache_; }
+    void setVINCache(const std::string& text) { VINCache_ = text; }
+    std::string getBoxCache() const { return BoxCache_; }
+    void setBoxCache(const std::string& text) { BoxCache_ = text; }
+    std::string getDriveStatus() const { return DriveStatus_; }
+    void setDriveStatus(const std::string& text) { DriveStatus_ = text; }
+    std::string getVehicleModelName() const;
+    void setVehicleModelName(const std::string& name);
+    void clearVehicleData();
+    void setImagesDownload(const std::string& name, int value);
+    void postTextFieldWithMsg(int kind, const std::string& text);
+    static void printLog(const std::string& text);
+
+    void setAnimateLevel(int) {}
+    void registJPushID() {}
+    void showAgreeView() {}
+    void wifiInspectVehicle() {}
+    void parseDate() {}
+    bool isEnglish() const { return false; }
+    bool isTraditionalChinese() const { return false; }
+    bool isImagesDownload() const { return false; }
+    int startQRCode(int kind) const { return kind; }
+    std::string WXAppId(const std::string& id) const { return id; }
+    std::string formatURL(const std::string& url) const { return url; }
+
+private:
+    static constexpr int defaultPointUnit = 12;
+    static constexpr int defaultPointMax = 66;
+
+    void initData();
+    void initModule();
+    bool initConfig();
+    void initManager();
+    void delayOperation(float elapsedSeconds);
+    void deleteWallPhotos();
+
+    void resetLiveClass();
+    void advanceClock(int seconds);
+    void addTimeAway();
+    void watchForStall();
+    void addChartPoint(int bpm);
+
+    bool foregroundStatus_ = true;
+    bool logoutPending_ = false;
+
+    ModuleId selectModuleId_ = ModuleId_none;
+    float contentHeight_ = 0;
+    int unreadCount_ = 0;
+
+    int addStudentId_ = 0;
+    std::string addNickname_;
+    std::string addAccount_;
+    std::string addTargetName_;
+    int addValue_ = 0;
+
+    bool bluetoothConnected_ = false;
+    std::string deviceID_;
+    int devicePower_ = 0;
+
+    std::vector<engine::Vec2> hPointArray_;
+    int pointUnit_ = defaultPointUnit;
+    int pointMax_ = defaultPointMax;
+    int beginTime_ = 0;
+    bool backgroundSaved_ = false;
+    std::size_t lastSampleCount_ = 0;
+    int stallTicks_ = 0;
+
+    std::string VINCache_;
+    std::string BoxCache_;
+    std::string DriveStatus_;
+};
+
+inline LogicMgr& logic() {
+    return *LogicMgr::GetInstance();
+}

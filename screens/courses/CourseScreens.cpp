@@ -1,0 +1,8 @@
+#include "screens/Screens.h"
+
+ScreenTable courseScreens() {
+    // clang-format off
+    return {
+    };
+    // clang-format on
+}

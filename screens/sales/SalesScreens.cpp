@@ -1,0 +1,8 @@
+#include "screens/Screens.h"
+
+ScreenTable salesScreens() {
+    // clang-format off
+    return {
+    };
+    // clang-format on
+}
