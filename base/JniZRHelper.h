@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +58,7 @@ private:
     static jclass _getZRClassID(const char* className);
     static void _detachZRCurrentThread(void*);
 
-    static inline JavaVM* _psJavaVM = nullptr;
+    static inline std::atomic<JavaVM*> _psJavaVM = nullptr;
     static inline jobject classloader = nullptr;
     static inline jmethodID loadclassMethod_methodID = nullptr;
     static inline jobject _activity = nullptr;

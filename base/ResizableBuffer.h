@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +15,15 @@ public:
     virtual void resize(std::size_t size) = 0;
     /// Null while the buffer is empty, as it is when no memory could be had.
     virtual void* buffer() const = 0;
+
+    /// Has `read(target, size)` deliver `size` bytes, and keeps as many as it says it did. True when that was all.
+    template <class Read>
+    bool fill(std::size_t size, Read read) {
+        resize(size);
+        const std::size_t count = buffer() ? read(buffer(), size) : 0;
+        if (count < size) resize(count);
+        return count == size;
+    }
 };
 
 /// A string or a `Data`, which it does not own, as a read buffer.
@@ -38,7 +48,7 @@ public:
     explicit ResizableBufferAdapter(Data* data) : data_(data) {}
 
     void resize(std::size_t size) override {
-        void* block = size > 0 ? std::realloc(data_->getBytes(), size) : nullptr;
+        void* block = size > 0 && size <= INT_MAX ? std::realloc(data_->getBytes(), size) : nullptr;
         if (!block) return data_->clear();
         data_->fastSet(static_cast<unsigned char*>(block), static_cast<int>(size));
     }

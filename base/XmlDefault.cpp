@@ -12,8 +12,8 @@
 
 #include "base/Base64.h"
 #include "base/Deployment.h"
+#include "base/Numbers.h"
 #include "base/PrivateFile.h"
-#include "base/Utils.h"
 #include "base/ZRFileUtils.h"
 
 using tinyxml2::XMLDocument;

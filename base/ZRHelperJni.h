@@ -1,5 +1,7 @@
 #pragma once
 
+#include <jni.h>
+
 #include <string>
 
 /// What the app's Java class `com/zr/lib/ZRHelper` offers. A failure gives "" or false.
@@ -21,3 +23,7 @@ void zrConversionEncodingJNI(const char* source, int size, const char* sourceCha
                              const char* targetCharset);
 
 }  // namespace zr
+
+/// Java hands over the app's context and asset manager, before or after the launch has set the VM.
+extern "C" JNIEXPORT void JNICALL Java_com_zr_lib_ZRHelper_nativeZRSetContext(JNIEnv* env, jclass, jobject context,
+                                                                              jobject assetManager);

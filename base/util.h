@@ -47,6 +47,6 @@ public:
 
     static std::string formatPngPath(int level, std::string dir, std::string name);
     /// Shows the numbered pictures `first` to `last` for `delay` seconds each, then the one that was there before.
-    static engine::Action* createAnimateWithInfos(int level, std::string dir, std::string prefix, int last, float delay,
-                                                  int first);
+    static engine::Action createAnimateWithInfos(int level, std::string dir, std::string prefix, int last, float delay,
+                                                 int first);
 };
