@@ -70,11 +70,14 @@ ZRHttpClient::~ZRHttpClient() {
 
 void ZRHttpClient::send(ZRHttpRequest* request) {
     lazyInitThreadSemphore();
-    if (request) enqueue(request);
+    if (!request) return;
+    ++pending_;
+    enqueue(request);
 }
 
 void ZRHttpClient::sendImmediate(ZRHttpRequest* request) {
     if (!request) return;
+    ++pending_;
     increaseThreadCount();
     std::thread(&ZRHttpClient::networkThreadAlone, this, RequestPtr(request), makeCounted<ZRHttpResponse>(request))
         .detach();
@@ -148,6 +151,7 @@ void ZRHttpClient::networkThread() {
             responses_.push_back(std::move(response));
         }
         dispatchResponseCallbacks();
+        --pending_;
     }
     // What is still queued is released with the client.
     decreaseThreadCountAndMayDeleteThis();
@@ -158,6 +162,7 @@ void ZRHttpClient::networkThreadAlone(RequestPtr request, ResponsePtr response) 
     char errorBuffer[errorBufferSize] = {};
     if (!ExitGuard::isExiting()) processResponse(response, errorBuffer);
     if (!ExitGuard::isExiting()) request->deliver(this, response);
+    --pending_;
     response = nullptr;
     request = nullptr;
     decreaseThreadCountAndMayDeleteThis();

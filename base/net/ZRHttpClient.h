@@ -30,6 +30,9 @@ public:
     /// Like `send`, but on a thread of its own, beside the queue.
     void sendImmediate(ZRHttpRequest* request);
 
+    /// The requests that were sent and whose callbacks have not returned yet.
+    int pendingCount() const { return pending_; }
+
     /// Keeps cookies in that file; for null, in "cookieFile.txt" in the writable directory.
     void enableCookies(const char* path);
     std::string getCookieFilename() const;
@@ -68,6 +71,7 @@ private:
     std::once_flag workerStarted_;
     /// The global instance counts as one, and so does each thread.
     std::atomic<int> threadCount_ = 1;
+    std::atomic<int> pending_ = 0;
     std::atomic<int> connectTimeout_ = defaultTimeout;
     std::atomic<int> readTimeout_ = defaultTimeout;
     const RequestPtr quitRequest_;

@@ -2,6 +2,7 @@ package com.adapter;
 
 import android.content.Context;
 import com.zr.lib.ZRHelper;
+import java.nio.charset.StandardCharsets;
 import java.util.concurrent.atomic.AtomicBoolean;
 
 /** The door between the library and the Java part: numbered messages both ways, and a few calls that answer at once. */
@@ -12,11 +13,11 @@ public final class JavaBridge {
 
     private JavaBridge() {}
 
-    /** Loads the library. A driven app gets no pickers and no straps: see {@link DrivenDevice}. */
-    public static void start(String library, String writableFolder, String assetFolder, boolean driven) {
-        context = new Context(writableFolder, assetFolder);
+    /** Loads the library. The paths are in UTF-8. A driven app gets no pickers and no straps. */
+    public static void start(byte[] library, byte[] writableFolder, byte[] assetFolder, boolean driven) {
+        context = new Context(text(writableFolder), text(assetFolder));
         device = driven ? new DrivenDevice() : new DesktopDevice(context.getFilesDir());
-        System.load(library);
+        System.load(text(library));
     }
 
     public static boolean sendMessageFromNative(int action, int code, String[] pairs) {
@@ -50,10 +51,19 @@ public final class JavaBridge {
         return false;
     }
 
+    /** Sends a message on behalf of the launcher or the driver; the data is in UTF-8. */
+    static void relay(int action, int code, byte[] data) {
+        sendMessageToNative(action, code, text(data));
+    }
+
     static void send(int action, String data) {
         sendMessageToNative(action, 0, data);
     }
 
     /** May be called on any thread; the library handles the message later, on its own. */
     static native void sendMessageToNative(int action, int code, String data);
+
+    private static String text(byte[] utf8) {
+        return new String(utf8, StandardCharsets.UTF_8);
+    }
 }

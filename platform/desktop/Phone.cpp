@@ -1,0 +1,118 @@
+#include "platform/desktop/Phone.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "base/Deployment.h"
+#include "platform/engine/Downloader.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Stage.h"
+
+namespace desktop {
+namespace {
+
+constexpr auto bridgeClass = "com/adapter/JavaBridge";
+constexpr int backKeyMessage = 8;
+
+/// Frees the local references made during its life: this thread never returns to Java, which otherwise would.
+class LocalFrame {
+public:
+    explicit LocalFrame(JNIEnv* env) : env_(env) { env_->PushLocalFrame(capacity); }
+    ~LocalFrame() { env_->PopLocalFrame(nullptr); }
+    LocalFrame(const LocalFrame&) = delete;
+    LocalFrame& operator=(const LocalFrame&) = delete;
+
+private:
+    static constexpr int capacity = 16;
+    JNIEnv* env_;
+};
+
+/// Prints and clears a pending exception.
+bool threw(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionDescribe();
+    return true;
+}
+
+template <class... Args>
+bool callBridge(JNIEnv* env, const char* method, const char* signature, Args... args) {
+    jclass bridge = env->FindClass(bridgeClass);
+    if (threw(env)) return false;
+    env->CallStaticVoidMethod(bridge, env->GetStaticMethodID(bridge, method, signature), args...);
+    return !threw(env);
+}
+
+// Texts cross as bytes, because JNI's own conversion knows no four-byte characters.
+jbyteArray toBytes(JNIEnv* env, const std::string& text) {
+    const auto size = static_cast<jsize>(text.size());
+    jbyteArray bytes = env->NewByteArray(size);
+    env->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
+    return bytes;
+}
+
+std::string fromBytes(JNIEnv* env, jbyteArray bytes) {
+    const jsize size = env->GetArrayLength(bytes);
+    std::string text(size, '\0');
+    env->GetByteArrayRegion(bytes, 0, size, reinterpret_cast<jbyte*>(text.data()));
+    return text;
+}
+
+bool fail(const std::string& reason) {
+    std::fprintf(stderr, "Vantor cannot start. %s.\n", reason.c_str());
+    return false;
+}
+
+}  // namespace
+
+Phone::Phone(Mode mode)
+    : mode_(mode), jvm_({mode == Mode::driven ? "-Djava.awt.headless=true" : "-Djava.awt.headless=false"}) {}
+
+bool Phone::launch(const std::string& writableFolder) {
+    if (const std::string problem = deployment().problem(); !problem.empty()) return fail(problem);
+
+    std::error_code error;
+    std::filesystem::create_directories(writableFolder, error);
+    const std::string folder = error ? "" : std::filesystem::canonical(writableFolder, error).string();
+    if (error) return fail(writableFolder + ": " + error.message());
+
+    engine::files::setAssetRoot(VANTOR_ASSETS);
+    engine::files::setWritablePath(folder);
+    engine::Downloader::setCaFile(deployment().caFile);
+    if (!jvm_.vm() || !startJavaPart(folder)) return fail("The Java part did not start");
+    return engine::Stage::get().launch() || fail("The launch failed");
+}
+
+bool Phone::startJavaPart(const std::string& writableFolder) {
+    JNIEnv* env = jvm_.env();
+    const LocalFrame frame(env);
+    return callBridge(env, "start", "([B[B[BZ)V", toBytes(env, VANTOR_LIBRARY), toBytes(env, writableFolder),
+                      toBytes(env, VANTOR_ASSETS), mode_ == Mode::driven);
+}
+
+void Phone::provide(const char* className, const char* method, const char* signature, void* function) {
+    JNIEnv* env = jvm_.env();
+    const LocalFrame frame(env);
+    const JNINativeMethod entry{const_cast<char*>(method), const_cast<char*>(signature), function};
+    if (jclass owner = env->FindClass(className)) env->RegisterNatives(owner, &entry, 1);
+    threw(env);
+}
+
+void Phone::sendFromJava(int action, int code, const std::string& text) {
+    JNIEnv* env = jvm_.env();
+    const LocalFrame frame(env);
+    callBridge(env, "relay", "(II[B)V", action, code, toBytes(env, text));
+}
+
+void Phone::pressBackKey() {
+    sendFromJava(backKeyMessage, 0, {});
+}
+
+std::string Phone::takeMessages() {
+    JNIEnv* env = jvm_.env();
+    const LocalFrame frame(env);
+    jclass device = env->FindClass("com/adapter/DrivenDevice");
+    jobject messages = env->CallStaticObjectMethod(device, env->GetStaticMethodID(device, "takeMessages", "()[B"));
+    return threw(env) ? "[]" : fromBytes(env, static_cast<jbyteArray>(messages));
+}
+
+}  // namespace desktop

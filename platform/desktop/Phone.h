@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/Jvm.h"
+
+namespace desktop {
+
+/// What a phone would do around the library: runs the Java part, has it load the library, and launches the app.
+/// For the main thread only.
+class Phone {
+public:
+    /// A driven phone has no display: its Java part only records what it is asked.
+    enum class Mode { interactive, driven };
+
+    explicit Phone(Mode mode);
+
+    /// Makes the folder if it is missing. False after a message on standard error. The rest needs a launched phone.
+    bool launch(const std::string& writableFolder);
+
+    /// Implements a native method of a Java class, which is named with slashes.
+    void provide(const char* className, const char* method, const char* signature, void* function);
+
+    /// Sends a numbered message to the library from the Java side; it arrives through the function queue.
+    void sendFromJava(int action, int code, const std::string& text);
+    void pressBackKey();
+
+    /// What a driven Java part has been sent since the last call, as a JSON array.
+    std::string takeMessages();
+
+private:
+    bool startJavaPart(const std::string& writableFolder);
+
+    Mode mode_;
+    Jvm jvm_;
+};
+
+}  // namespace desktop

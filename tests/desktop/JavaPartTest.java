@@ -1,0 +1,120 @@
+package com.adapter;
+
+import java.awt.Component;
+import java.awt.Container;
+import java.awt.EventQueue;
+import java.awt.Window;
+import java.io.File;
+import java.nio.charset.StandardCharsets;
+import java.util.Arrays;
+import java.util.List;
+import java.util.concurrent.Callable;
+import java.util.concurrent.FutureTask;
+import java.util.stream.Stream;
+import javax.swing.JButton;
+import javax.swing.JList;
+
+/** Uses each picker in its real dialog, and checks the sorting and the QR codes. Needs a display. */
+public final class JavaPartTest {
+    private static final int KEEP = -1;
+    private static int failures;
+
+    public static void main(String[] arguments) throws Exception {
+        listPickers();
+        datePickers();
+        namesAreSortedByPinyin();
+        aScannerReadsTheQrCode(new File(arguments[0]));
+        System.exit(failures == 0 ? 0 : 1);
+    }
+
+    private static void listPickers() throws Exception {
+        Message list = request("vValueList", "{'vValueList':['a','b','c']}", "defIdx", "9");
+        expect(answer(104, "{'msgName':'M','select1':2}"), use(() -> ListPickers.list(list), "确定"));
+        expect(answer(6, ""), use(() -> ListPickers.list(list), "取消"));
+        expect(answer(6, ""), use(() -> ListPickers.list(request("vValueList", "{'vValueList':[]}")), "确定"));
+        expect(answer(10003, "2"), use(() -> ListPickers.gender(request("gender", "1")), "确定"));
+        expect(answer(10002, "河北省-唐山市-路北区"), use(AddressPicker::show, "确定", 4, 1, 1));
+
+        expect(answer(105, "{'msgName':'M','time':'1|0'}"), use(() -> twoColumns(3), "确定", 1));
+        expect(answer(105, "{'msgName':'M','time':'0|1|1'}"), use(() -> twoColumns(1), "私教课"));
+        expect(answer(105, "{'msgName':'M','time':'0|0|2'}"), use(() -> twoColumns(1), "团体课", KEEP, 0));
+        expect(answer(6, "M"), use(() -> twoColumns(1), "取消"));
+    }
+
+    private static Answer twoColumns(int type) {
+        return ListPickers.twoColumns(request("vkeyList", "{'vkeyList':['8','9']}", "vValueList",
+                "{'vValueList':[['9','10'],['10']]}", "rightDefIndex", "1", "multType", Integer.toString(type)));
+    }
+
+    private static void datePickers() throws Exception {
+        Message time = request("minTime", "2024-03-04 06:30", "time", "2024-03-04 6:00", "maxTime", "2024-03-04 08:00");
+        expect(answer(105, "{'msgName':'M','time':'2024-03-04 06:30'}"), use(() -> DatePickers.time(time), "确定"));
+        expect(answer(105, "{'msgName':'M','time':'2024-03-04 08:00'}"), use(() -> DatePickers.time(time), "确定", 2));
+
+        Message date = request("time", "2024-01-31", "limit", "1");
+        expect(answer(10001, "{'msgName':'M','date':'2024-02-29'}"),
+                use(() -> DatePickers.date(date), "确定", KEEP, 1));
+        Message moment = request("time", "2024-01-31 09:07", "maxTime", "", "interval", "3600");
+        expect(answer(10001, "{'msgName':'M','date':'2024-01-31 09:07'}"), use(() -> DatePickers.date(moment), "确定"));
+        expect(10001, use(() -> DatePickers.date(request("time", "请选择注册日期", "limit", "1")), "确定").action());
+    }
+
+    private static void namesAreSortedByPinyin() {
+        String[] names = {"1", "张伟", "2", "007", "3", "李娜", "4", "ivy", "5", "蓝天"};
+        expect(json("{'rows':[{'uid':4,'letter':'I'},{'uid':5,'letter':'L'},{'uid':3,'letter':'L'},"
+                       + "{'uid':1,'letter':'Z'},{'uid':2,'letter':'#'}]}"),
+                JavaBridge.sortUserList(names));
+    }
+
+    private static void aScannerReadsTheQrCode(File folder) throws Exception {
+        String earlier = QrCodes.save("earlier", folder);
+        Process scanner = new ProcessBuilder("zbarimg", "--quiet", "--raw", QrCodes.save("gate:42", folder)).start();
+        expect("gate:42\n", new String(scanner.getInputStream().readAllBytes(), StandardCharsets.UTF_8));
+        expect(false, new File(earlier).exists());
+    }
+
+    /** Opens a picker, selects the rows in its columns from the left, and presses a button. */
+    private static Answer use(Callable<Answer> picker, String button, int... rows) throws Exception {
+        FutureTask<Answer> answer = new FutureTask<>(picker);
+        EventQueue.invokeLater(answer);
+        // The dialog is modal, so this runs once it shows.
+        EventQueue.invokeAndWait(() -> {
+            List<Component> parts =
+                    Arrays.stream(Window.getWindows()).filter(Window::isVisible).flatMap(JavaPartTest::allIn).toList();
+            List<Component> columns = parts.stream().filter(JList.class ::isInstance).toList();
+            for (int i = 0; i < rows.length; i++) {
+                if (rows[i] != KEEP) ((JList<?>) columns.get(i)).setSelectedIndex(rows[i]);
+            }
+            for (Component part : parts) {
+                if (part instanceof JButton candidate && button.equals(candidate.getText())) candidate.doClick(0);
+            }
+        });
+        return answer.get();
+    }
+
+    private static Stream<Component> allIn(Component part) {
+        Component[] children = part instanceof Container container ? container.getComponents() : new Component[0];
+        return Stream.concat(Stream.of(part), Arrays.stream(children).flatMap(JavaPartTest::allIn));
+    }
+
+    private static Message request(String... pairs) {
+        Message message = new Message(0, 0, Message.toMap(pairs));
+        message.params().replaceAll((key, value) -> json(value));
+        message.params().put("msgName", "M");
+        return message;
+    }
+
+    private static Answer answer(int action, String data) {
+        return new Answer(action, json(data));
+    }
+
+    private static String json(String singleQuoted) {
+        return singleQuoted.replace('\'', '"');
+    }
+
+    private static void expect(Object expected, Object actual) {
+        if (expected.equals(actual)) return;
+        failures++;
+        new AssertionError("expected " + expected + ", got " + actual).printStackTrace();
+    }
+}

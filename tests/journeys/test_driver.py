@@ -1,0 +1,47 @@
+"""The driver's own commands, on the sign-in and home screens."""
+
+import pytest
+from PIL import Image
+
+from tools.drive.client import ACCOUNT_BOX, App, DriverError
+
+LOGIN, HOME = 1, 3
+
+
+def test_bad_commands_are_refused_and_the_app_goes_on(app):
+    bad = [["fly"], ["tap"], ["tap", "nowhere"], ["tap", 1, "x"], ["wait", -1], ["type", "a"], ["open", 999], ["close"]]
+    for words in bad + [["shot", "/no/such/folder/a.png"]]:
+        with pytest.raises(DriverError, match=f"^{words[0]}"):
+            app.command(*words)
+    assert app.screens() == [LOGIN]
+
+
+def test_typed_text_arrives_unchanged(app):
+    text = "张 'a' \"b\" \\"
+    app.fill(ACCOUNT_BOX, text)
+    assert text in app.texts()
+
+
+def test_java_records_each_message_once(app):
+    assert app.messages(4) == [{"id": 4, "code": 0, "params": {}}]
+    app.back()
+    assert [message["id"] for message in app.messages()] == [8]
+
+
+def test_shot_has_the_size_of_the_screen(server, tmp_path):
+    with App(tmp_path / "app", server, height=1624) as app:
+        picture = Image.open(app.shot())
+    assert picture.size == (750, 1624)
+    assert len(picture.getcolors(1 << 24)) > 10
+
+
+def test_signed_in_start_survives_a_kill(coach):
+    coach.kill()
+    coach.restart()
+    assert coach.screens() == [HOME]
+
+
+def test_malformed_setting_stops_the_launch(server, tmp_path, monkeypatch):
+    monkeypatch.setattr(server.deployment, "salt", "short")
+    with pytest.raises(DriverError, match="VANTOR_SIGN_SALT"):
+        App(tmp_path / "app", server).start()

@@ -1,0 +1,11 @@
+// Members.
+
+#include "tools/drive/Demo.h"
+
+namespace demo {
+namespace {
+
+const Area members{};
+
+}  // namespace
+}  // namespace demo
