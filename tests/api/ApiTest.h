@@ -9,15 +9,15 @@
 
 #include "api/ZR.h"
 #include "base/XmlDefault.h"
-#include "base/ZRFileUtils.h"
 #include "base/ZRRef.h"
 #include "tests/api/DevServer.h"
+#include "tests/api/WritableFolder.h"
 
 /// The API client on a first run against its own development server, with a delegate that notes down each call.
 class ApiTest : public testing::Test, public ZRDelegate {
 protected:
     void SetUp() override {
-        zr::FileUtils::getInstance()->setWritablePath(server.folder() + "/");
+        WritableFolder::use(server.folder());
         zr.initSDK();
         zr.setZRDelegate(this);
     }

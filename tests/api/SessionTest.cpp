@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "api/ZRData.h"
+#include "base/Deployment.h"
 #include "tests/api/ApiTest.h"
 #include "tests/api/SessionText.h"
 
@@ -28,7 +29,7 @@ protected:
 
     /// The session as a new process finds it.
     std::string afterRestart() const {
-        FILE* child = popen(("'" PRINT_SESSION "' '" + server.folder() + "/'").c_str(), "r");
+        FILE* child = popen(("'" PRINT_SESSION "' '" + server.folder() + "'").c_str(), "r");
         std::string output;
         for (int next = 0; (next = std::fgetc(child)) != EOF;) output += static_cast<char>(next);
         EXPECT_EQ(pclose(child), 0);
@@ -100,6 +101,23 @@ TEST_F(Session, FollowsProfileChangesThatTheServerAccepts) {
 
     EXPECT_EQ(nicknameAfter(accepted, [&] { zr.get_source_list(0, 0, callback, &screen, false); }), "saved");
     EXPECT_EQ(nicknameAfter(accepted, [&] { zr.getUserInfo(callback, &screen, false); }), "replied");
+}
+
+TEST_F(Session, LeavesNoSecretInTheLog) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    signIn();
+    for (const char* answer : {R"("status":500)", R"("drop":true)", R"("body":"<html>")"}) {
+        server.answer("update_password/", answer);
+        zr.update_password(server.password(), server.password(), callback, &screen, true);
+        events();
+    }
+    const std::string log = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+
+    for (const std::string& secret :
+         {server.password(), data.getToken(), deployment().signSalt, deployment().settingsKey}) {
+        EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
+    }
 }
 
 TEST_F(Session, StaysEndedWhenAReplyRacesTheSignOut) {

@@ -1,14 +1,14 @@
-// Usage: print_session WRITABLE_DIRECTORY/
+// Usage: print_session WRITABLE_DIRECTORY
 // Starts the API client as the app does and prints the session that it finds as its last line.
 
 #include <cstdio>
 
-#include "base/ZRFileUtils.h"
 #include "tests/api/SessionText.h"
+#include "tests/api/WritableFolder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    zr::FileUtils::getInstance()->setWritablePath(argv[1]);
+    WritableFolder::use(argv[1]);
     ZR::getInstance()->initSDK();
     std::printf("\n%s", sessionText().c_str());
 }
