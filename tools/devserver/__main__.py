@@ -21,7 +21,7 @@ def parse_arguments():
     parser = argparse.ArgumentParser(prog="python3 -m tools.devserver", description=__doc__)
     parser.add_argument("--state", type=Path, required=True, metavar="DIR", help="holds all data; made on first use")
     parser.add_argument("--port", type=int, default=0, help="0 (default): the last run's if it is free, else any")
-    parser.add_argument("--members", type=int, default=demo.MEMBERS, metavar="N", help="size of a new demo studio")
+    parser.add_argument("--members", type=int, default=demo.MEMBERS, metavar="N", help="buyers in a new demo studio")
     parser.add_argument("--test-controls", action="store_true", help="let tests see requests and inject faults")
     parser.add_argument("--exit-with-input", action="store_true", help="end when standard input is closed")
     return parser.parse_args()
@@ -50,8 +50,8 @@ def main():
     deployment.publish(server.port)
 
     url = base_url(server.port)
-    database = Database(deployment.folder / "studio.sqlite")
     pictures = Pictures(deployment.folder / "pictures", url)
+    database = Database(deployment.folder / "studio.sqlite", pictures)
     with database.transaction():
         if database.is_empty():
             demo.create_studio(database, pictures, deployment.demo_password, arguments.members)

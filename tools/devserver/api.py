@@ -1,26 +1,8 @@
 """The road of one request: signature, token, handler, envelope."""
 
-from enum import IntEnum
-
 from . import credentials
-
-
-class Code(IntEnum):
-    """The app ends its session on BAD_TOKEN, shows the account and SMS codes under a field, and the rest as a tip."""
-
-    BAD_SIGNATURE = 1001
-    UNKNOWN_PATH = 1002
-    BAD_TOKEN = 1101
-    BAD_ACCOUNT = 1201
-
-
-class Refusal(Exception):
-    """Ends a request with an error code and a text for the user, and undoes what it changed."""
-
-    def __init__(self, code, msg):
-        super().__init__(msg)
-        self.code, self.msg = code, msg
-
+from .call import Call
+from .refusal import Code, Refusal
 
 _ENDPOINTS = {}
 
@@ -33,12 +15,6 @@ def endpoint(path, public=False):
         return handler
 
     return register
-
-
-class Call:
-    def __init__(self, api, request, user):
-        self.db, self.pictures, self.user = api.db, api.pictures, user
-        self.members, self.files = request.members, request.files
 
 
 class Api:
@@ -62,4 +38,4 @@ class Api:
         user = credentials.session_user(self.db, request.members.get("token"))
         if not user and not public:
             raise Refusal(Code.BAD_TOKEN, "登录已过期，请重新登录")
-        return handler(Call(self, request, user))
+        return handler(Call(request, user, self.db, self.pictures))

@@ -5,13 +5,21 @@ import threading
 from contextlib import contextmanager
 from pathlib import Path
 
+from . import dates
+
+SCHEMA = Path(__file__).with_name("schema.sql")
+
 
 class Database:
-    def __init__(self, path):
+    def __init__(self, path, pictures):
         self._lock = threading.Lock()
         self._connection = sqlite3.connect(path, check_same_thread=False)
         self._connection.row_factory = sqlite3.Row
-        self._connection.executescript(Path(__file__).with_name("schema.sql").read_text(encoding="utf-8"))
+        self._connection.create_function("picture_url", 1, pictures.url)
+        self._connection.create_function("age", 1, dates.age)
+        self._connection.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = OFF; PRAGMA foreign_keys = ON")
+        if not self.value("SELECT count(*) FROM sqlite_schema"):
+            self._connection.executescript(f"BEGIN; {SCHEMA.read_text(encoding='utf-8')} COMMIT")
 
     @contextmanager
     def transaction(self):
@@ -35,6 +43,12 @@ class Database:
     def value(self, sql, *values, **named):
         row = self.run(sql, *values, **named).fetchone()
         return row[0] if row else None
+
+    def column(self, sql, *values, **named):
+        return [row[0] for row in self.run(sql, *values, **named)]
+
+    def get(self, table, row_id):
+        return self.one(f"SELECT * FROM {table} WHERE rowid = ?", row_id)
 
     def insert(self, table, **columns):
         """Returns the new row's id."""

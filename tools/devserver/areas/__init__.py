@@ -1,3 +1,3 @@
 """The handlers, one module for each area."""
 
-from . import accounts  # noqa: F401
+from . import accounts, bodies, catalogue, courses, live, members, orders, products, reports, shops, staff  # noqa: F401
