@@ -57,6 +57,8 @@ public:
     void step();
     /// Draws and presents a frame when something has changed; says whether it did.
     bool drawIfNeeded();
+    /// Draws and presents a frame even while the loop is stopped, for a window that has lost its content.
+    bool repaint();
     /// Draws the scene and reads it back; nothing, and a log line, without a drawing surface.
     std::optional<Image> capture();
     void requestDraw() { needsDraw_ = true; }

@@ -28,13 +28,10 @@ public:
     ~Texture();
 
     Size size() const { return {static_cast<double>(image_.width), static_cast<double>(image_.height)}; }
+    const Image& image() const { return image_; }
 
 private:
-    friend class Renderer;
-
     Image image_;
-    unsigned handle_ = 0;
-    bool mipmapped_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

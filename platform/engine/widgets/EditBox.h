@@ -76,7 +76,8 @@ protected:
 
 private:
     std::u32string displayed() const;
-    float offsetOf(std::size_t characters) const;
+    TextBlock blockOf(std::size_t characters) const;
+    float offsetOf(std::size_t characters) const { return blockOf(characters).size().width; }
     void edit(std::size_t from, std::size_t count, const std::string& insertion);
     void typeset();
 

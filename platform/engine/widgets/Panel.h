@@ -28,7 +28,7 @@ protected:
     void adoptChild(Node* child) override;
     void draw(Renderer& renderer) override;
     void onSizeChanged() override;
-    void layout() override { arrange(); }
+    void layout() override;
     Widget* makeBlank() const override { return create(); }
     void copyFrom(const Widget& other) override;
 
@@ -37,6 +37,7 @@ private:
 
     std::optional<Gradient> background_;
     Arrangement arrangement_ = Arrangement::free;
+    bool arranged_ = true;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
     bool isHighlighted() const { return highlighted_; }
     /// For the rest of this touch.
     void cancelHighlight();
+    bool wasTakenOver() const { return takenOver_; }
     /// The touch that the widget has, or had last.
     const Touch& touch() const { return touch_; }
     bool isHit(Vec2 scenePoint) const;

@@ -1,0 +1,162 @@
+#include "platform/engine/Downloader.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <thread>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Stage.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t maxWorkers = 4;
+constexpr long patienceSeconds = 30;
+
+struct Job {
+    Downloader::Task task;
+    std::string caFile;
+    std::string partPath;
+    std::atomic<bool> dropped = false;
+};
+using JobPtr = std::shared_ptr<Job>;
+
+std::string trustedCaFile;
+int pendingJobs = 0;
+
+int abortIfDropped(void* job, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Job*>(job)->dropped;
+}
+
+/// Fills the job's part file. Returns why that failed, or "".
+std::string fetch(Job& job) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = handle.get();
+    std::FILE* file = curl && !job.dropped ? std::fopen(job.partPath.c_str(), "wbe") : nullptr;
+    if (!file) return "cannot write the file";
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.task.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortIfDropped);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    if (!job.caFile.empty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, job.caFile.c_str());
+        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    }
+
+    const CURLcode result = curl_easy_perform(curl);
+    const bool closed = std::fclose(file) == 0;
+    if (result != CURLE_OK) return curl_easy_strerror(result);
+    return closed ? "" : "cannot write the file";
+}
+
+}  // namespace
+
+class Downloader::Impl {
+public:
+    Impl(OnSuccess onSuccess, OnError onError) : onSuccess_(std::move(onSuccess)), onError_(std::move(onError)) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    }
+
+    ~Impl() {
+        for (auto& [identifier, job] : running_) job->dropped = true;
+        for (std::jthread& worker : workers_) worker.request_stop();
+        workers_.clear();
+        pendingJobs -= static_cast<int>(waiting_.size());
+    }
+
+    void start(Task task, const std::weak_ptr<Impl>& self) {
+        static unsigned serial = 0;
+        auto job = std::make_shared<Job>();
+        job->partPath = task.storagePath + ".part" + std::to_string(++serial);
+        job->caFile = trustedCaFile;
+        job->task = std::move(task);
+        if (const JobPtr superseded = std::exchange(running_[job->task.identifier], job)) superseded->dropped = true;
+        ++pendingJobs;
+
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(job);
+        if (workers_.size() < maxWorkers)
+            workers_.emplace_back([this, self](std::stop_token stop) { work(stop, self); });
+        wakeUp_.notify_one();
+    }
+
+    bool isRunning(const std::string& identifier) const { return running_.contains(identifier); }
+
+private:
+    JobPtr nextJob(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        wakeUp_.wait(lock, stop, [this] { return !waiting_.empty(); });
+        if (stop.stop_requested()) return nullptr;
+        JobPtr job = std::move(waiting_.front());
+        waiting_.pop_front();
+        return job;
+    }
+
+    void work(const std::stop_token& stop, const std::weak_ptr<Impl>& self) {
+        while (const JobPtr job = nextJob(stop)) {
+            const std::string error = fetch(*job);
+            if (job->dropped) files::remove(job->partPath);
+            Stage::get().post([self, job, error] {
+                --pendingJobs;
+                if (const auto impl = self.lock(); impl && !job->dropped) impl->finish(*job, error);
+                files::remove(job->partPath);
+            });
+        }
+    }
+
+    void finish(const Job& job, std::string error) {
+        running_.erase(job.task.identifier);
+        if (error.empty() && !files::rename(job.partPath, job.task.storagePath)) error = "cannot write the file";
+        if (error.empty()) return onSuccess_(job.task);
+        files::remove(job.partPath);
+        onError_(job.task, error);
+    }
+
+    OnSuccess onSuccess_;
+    OnError onError_;
+    std::map<std::string, JobPtr> running_;
+
+    std::mutex mutex_;
+    std::condition_variable_any wakeUp_;
+    std::deque<JobPtr> waiting_;
+    std::vector<std::jthread> workers_;
+};
+
+Downloader::Downloader(OnSuccess onSuccess, OnError onError)
+    : impl_(std::make_shared<Impl>(std::move(onSuccess), std::move(onError))) {}
+
+Downloader::~Downloader() = default;
+
+void Downloader::start(Task task) {
+    impl_->start(std::move(task), impl_);
+}
+
+bool Downloader::isRunning(const std::string& identifier) const {
+    return impl_->isRunning(identifier);
+}
+
+void Downloader::setCaFile(const std::string& path) {
+    trustedCaFile = path;
+}
+
+int Downloader::pendingCount() {
+    return pendingJobs;
+}
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+#include "platform/engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+enum Attribute : GLuint { positionAttribute, colorAttribute, uvAttribute };
+
+constexpr char vertexShader[] = R"(
+    uniform vec2 pixelSize;
+    attribute vec2 position;
+    attribute vec4 color;
+    attribute vec2 uv;
+    varying vec4 tint;
+    varying vec2 spot;
+    void main() {
+        gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+        tint = color;
+        spot = uv;
+    })";
+
+constexpr char fragmentPreamble[] = R"(
+    precision highp float;
+    uniform sampler2D image;
+    uniform float threshold;
+    varying vec4 tint;
+    varying vec2 spot;
+)";
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+Color mix(Color from, Color to, float share) {
+    const auto channel = [share](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+float nearestPixel(float coordinate) {
+    // The bias keeps an edge on a half pixel from flickering between its neighbours.
+    return std::floor(coordinate + 0.51f);
+}
+
+Rect onWholePixels(const Rect& rect) {
+    const Vec2 origin(nearestPixel(rect.x), nearestPixel(rect.y));
+    return {origin, {nearestPixel(rect.right()) - origin.x, nearestPixel(rect.top()) - origin.y}};
+}
+
+}  // namespace
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+
+Renderer::Program Renderer::link(const char* fragmentBody) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, std::string(fragmentPreamble) + "void main() {" + fragmentBody + "}");
+    glBindAttribLocation(program, positionAttribute, "position");
+    glBindAttribLocation(program, colorAttribute, "color");
+    glBindAttribLocation(program, uvAttribute, "uv");
+    glLinkProgram(program);
+    return {program, glGetUniformLocation(program, "pixelSize"), glGetUniformLocation(program, "threshold")};
+}
+
+Renderer::Renderer()
+    : programs_{link("gl_FragColor = tint;"), link("gl_FragColor = tint * texture2D(image, spot);"),
+                link("gl_FragColor = tint * texture2D(image, spot).a;"),
+                link("if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;")} {
+    currentRenderer = this;
+    for (const GLuint attribute : {positionAttribute, colorAttribute, uvAttribute})
+        glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+Renderer::~Renderer() {
+    currentRenderer = nullptr;
+    for (const auto& [texture, uploaded] : uploaded_) glDeleteTextures(1, &uploaded.handle);
+    for (const Program& program : programs_) glDeleteProgram(program.handle);
+}
+
+// Frames and batches
+
+void Renderer::beginFrame(Size pixels, const Affine& view, Size visible) {
+    pixels_ = pixels;
+    transform_ = view;
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    for (const Program& program : programs_) {
+        glUseProgram(program.handle);
+        glUniform2f(program.pixelSize, 2 / pixels.width, 2 / pixels.height);
+    }
+    setClip({{}, pixels});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    setClip(onWholePixels(view.apply(Rect({}, visible))));
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) return;
+    glUseProgram(programs_[shading_].handle);
+    if (maskThreshold_) glUniform1f(programs_[shading_].threshold, *maskThreshold_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
+    glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].color);
+    glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].uv);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+}
+
+Image Renderer::readPixels() {
+    flush();
+    Image image{static_cast<int>(pixels_.width), static_cast<int>(pixels_.height), {}};
+    const std::size_t rowBytes = std::size_t(4) * image.width;
+    image.pixels.resize(rowBytes * image.height);
+    for (int row = 0; row < image.height; ++row) {
+        glReadPixels(0, image.height - 1 - row, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &image.pixels[row * rowBytes]);
+    }
+    return image;
+}
+
+void Renderer::select(Shading shading, unsigned texture) {
+    if (shading != shading_ || texture != texture_) flush();
+    shading_ = shading;
+    texture_ = texture;
+}
+
+void Renderer::select(const Texture& texture, bool muchSmaller) {
+    const auto [entry, isNew] = uploaded_.try_emplace(&texture);
+    Uploaded& uploaded = entry->second;
+    if (isNew) {
+        const Image& image = texture.image();
+        uploaded.handle = createGlTexture();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+    // A photo shown as an avatar would sparkle without them; for all else they only cost time.
+    if (muchSmaller && !std::exchange(uploaded.mipmapped, true)) {
+        glBindTexture(GL_TEXTURE_2D, uploaded.handle);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        if (glGetError() == GL_NO_ERROR) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    select(maskThreshold_ ? stencil : picture, uploaded.handle);
+}
+
+void Renderer::forget(const Texture& texture) {
+    if (const auto entry = uploaded_.extract(&texture)) glDeleteTextures(1, &entry.mapped().handle);
+}
+
+Color Renderer::premultiplied(Color color) const {
+    return mix({0, 0, 0, 0}, color.withAlpha(255), opacity_ * color.a / 255);
+}
+
+/// The corners run counter-clockwise from the bottom left.
+void Renderer::addQuad(const Affine& transform, const Rect& area, const Rect& uv, const std::array<Color, 4>& corners) {
+    const Vertex bottomLeft{transform.apply(area.origin()), corners[0], {uv.x, uv.top()}};
+    const Vertex bottomRight{transform.apply(area.at(anchor::bottomRight)), corners[1], {uv.right(), uv.top()}};
+    const Vertex topRight{transform.apply(area.at(anchor::topRight)), corners[2], {uv.right(), uv.y}};
+    const Vertex topLeft{transform.apply(area.at(anchor::topLeft)), corners[3], {uv.x, uv.y}};
+    batch_.insert(batch_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+// Transforms, clips and masks
+
+Renderer::Transformed::Transformed(Renderer& renderer, const Affine& transform)
+    : renderer_(renderer), outer_(renderer.transform_) {
+    renderer.transform_ = outer_ * transform;
+}
+
+Renderer::Clipped::Clipped(Renderer& renderer, const Rect& area) : renderer_(renderer), outer_(renderer.clip_) {
+    const Rect inside = onWholePixels(outer_.intersection(renderer.transform_.apply(area)));
+    renderer.setClip(inside.empty() ? Rect() : inside);
+}
+
+void Renderer::setClip(const Rect& pixels) {
+    if (pixels == clip_) return;
+    flush();
+    clip_ = pixels;
+    glScissor(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
+}
+
+void Renderer::masked(float alphaThreshold, const std::function<void()>& mask, const std::function<void()>& content) {
+    // The stencil buffer counts the masks that a pixel lies inside.
+    writeMask(GL_INCR, alphaThreshold, mask);
+    content();
+    writeMask(GL_DECR, alphaThreshold, mask);
+}
+
+void Renderer::writeMask(unsigned operation, float alphaThreshold, const std::function<void()>& mask) {
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, operation);
+    maskThreshold_ = alphaThreshold;
+    mask();
+    flush();
+    maskThreshold_.reset();
+
+    maskDepth_ += operation == GL_INCR ? 1 : -1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (maskDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
+bool Renderer::isUpright() const {
+    return (transform_.b == 0 && transform_.c == 0) || (transform_.a == 0 && transform_.d == 0);
+}
+
+Rect Renderer::snapped(const Rect& area) const {
+    if (area.empty() || !isUpright()) return area;
+    Rect pixels = onWholePixels(transform_.apply(area));
+    pixels.width = std::max(pixels.width, 1.0f);
+    pixels.height = std::max(pixels.height, 1.0f);
+    return transform_.inverse().apply(pixels);
+}
+
+// Drawing
+
+void Renderer::fill(const Rect& area, const Gradient& gradient) {
+    if (area.empty() || (gradient.from.a == 0 && gradient.to.a == 0)) return;
+    const float reach = std::abs(gradient.along.x) + std::abs(gradient.along.y);
+    const auto corner = [&](float x, float y) {
+        const float share = reach == 0 ? 0 : 0.5f + (x * gradient.along.x + y * gradient.along.y) / (2 * reach);
+        return premultiplied(mix(gradient.from, gradient.to, share));
+    };
+    select(solid, 0);
+    addQuad(transform_, snapped(area), {}, {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
+}
+
+void Renderer::drawTexture(const Texture& texture, const Rect& area, const Rect& source, Color tint) {
+    if (area.empty()) return;
+    const float shrink = 2.5f * transform_.scale();
+    select(texture, source.width > area.width * shrink && source.height > area.height * shrink);
+    const Size size = texture.size();
+    const Rect uv(source.x / size.width, source.y / size.height, source.width / size.width,
+                  source.height / size.height);
+    const Color color = premultiplied(tint);
+    addQuad(transform_, area, uv, {color, color, color, color});
+}
+
+void Renderer::drawTriangles(std::span<const Vertex> vertices, const Texture* texture) {
+    texture ? select(*texture, false) : select(solid, 0);
+    for (const Vertex& vertex : vertices) {
+        batch_.push_back({transform_.apply(vertex.position), premultiplied(vertex.color), vertex.uv});
+    }
+}
+
+void Renderer::drawGlyph(Font& font, float size, char32_t character, Vec2 pen, Color color) {
+    // Upright text is rasterised at its real scale and copied pixel for pixel. Large text is too, but in coarse steps
+    // and stretched for the rest, because only large text is ever zoomed.
+    constexpr float largeText = 128;
+    const float scale = transform_.scale();
+    const float wanted = size * scale;
+    Vec2 origin = transform_.apply(pen);
+    if (!(wanted >= 1) || !clip_.overlaps({origin - Vec2(2 * wanted, 2 * wanted), Size(4, 4) * wanted})) return;
+    const bool exact = wanted <= largeText;
+    const float pixelsPerEm = exact ? std::round(wanted * 4) / 4 : std::min(std::ceil(wanted / 32) * 32, 512.0f);
+
+    const GlyphAtlas::Glyph* found = atlas_.find(font, pixelsPerEm, character);
+    if (!found) {
+        flush();
+        atlas_.clear();
+        found = atlas_.find(font, pixelsPerEm, character);
+    }
+    if (!found || found->fromPen.empty()) return;
+
+    if (isUpright()) origin = {nearestPixel(origin.x), nearestPixel(origin.y)};
+    const float k = exact ? 1 / scale : size / pixelsPerEm;
+    const Affine fromPen{transform_.a * k, transform_.b * k, transform_.c * k, transform_.d * k, origin.x, origin.y};
+    const Color tint = premultiplied(color);
+    select(glyph, atlas_.texture());
+    addQuad(fromPen, found->fromPen, found->uv, {tint, tint, tint, tint});
+}
+
+}  // namespace engine
