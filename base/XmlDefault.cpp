@@ -13,8 +13,8 @@
 #include "base/Base64.h"
 #include "base/Deployment.h"
 #include "base/Numbers.h"
-#include "base/PrivateFile.h"
 #include "base/ZRFileUtils.h"
+#include "platform/engine/Files.h"
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
@@ -156,7 +156,7 @@ void XmlDefault::flush(std::string path) {
     // The size includes the terminator, which is part of the file.
     std::string bytes(printer.CStr(), printer.CStrSize());
     if (path.empty()) path = _filePath;
-    if (!applyCipher(bytes, Direction::encipher) || !zr::writePrivateFile(path, bytes)) {
+    if (!applyCipher(bytes, Direction::encipher) || !engine::files::writeAtomically(path, bytes)) {
         std::printf("can not write xml file");
     }
 }

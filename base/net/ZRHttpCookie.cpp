@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/PrivateFile.h"
 #include "base/StringUtils.h"
 #include "base/ZRFileUtils.h"
+#include "platform/engine/Files.h"
 
 namespace zr::autonetwork {
 namespace {
@@ -52,7 +52,7 @@ void ZRHttpCookie::writeFile() const {
         text += cookie.domain + '\t' + flagText(cookie.tailmatch) + '\t' + cookie.path + '\t' +
                 flagText(cookie.secure) + '\t' + cookie.expires + '\t' + cookie.name + '\t' + cookie.value + '\n';
     }
-    writePrivateFile(fileName_, text);
+    engine::files::writeAtomically(fileName_, text);
 }
 
 void ZRHttpCookie::updateOrAddCookie(const ZRCookiesInfo* cookie) {

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "base/Deployment.h"
+#include "base/XmlDefault.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace std::string_literals;
+using namespace testing;
+
+constexpr auto fileName = "VantorDefault.crypto";
+
+class Settings : public Test {
+protected:
+    static XmlDefault& store() { return *XmlDefault::getInstance(); }
+    static void restart() { XmlDefault::destroyInstance(); }
+
+    std::string decipheredByOpenssl() const {
+        const std::string bytes = folder.read(fileName);
+        const std::size_t whole = bytes.size() / 16 * 16;
+        folder.write("blocks", bytes.substr(0, whole));
+        EXPECT_TRUE(folder.run("openssl enc -d -aes-128-ecb -nopad -K 30313233343536373839616263646566 <blocks >plain"));
+        return folder.read("plain") + bytes.substr(whole);
+    }
+
+    WritableFolder folder;
+};
+
+TEST_F(Settings, FileIsEncipheredXmlWithAPlainTail) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    EXPECT_EQ(store().getIntegerForKey("user_id"), 0);
+    EXPECT_EQ(decipheredByOpenssl(), declaration + "<xmlDefaultRoot/>\n\0"s);
+
+    store().setIntegerForKey("shopid", 3);
+    store().setStringForKey("token", "a<b&c");
+    store().setDoubleForKey("ratio", 1.5);
+    store().setIntegerForKey("shopid", 12);
+    EXPECT_EQ(decipheredByOpenssl(), declaration +
+                                         "<xmlDefaultRoot>\n"
+                                         "    <shopid>12</shopid>\n"
+                                         "    <token>a&lt;b&amp;c</token>\n"
+                                         "    <ratio>1.500000</ratio>\n"
+                                         "</xmlDefaultRoot>\n\0"s);
+
+    struct stat status;
+    ASSERT_EQ(stat(folder.path(fileName).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(Settings, EveryTypeSurvivesARestart) {
+    zr::Data bytes;
+    bytes.copy(reinterpret_cast<const unsigned char*>("\0\xFF\n!"), 4);
+    store().setDataForKey("bytes", bytes);
+    store().setBoolForKey("flag", true);
+    store().setFloatForKey("single", 0.25f);
+    store().setDoubleForKey("huge", 1e200);
+    store().setStringForKey("name", " 张 <伟> ");
+    store().setStringForKey("cleared", "x");
+    store().setStringForKey("cleared", "");
+    store().setStringForKey(nullptr, "ignored");
+    restart();
+
+    EXPECT_EQ(store().getDataForKey("bytes").view(), bytes.view());
+    EXPECT_TRUE(store().getBoolForKey("flag"));
+    EXPECT_FALSE(store().getBoolForKey("name", true));
+    EXPECT_EQ(store().getFloatForKey("single"), 0.25f);
+    EXPECT_EQ(store().getDoubleForKey("huge"), 1e200);
+    EXPECT_EQ(store().getStringForKey("name"), " 张 <伟> ");
+    EXPECT_EQ(store().getStringForKey("cleared", "fallback"), "fallback");
+    EXPECT_EQ(store().getIntegerForKey(nullptr, 5), 5);
+}
+
+TEST_F(Settings, UnreadableFileGivesFallbacksUntilASetReplacesIt) {
+    store().setIntegerForKey("old", 1);
+    const std::string sound = folder.read(fileName);
+    for (const std::string& damaged : {""s, sound.substr(0, 70), std::string(sound.rbegin(), sound.rend())}) {
+        restart();
+        folder.write(fileName, damaged);
+        EXPECT_EQ(store().getIntegerForKey("old", -1), -1);
+        EXPECT_EQ(folder.read(fileName), damaged);
+
+        store().setIntegerForKey("new", 2);
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("new"), 2);
+    }
+}
+
+TEST_F(Settings, FileIsReplacedNotRewritten) {
+    store().setIntegerForKey("n", 1);
+    const std::string before = folder.read(fileName);
+    ASSERT_TRUE(folder.run("ln VantorDefault.crypto same-file"));
+    store().setIntegerForKey("n", 2);
+    EXPECT_EQ(folder.read("same-file"), before);
+    EXPECT_NE(folder.read(fileName), before);
+}
+
+TEST(Deployment, NamesAMissingOrMalformedSettingWithoutShowingIt) {
+    const Deployment sound{"https://a.example/v1/", "https://b.example/", "0123456789abcdef", WritableFolder::settingsKey};
+    EXPECT_EQ(sound.problem(), "");
+
+    const struct {
+        std::string Deployment::*field;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {&Deployment::apiUrl, "", "VANTOR_API_URL is not set"},
+        {&Deployment::apiUrl, "http://a.example/", "VANTOR_API_URL is malformed"},
+        {&Deployment::apiUrl, "https:///", "VANTOR_API_URL is malformed"},
+        {&Deployment::secondUrl, "https://b.example", "VANTOR_SECOND_URL is malformed"},
+        {&Deployment::signSalt, "secret6789abcdef", "VANTOR_SIGN_SALT is malformed"},
+        {&Deployment::settingsKey, "secret", "VANTOR_SETTINGS_KEY is malformed"},
+        {&Deployment::caFile, "/no/such/file", "VANTOR_CA_FILE is malformed"},
+    };
+    for (const auto& [field, value, message] : cases) {
+        Deployment record = sound;
+        record.*field = value;
+        EXPECT_THAT(record.problem(), AllOf(StartsWith(message), Not(HasSubstr("secret"))));
+    }
+}
+
+TEST(Deployment, EnvironmentOverridesTheBuild) {
+    setenv("VANTOR_SECOND_URL", "https://other.example/", true);
+    EXPECT_EQ(Deployment::load().secondUrl, "https://other.example/");
+    unsetenv("VANTOR_SECOND_URL");
+}
+
+}  // namespace

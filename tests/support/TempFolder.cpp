@@ -1,0 +1,59 @@
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/Deployment.h"
+#include "base/XmlDefault.h"
+#include "base/ZRFileUtils-android.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesWritingTo final : public zr::FileUtilsAndroid {
+public:
+    explicit FilesWritingTo(std::string folder) : folder_(std::move(folder)) { init(); }
+    std::string getWritablePath() const override { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace
+
+TempFolder::TempFolder() : path_(fs::temp_directory_path() / "vantor-test-XXXXXX") {
+    if (!mkdtemp(path_.data())) std::abort();
+}
+
+TempFolder::~TempFolder() {
+    fs::remove_all(path_);
+}
+
+std::string TempFolder::write(const std::string& name, const std::string& content) const {
+    fs::create_directories(fs::path(path(name)).parent_path());
+    std::ofstream(path(name), std::ios::binary) << content;
+    return path(name);
+}
+
+std::string TempFolder::read(const std::string& name) const {
+    std::ifstream file(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool TempFolder::run(const std::string& command) const {
+    return std::system(("cd '" + path_ + "' && " + command).c_str()) == 0;
+}
+
+WritableFolder::WritableFolder() {
+    deployment().settingsKey = settingsKey;
+    zr::FileUtils::setDelegate(new FilesWritingTo(path()));
+    XmlDefault::destroyInstance();
+}
+
+WritableFolder::~WritableFolder() {
+    XmlDefault::destroyInstance();
+    zr::FileUtils::destroyInstance();
+}
