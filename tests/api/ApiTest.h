@@ -11,13 +11,13 @@
 #include "base/XmlDefault.h"
 #include "base/ZRRef.h"
 #include "tests/api/DevServer.h"
-#include "tests/api/WritableFolder.h"
+#include "tests/support/TempFolder.h"
 
 /// The API client on a first run against its own development server, with a delegate that notes down each call.
 class ApiTest : public testing::Test, public ZRDelegate {
 protected:
     void SetUp() override {
-        WritableFolder::use(server.folder());
+        useWritableFolder(server.folder());
         zr.initSDK();
         zr.setZRDelegate(this);
     }

@@ -47,9 +47,13 @@ bool TempFolder::run(const std::string& command) const {
     return std::system(("cd '" + path_ + "' && " + command).c_str()) == 0;
 }
 
+void useWritableFolder(const std::string& folder) {
+    zr::FileUtils::setDelegate(new FilesWritingTo(folder.ends_with('/') ? folder : folder + '/'));
+}
+
 WritableFolder::WritableFolder() {
     deployment().settingsKey = settingsKey;
-    zr::FileUtils::setDelegate(new FilesWritingTo(path()));
+    useWritableFolder(path());
     XmlDefault::destroyInstance();
 }
 

@@ -22,8 +22,10 @@ private:
     std::string path_;
 };
 
-/// A temporary folder that serves as the base library's writable directory, so that a test needs no JVM for that.
-/// The settings store starts afresh in it, under `settingsKey`.
+/// Makes a folder the base library's writable directory, so that a test needs no JVM for that.
+void useWritableFolder(const std::string& folder);
+
+/// A temporary folder as the writable directory. The settings store starts afresh in it, under `settingsKey`.
 class WritableFolder : public TempFolder {
 public:
     static constexpr auto settingsKey = "0123456789abcdefNOTUSED0";

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "tests/api/SessionText.h"
-#include "tests/api/WritableFolder.h"
+#include "tests/support/TempFolder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    WritableFolder::use(argv[1]);
+    useWritableFolder(argv[1]);
     ZR::getInstance()->initSDK();
     std::printf("\n%s", sessionText().c_str());
 }
