@@ -123,6 +123,11 @@ void ZRData::deleteAllZRRef() {
     requesters_.clear();
 }
 
+bool ZRData::hasZRRef(zr::ZRRef* requester) const {
+    std::lock_guard lock(mutex_);
+    return requesters_.contains(requester);
+}
+
 std::uint64_t ZRData::moment() const {
     std::lock_guard lock(mutex_);
     return moment_;

@@ -78,6 +78,7 @@ public:
     bool insertZRRef(zr::ZRRef* requester);
     bool deleteZRRef(zr::ZRRef* requester);
     void deleteAllZRRef();
+    bool hasZRRef(zr::ZRRef* requester) const;
 
     /// Grows with every registration and sign-out, which tells whether a request was sent before or after one.
     std::uint64_t moment() const;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <jni.h>
+
 #include "platform/engine/Application.h"
 
 /// Sets the view and the central objects up at launch, and tells them when the app comes and goes. The app itself
 /// begins only when the Java side answers the launch message.
 class AppDelegate final : public engine::Application {
 public:
+    explicit AppDelegate(JavaVM* vm) : vm_(vm) {}
+
     engine::SurfaceFormat surfaceFormat() const override;
     bool didLaunch() override;
 
@@ -16,7 +20,10 @@ public:
 
     void didEnterShortBackground() override;
     void willEnterShortForeground() override;
+
+private:
+    JavaVM* vm_;
 };
 
-/// Installs the delegate. The platform calls it when the Java side loads the library.
-void startApplication();
+/// Installs the delegate. Runs when the Java side loads the library.
+void startApplication(JavaVM* vm);

@@ -92,9 +92,10 @@ public:
 
 private:
     BaseLayer* showMainLayer(LayerPop number);
+    void addClassButton();
     void removeMainLayer();
     BaseLayer* showPop(LayerPop number, bool animate);
-    void dropTopPop();
+    static void retire(BaseLayer* screen);
     DialogPop* addDialog();
     void removeSpriteDialog();
     engine::TouchCallback touchHandler();

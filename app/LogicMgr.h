@@ -350,7 +350,7 @@ private:
     void deleteWallPhotos();
 
     void resetLiveClass();
-    void advanceClock(int seconds);
+    void advanceClock(int seconds, int now);
     void addTimeAway();
     void watchForStall();
     void addChartPoint(int bpm);

@@ -37,6 +37,7 @@ public:
 
 private:
     void showToast(const std::string& text, std::vector<engine::Action> steps);
+    void stopSpinner();
     void takeTouches();
     void onTouch();
 

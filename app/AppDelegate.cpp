@@ -1,0 +1,75 @@
+#include "app/AppDelegate.h"
+
+#include "api/ZR.h"
+#include "app/JavaMgr.h"
+#include "app/LayerMgr.h"
+#include "app/LogicMgr.h"
+#include "app/Notifications.h"
+#include "platform/android/Log.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Window.h"
+
+using engine::Stage;
+
+namespace {
+
+constexpr engine::Size designSize{750, 1334};
+constexpr float frameInterval = 1.0f / 56;
+
+}  // namespace
+
+void startApplication(JavaVM* vm) {
+    android::log(android::Priority::debug, "main", "The library is loaded");
+    engine::Application::install(std::make_unique<AppDelegate>(vm));
+}
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    startApplication(vm);
+    return JNI_VERSION_1_6;
+}
+
+engine::SurfaceFormat AppDelegate::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::didLaunch() {
+    ZR::getInstance()->setJavaVM(vm_);
+    JavaMgr::sendMessageFromNative(FromNativeAction_appLaunched);
+
+    Stage& stage = Stage::get();
+    if (!stage.window()) stage.setWindow(std::make_unique<engine::Window>(engine::Window::Options{.title = "Vantor"}));
+    stage.setFrameInterval(frameInterval);
+    stage.setEnableGame(false);
+    stage.setDesignSize(designSize);
+
+    LogicMgr::initLanguageType();
+    return layers().init();
+}
+
+void AppDelegate::didPause() {
+    logic().setForegroundStatus(false);
+}
+
+void AppDelegate::didEnterBackground() {
+    Stage::get().stop();
+    logic().setAppForegroundState(false);
+}
+
+void AppDelegate::willEnterForeground() {
+    Stage::get().start();
+    LogicMgr::refreshData();
+    logic().setAppForegroundState(true);
+}
+
+void AppDelegate::didResume() {
+    logic().setForegroundStatus(true);
+    engine::post(notice::refreshBackgroundUI);
+}
+
+void AppDelegate::didEnterShortBackground() {
+    Stage::get().stop();
+}
+
+void AppDelegate::willEnterShortForeground() {
+    Stage::get().start();
+}

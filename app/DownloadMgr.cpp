@@ -1,0 +1,125 @@
+#include "app/DownloadMgr.h"
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Format.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/NotificationCenter.h"
+#include "platform/engine/Texture.h"
+
+using engine::KeyValueStore;
+using Task = engine::Downloader::Task;
+namespace files = engine::files;
+namespace textures = engine::textures;
+
+namespace {
+
+/// The index is a count of places, an entry's key in each place, and the URL under that key.
+constexpr char placeCountKey[] = "download";
+
+std::string placeKey(int place) {
+    return engine::format("k_%d", place);
+}
+
+void discard(const std::string& path) {
+    textures::evict(path);
+    files::remove(path);
+}
+
+bool holdsPicture(const std::string& path) {
+    textures::evict(path);
+    const bool loads = textures::load(path) != nullptr;
+    textures::evict(path);
+    return loads;
+}
+
+}  // namespace
+
+DownloadMgr::DownloadMgr()
+    : downloader_([this](const Task& task) { onDownloaded(task); },
+                  [this](const Task& task, const std::string&) { onFailed(task); }) {}
+
+bool DownloadMgr::init() {
+    if (!std::exchange(initialized_, true)) loadData();
+    return true;
+}
+
+void DownloadMgr::loadData() {
+    const KeyValueStore& store = KeyValueStore::get();
+    for (int place = store.getInt(placeCountKey); place > 0; --place) {
+        const std::string key = store.getString(placeKey(place));
+        if (key.empty()) continue;
+        ResItem& item = items_[key];
+        item.key = key;
+        item.url = store.getString(key);
+    }
+}
+
+bool DownloadMgr::isPlainFileName(const std::string& name) {
+    using namespace std::string_view_literals;
+    return name.find_first_of("/\\\0"sv) == std::string::npos;
+}
+
+bool DownloadMgr::startDownload(const std::string& url, const std::string& directory, const std::string& fileName,
+                                const std::string& notifyName, bool notifyIfCurrent) {
+    const std::size_t dot = fileName.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0 && dot + 1 < fileName.size();
+    if (url.empty() || !hasExtension || !isPlainFileName(fileName)) return false;
+
+    const std::string extension = fileName.substr(dot + 1);
+    const std::string key = fileName.substr(0, dot) + "_temp." + extension;
+    const auto [entry, isNew] = items_.try_emplace(key);
+    ResItem& item = entry->second;
+    const bool sameUrl = item.url == url;
+    item = {url, extension, fileName, key, directory + fileName, directory + key, notifyName};
+
+    if (sameUrl && downloader_.isRunning(key)) return false;
+    // The index outlives files: a sign-out deletes the photos.
+    if (!sameUrl || !files::exists(item.finalPath)) {
+        downloader_.start({.identifier = key, .url = url, .storagePath = item.tempPath});
+    } else if (notifyIfCurrent) {
+        engine::post(notifyName, fileName);
+    }
+    return isNew;
+}
+
+void DownloadMgr::onDownloaded(const Task& task) {
+    const auto entry = items_.find(task.identifier);
+    if (entry == items_.end()) return;
+
+    // A copy, because an observer may ask for the same picture again.
+    const ResItem item = entry->second;
+    if (item.tempPath != task.storagePath || !moveIntoPlace(item)) return onFailed(task);
+    addToIndex(item);
+    engine::post(item.notifyName, item.fileName);
+}
+
+void DownloadMgr::onFailed(const Task& task) {
+    discard(task.storagePath);
+    if (const auto entry = items_.extract(task.identifier)) engine::post(entry.mapped().notifyName);
+}
+
+bool DownloadMgr::moveIntoPlace(const ResItem& item) {
+    if (item.extension != "jpg" && item.extension != "png") return false;
+    if (!holdsPicture(item.tempPath) || !files::rename(item.tempPath, item.finalPath)) return false;
+
+    textures::evict(item.finalPath);
+    if (textures::load(item.finalPath)) return true;
+    discard(item.finalPath);
+    return false;
+}
+
+void DownloadMgr::addToIndex(const ResItem& item) {
+    KeyValueStore& store = KeyValueStore::get();
+    const auto isFree = [&store](int place) {
+        const std::string key = store.getString(placeKey(place));
+        return !key.empty() && store.getString(key).empty();
+    };
+
+    const int count = store.getInt(placeCountKey);
+    int place = 1;
+    while (place <= count && !isFree(place)) ++place;
+    if (place > count) store.setInt(placeCountKey, place);
+    store.setString(placeKey(place), item.key);
+    store.setString(item.key, item.url);
+    store.flush();
+}

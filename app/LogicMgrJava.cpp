@@ -1,0 +1,228 @@
+// The part of LogicMgr that asks the Java side for pickers, pictures, the time and the order of names.
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <unordered_map>
+
+#include "api/ZR.h"
+#include "app/JavaMgr.h"
+#include "app/LogicMgr.h"
+#include "app/Notifications.h"
+#include "app/Text.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Format.h"
+#include "platform/engine/Texture.h"
+
+namespace {
+
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void write(JsonWriter& writer, int number) {
+    writer.Int(number);
+}
+
+void write(JsonWriter& writer, const std::string& text) {
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+template <class T>
+void write(JsonWriter& writer, const std::vector<T>& list) {
+    writer.StartArray();
+    for (const T& element : list) write(writer, element);
+    writer.EndArray();
+}
+
+/// A list travels as a JSON object whose only member has the parameter's own name.
+template <class T>
+JavaParams::value_type listParam(const char* name, const std::vector<T>& list) {
+    rapidjson::StringBuffer text;
+    JsonWriter writer(text);
+    writer.StartObject();
+    writer.Key(name);
+    write(writer, list);
+    writer.EndObject();
+    return {name, text.GetString()};
+}
+
+void openPicker(FromNativeAction picker, const JavaParams& params = {}) {
+    engine::Application::current()->didEnterShortBackground();
+    JavaMgr::sendMessageFromNative(picker, 0, params);
+}
+
+void startFrameLoop() {
+    engine::Application::current()->willEnterShortForeground();
+}
+
+/// Keeps the items that Java names, in its order; all of them, as they are, when it names none.
+template <class Item>
+void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name, std::string Item::*letter = nullptr) {
+    if (items.empty()) return;
+
+    struct Place {
+        Item* first;
+        std::size_t param;
+    };
+    std::unordered_map<int, Place> places;
+    JavaParams names;
+    for (Item& item : items) {
+        const auto [place, isNew] = places.try_emplace(item.*id, Place{&item, names.size()});
+        if (isNew) names.emplace_back(std::to_string(item.*id), "");
+        names[place->second.param].second = item.*name;
+    }
+
+    const json::Document answer(JavaMgr::sortUserList(names));
+    std::vector<Item> sorted;
+    for (json::View row : answer["rows"]) {
+        const auto place = places.find(row["uid"].asInt());
+        if (!row["uid"].isInt() || !row["letter"].isString() || place == places.end()) continue;
+        Item& item = sorted.emplace_back(*place->second.first);
+        if (letter) row.read("letter", item.*letter);
+    }
+    if (!sorted.empty()) items = std::move(sorted);
+}
+
+}  // namespace
+
+// ---- Pickers
+
+void LogicMgr::showListPicker(const std::vector<int>& keys, const std::vector<std::string>& values, int tag,
+                              const std::string& msgName, int defIdx) {
+    openPicker(FromNativeAction_showListPicker, {listParam("vkeyList", keys),
+                                                 listParam("vValueList", values),
+                                                 {"msgName", msgName},
+                                                 {"tag", tag},
+                                                 {"defIdx", defIdx}});
+}
+
+void LogicMgr::showMultListPicker(const std::vector<std::string>& keys,
+                                  const std::vector<std::vector<std::string>>& values, const std::string& msgName,
+                                  int leftSpace, int rightSpace, int leftDefIndex, int rightDefIndex,
+                                  const std::string& linkCharacter, int multType) {
+    openPicker(FromNativeAction_showMultListPicker, {listParam("vkeyList", keys),
+                                                     listParam("vValueList", values),
+                                                     {"msgName", msgName},
+                                                     {"leftSpace", leftSpace},
+                                                     {"rightSpace", rightSpace},
+                                                     {"leftDefIndex", leftDefIndex},
+                                                     {"rightDefIndex", rightDefIndex},
+                                                     {"linkCharacter", linkCharacter},
+                                                     {"multType", multType}});
+}
+
+void LogicMgr::showBirthPicker(const std::string& time, const std::string& msgName, bool limit) {
+    openPicker(FromNativeAction_showBirthPicker, {{"time", time}, {"msgName", msgName}, {"limit", limit ? 1 : 0}});
+}
+
+void LogicMgr::showClassDatePicker(const std::string& time, const std::string& maxTime, const std::string& msgName,
+                                   int interval) {
+    openPicker(FromNativeAction_showBirthPicker,
+               {{"time", time}, {"maxTime", maxTime}, {"msgName", msgName}, {"interval", interval}});
+}
+
+void LogicMgr::showClassTimePicker(const std::string& minTime, const std::string& time, const std::string& maxTime,
+                                   const std::string& msgName, int interval) {
+    openPicker(
+        FromNativeAction_showClassTimePicker,
+        {{"minTime", minTime}, {"time", time}, {"maxTime", maxTime}, {"msgName", msgName}, {"interval", interval}});
+}
+
+void LogicMgr::showGenderPicker(int gender) {
+    openPicker(FromNativeAction_showGenderPicker, {{"gender", gender}});
+}
+
+void LogicMgr::showAddressPicker() {
+    openPicker(FromNativeAction_showAddressPicker);
+}
+
+void LogicMgr::showDatePicker() {
+    openPicker(FromNativeAction_showDatePicker);
+}
+
+void LogicMgr::showTimePicker() {
+    openPicker(FromNativeAction_showTimePicker);
+}
+
+void LogicMgr::callbackDatePicker(const std::string&) {
+    startFrameLoop();
+}
+
+void LogicMgr::callbackTimePicker(const std::string&) {
+    startFrameLoop();
+}
+
+void LogicMgr::applicationEnterForeground(const std::string& msgName) {
+    startFrameLoop();
+    if (!msgName.empty()) engine::post(msgName);
+}
+
+// ---- Pictures
+
+void LogicMgr::getImageFrom() {
+    JavaMgr::sendMessageFromNative(FromNativeAction_getImageFrom, 0, {{"avatar", getAvatarStringID()}});
+}
+
+void LogicMgr::uploadAvator(const std::string& path) {
+    engine::textures::evict(getAvatarStringID());
+    const auto announce = [this](ZRAction, ZRError error, const std::string&, const std::string& data) {
+        if (error == ZRError_success && json::Document(data)["avatar"].isString()) {
+            engine::post(notice::refreshUserAvatar, getAvatarStringID());
+        }
+    };
+    ZR::getInstance()->upload_avator(path, announce, this, true);
+}
+
+void LogicMgr::startCameraWithId(int photoId) {
+    JavaMgr::sendMessageFromNative(FromNativeAction_startCameraWithId, 0, {{"photoId", photoId}});
+}
+
+void LogicMgr::callbackPhotoPath(int photoId, const std::string& path) {
+    engine::textures::evict(path);
+    engine::post(notice::updatePhotoPath, engine::format("%d|%s", photoId, path.c_str()));
+}
+
+std::string LogicMgr::generateQRCode(const std::string& text) {
+    return JavaMgr::generateQRCode({{"qrcode", text}});
+}
+
+// ---- The phone
+
+void LogicMgr::showAlertMsg(const std::string& msg) {
+    JavaMgr::sendMessageFromNative(FromNativeAction_showAlertMsg, 0, {{"msg", msg}});
+}
+
+void LogicMgr::showAlertMsgWithLanguageID(int textId) {
+    showAlertMsg(tr(static_cast<Text::Id>(textId)));
+}
+
+void LogicMgr::visibleStatusBar(bool show) {
+    JavaMgr::sendMessageFromNative(show ? FromNativeAction_showStatusBar : FromNativeAction_hideStatusBar);
+}
+
+void LogicMgr::wakeScreen(bool on) {
+    JavaMgr::sendMessageFromNative(on ? FromNativeAction_wakeScreenOn : FromNativeAction_wakeScreenOff);
+}
+
+void LogicMgr::vibrate() {
+    JavaMgr::sendMessageFromNative(FromNativeAction_vibrate);
+}
+
+int LogicMgr::getSystemTimeStamp() const {
+    const int stamp = JavaMgr::getSystemTimeStamp();
+    printLog(engine::format("getSystemTimeStamp:%d", stamp));
+    return stamp;
+}
+
+// ---- Names
+
+void LogicMgr::sortUserList(std::vector<StudentItem>& students) {
+    sortByName(students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
+}
+
+void LogicMgr::sortUserList(std::vector<CoachItem>& coaches) {
+    sortByName(coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
+}
+
+void LogicMgr::sortUserList(std::vector<ProductItem>& holders) {
+    sortByName(holders, &ProductItem::student_id, &ProductItem::student_nickname);
+}

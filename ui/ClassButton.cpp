@@ -1,0 +1,42 @@
+#include "ui/ClassButton.h"
+
+#include "base/XCaseStringUtil.h"
+#include "ui/AvatarNode.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+constexpr float gap = 13;
+constexpr int longestTitle = 12;
+
+}  // namespace
+
+bool ClassButton::init() {
+    setName(buttonName);
+    setPictures("action_pop.png");
+    setAnchor(anchor::middleLeft);
+    const float middle = height() / 2;
+
+    avatars_ = addChild(AvatarNode::create(), 1);
+    avatars_->setAvatarBg("avatar_frame_green.png");
+    avatars_->setPosition({avatars_->width() / 2 + gap, middle});
+
+    const TextStyle style{font::regular, 24, color::text};
+    const Vec2 textStart(avatars_->x() + avatars_->width() / 2 + gap, middle);
+    classTitle_ = ui::addLabel(this, "ZAR-OVE", style, anchor::bottomLeft, textStart);
+    time_ = ui::addLabel(this, "00:00:00", style, anchor::topLeft, textStart);
+    Label* unit = ui::addLabel(this, "bmp", style, anchor::topLeft, {time_->x() + time_->width() / 2 + 120, middle});
+    heartRate_ = ui::addLabel(unit, "100", style, anchor::middleRight, {0, unit->height() / 2});
+    return true;
+}
+
+void ClassButton::showClass(const std::vector<StudentItem>& students, const std::string& title) {
+    avatars_->setAvatarSet(students, AvatarNode::Kind::coach);
+    const auto* characters = XCaseStringUtil::create(title);
+    const bool tooLong = characters && characters->getLength() > longestTitle;
+    classTitle_->setText(tooLong ? characters->sub(1, longestTitle, true) : title);
+}
+
+void ClassButton::showTime(int seconds) {
+    time_->setText(format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
