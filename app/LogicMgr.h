@@ -16,9 +16,6 @@
 #include "base/ZRRef.h"
 #include "platform/engine/Node.h"
 
-/// Whose picture an avatar file holds.
-enum AvatarKind : int { AvatarKind_other = 0, AvatarKind_shop = 1, AvatarKind_coach = 2, AvatarKind_student = 3 };
-
 /// Everything that the screens share. It is the only scene, the API client's delegate, the engine of the live class
 /// and the way to the Java side's pickers and devices. Screens reach it as `logic()`.
 ///

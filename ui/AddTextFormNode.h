@@ -28,7 +28,7 @@ public:
     void setRightIcon(const std::string& picture);
     void setRightIconState(bool on);
     void setRightIconVisible(bool visible);
-    void setTextFormAvatar(int studentId, const std::string& avatarUrl, AvatarNode::Kind kind);
+    void setTextFormAvatar(int studentId, const std::string& avatarUrl, AvatarKind kind);
 
     void setTextFormButton(const std::string& name, TouchCallback callback);
     void setButtonEnable(bool enabled);

@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/model/People.h"
 #include "ui/Look.h"
-
-struct StudentItem;
 
 /// The round picture of one person, or of up to nine in one frame, with optional labels. A picture that is not on the
 /// device yet is downloaded, and a placeholder stands in until then. Anchored at its middle.
 class AvatarNode : public Widget {
 public:
-    /// Whose pictures they are, which decides their file names.
-    enum class Kind { plain = 0, shop = 1, coach = 2, member = 3 };
     enum class Style {
         none = 0,
         attendee = 1,                 ///< "上课学员：name" beside the picture
@@ -33,9 +30,9 @@ public:
     void setAvatarScale(float scale);
     void setAvatarBg(const std::string& picture) { frame_->setPictures(picture); }
     void setAvatarCallback(const std::string& name, TouchCallback callback);
-    void setAvatarSet(const std::vector<StudentItem>& people, Kind kind);
+    void setAvatarSet(const std::vector<StudentItem>& people, AvatarKind kind);
     /// One person, without the record.
-    void setAvatar(int id, const std::string& url, int sex, Kind kind);
+    void setAvatar(int id, const std::string& url, int sex, AvatarKind kind);
     void refreshUserAvatar(const Payload& fileName);
 
     /// Called once, after the scale is set: makes the style's labels.
@@ -51,7 +48,7 @@ private:
         Sprite* picture;
     };
 
-    void addPortrait(const StudentItem& person, Kind kind, float side, Vec2 position);
+    void addPortrait(const StudentItem& person, AvatarKind kind, float side, Vec2 position);
 
     Button* frame_ = nullptr;
     Label* nickname_ = nullptr;
