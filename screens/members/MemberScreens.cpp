@@ -1,8 +1,10 @@
 #include "screens/Screens.h"
+#include "screens/members/HistoryInfoPop.h"
 
 ScreenTable memberScreens() {
     // clang-format off
     return {
+        screen<HistoryInfoPop>(),
     };
     // clang-format on
 }

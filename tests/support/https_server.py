@@ -4,6 +4,7 @@
 /cookie     sets a cookie
 /gzip       answers "unpacked", compressed
 /hang       prints a line and never answers
+/half       breaks off in the middle of its answer
 any other   answers with the request as it arrived
 """
 
@@ -27,6 +28,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(200, b"", {"Set-Cookie": "flavour=plum"})
         elif self.path == "/gzip":
             self.send(200, gzip.compress(b"unpacked"), {"Content-Encoding": "gzip"})
+        elif self.path == "/half":
+            self.send(200, b"half", {"Content-Length": 8})
+            self.close_connection = True
         elif self.path == "/hang":
             print("hanging", flush=True)
             threading.Event().wait()

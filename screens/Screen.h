@@ -1,0 +1,16 @@
+#pragma once
+
+// What the source of every screen needs.
+
+#include "api/ZR.h"
+#include "app/LayerMgr.h"
+#include "app/LogicMgr.h"
+#include "app/Notifications.h"
+#include "app/Text.h"
+#include "app/model/Rows.h"
+
+using engine::post;
+
+inline ZR& api() {
+    return *ZR::getInstance();
+}

@@ -1,0 +1,215 @@
+#include "platform/engine/widgets/PageIndicator.h"
+#include "tests/support/StageTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0}, white{255, 255, 255};
+
+class DrawingTest : public StageTest {
+protected:
+    std::string savePicture(const std::string& name, int side, const std::function<Color(int x, int y)>& paint) {
+        Image image{side, side, {}};
+        for (int i = 0; i < side * side; ++i) {
+            const Color color = paint(i % side, i / side);
+            image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, color.a});
+        }
+        EXPECT_TRUE(image.savePng(folder.path(name)));
+        return folder.path(name);
+    }
+
+    std::string savePicture(const std::string& name, int side, Color color) {
+        return savePicture(name, side, [color](int, int) { return color; });
+    }
+
+    template <class T>
+    T* add(T* node, Vec2 position) {
+        node->setAnchor(anchor::bottomLeft);
+        node->setPosition(position);
+        return scene->addChild(node);
+    }
+
+    void shoot() { frame = stage.capture().value(); }
+    Color at(int x, int y) const { return frame.at(x, frame.height - 1 - y); }
+
+    /// The rectangle around all that is not black.
+    Rect ink() const {
+        Rect covered;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                if (at(x, y) != black) covered = covered.united(Rect(x, y, 1, 1));
+            }
+        }
+        return covered;
+    }
+
+    TempFolder folder;
+    Image frame;
+};
+
+TEST_F(DrawingTest, ScissorsNestAndEndWithTheirNode) {
+    auto* outer = add(Panel::create({100, 100}), {50, 50});
+    auto* inner = outer->addChild(Panel::create({100, 100}));
+    inner->setPosition({60, -30});
+    for (Panel* panel : {outer, inner}) panel->setClipping(true);
+    inner->addChild(ColorLayer::create(red, {500, 500}));
+    shoot();
+    EXPECT_EQ(ink(), Rect(110, 50, 40, 70));
+
+    add(ColorLayer::create(green, {10, 10}), {300, 200});
+    shoot();
+    EXPECT_EQ(at(305, 205), green);
+}
+
+TEST_F(DrawingTest, AStencilShowsItsChildrenWhereItsPictureIsOpaque) {
+    const auto leftHalf = savePicture("half.png", 40, [](int x, int) { return white.withAlpha(x < 20 ? 255 : 0); });
+    auto* clip = add(StencilClip::create(Sprite::create(leftHalf)), {100, 100});
+    clip->addChild(ColorLayer::create(red, {200, 200}))->setPosition({-100, -100});
+    shoot();
+    EXPECT_EQ(ink(), Rect(80, 80, 20, 40));
+
+    add(ColorLayer::create(green, {10, 10}), {300, 200});
+    shoot();
+    EXPECT_EQ(at(305, 205), green);
+}
+
+TEST_F(DrawingTest, ANineSliceStretchesOnlyItsMiddleAndKeepsAGivenSize) {
+    const auto framed = savePicture("framed.png", 10, [](int x, int y) { return y < 4 ? red : x < 4 ? green : blue; });
+    auto* view = add(ImageView::create(savePicture("dot.png", 1, white)), {0, 0});
+    view->setNineSlice();
+    view->setSize({200, 100});
+    shoot();
+    EXPECT_EQ(ink(), Rect(0, 0, 200, 100));
+
+    view->setPicture(framed);
+    shoot();
+    EXPECT_EQ(at(100, 96), red);
+    EXPECT_EQ(at(100, 95), blue);
+    EXPECT_EQ(at(3, 50), green);
+    EXPECT_EQ(at(4, 50), blue);
+}
+
+TEST_F(DrawingTest, OpacityCascadesOnlyWhereSwitchedOn) {
+    auto* parent = add(Node::create(), {0, 0});
+    parent->addChild(ColorLayer::create(white, {10, 10}));
+    parent->setOpacity(51);
+    shoot();
+    EXPECT_EQ(at(5, 5), white);
+    parent->setCascadeOpacity(true);
+    shoot();
+    EXPECT_EQ(at(5, 5), (Color{51, 51, 51}));
+}
+
+TEST_F(DrawingTest, ProgressShowsItsShare) {
+    const auto square = savePicture("square.png", 100, red);
+    add(ProgressBar::create(square), {0, 0})->setPercent(30);
+    shoot();
+    EXPECT_EQ(ink(), Rect(0, 0, 30, 100));
+
+    scene->removeAllChildren();
+    add(RadialProgress::create(square, RadialProgress::Turn::counterClockwise), {0, 0})
+        ->run(action::progress(1, 100, 25));
+    wait(1);
+    shoot();
+    EXPECT_EQ(ink(), Rect(0, 50, 50, 50));
+}
+
+TEST_F(DrawingTest, ChineseTextFillsItsMeasuredSizeInEveryFont) {
+    for (const char* font : {"", "PingFangSC-Semibold.ttf", "number.ttf"}) {
+        scene->removeAllChildren();
+        const auto* label = add(Label::create("国国国", {font, 40, white}), {100, 100});
+        EXPECT_EQ(label->width(), 120) << font;
+        shoot();
+        EXPECT_EQ(ink().intersection(label->frame()), ink()) << font;
+        EXPECT_NEAR(ink().width, 115, 5) << font;
+        EXPECT_NEAR(ink().center().y, label->frame().center().y, 3) << font;
+    }
+}
+
+TEST_F(DrawingTest, TextWrapsAndSurvivesBrokenBytes) {
+    const std::pair<std::string, int> cases[] = {
+        {"", 1},
+        {" ", 1},
+        {"一二三四五", 1},
+        {"一二三四五六", 2},
+        {"一\n二\n", 3},
+        {"iiiiii wwwww iiiiii", 3},
+        {"\xe4\xb8\xff\xf7", 1},
+    };
+    const float lineHeight = measureText("x", "", 20).height;
+    for (const auto& [text, lines] : cases) {
+        auto* label = add(Label::create(text, {"", 20, white}), {0, 0});
+        label->setMaxLineWidth(100);
+        EXPECT_EQ(label->height(), lines * lineHeight) << text;
+        EXPECT_EQ(label->text(), text);
+    }
+    shoot();
+    EXPECT_LE(ink().right(), 100);
+}
+
+TEST_F(DrawingTest, NoFrameIsDrawnWhileNothingVisibleChanges) {
+    auto* label = add(Label::create("1", {}), {0, 0});
+    auto* spinner = add(ColorLayer::create(red, {10, 10}), {0, 0});
+    spinner->setOpacity(0);
+    spinner->run(action::repeatForever(action::rotateBy(1, 360)));
+    EXPECT_TRUE(stage.drawIfNeeded());
+    label->setText("1");
+    wait(1);
+    EXPECT_FALSE(stage.drawIfNeeded());
+    label->setText("2");
+    EXPECT_TRUE(stage.drawIfNeeded());
+}
+
+TEST_F(DrawingTest, RowsOutOfViewAreSkippedButNotWhatReachesOutOfThem) {
+    struct Counted : Panel {
+        explicit Counted(int& draws) : draws(draws) { setSize({100, 100}); }
+        void draw(Renderer&) override { ++draws; }
+        int& draws;
+    };
+    int draws = 0;
+    auto* list = add(ListView::create({100, 200}, ScrollView::Axis::vertical), {0, 0});
+    for (int i = 0; i < 1000; ++i) list->pushItem(make<Counted>(draws));
+    shoot();
+    EXPECT_EQ(draws, 2);
+
+    list->item(5)->addChild(ColorLayer::create(red, {10, 10}))->setPosition({0, 450});
+    shoot();
+    EXPECT_EQ(at(5, 55), red);
+}
+
+TEST_F(DrawingTest, PicturesLoadByContentAndAreOneEntryUnderEitherName) {
+    files::setSearchPaths({folder.path()});
+    const std::string name = "1|2024-01-02 a|p001.jpg";
+    EXPECT_EQ(Sprite::create(name), nullptr);
+    folder.write(name, "\x89PNG\r\n\x1a\n and no more");
+    EXPECT_EQ(Sprite::create(name), nullptr);
+
+    const std::string path = savePicture(name, 10, red);
+    const auto* sprite = add(Sprite::create(name), {0, 0});
+    EXPECT_EQ(textures::load(path), sprite->texture());
+
+    savePicture(name, 20, green);
+    textures::evict(path);
+    add(Sprite::create(name), {100, 0});
+    shoot();
+    EXPECT_EQ(at(5, 5), red);
+    EXPECT_EQ(at(115, 15), green);
+}
+
+TEST_F(DrawingTest, VectorShapesAndPageDotsLandWhereTheyAreAskedFor) {
+    auto* canvas = add(Canvas::create(), {0, 0});
+    canvas->fillPolygon({{0, 0}, {0, 50}, {50, 0}}, red);
+    canvas->drawSpline({{100, 0}, {150, 100}, {200, 0}}, 0, 30, green, 4);
+    auto* dots = add(PageIndicator::create(), {300, 200});
+    dots->setPageCount(3);
+    dots->setCurrentPage(1);
+    shoot();
+    EXPECT_EQ(at(10, 10), red);
+    EXPECT_EQ(at(40, 40), black);
+    EXPECT_EQ(at(150, 99), green);
+    EXPECT_EQ(at(300, 200), white);
+}
+
+}  // namespace
+}  // namespace engine

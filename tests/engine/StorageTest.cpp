@@ -1,0 +1,76 @@
+#include <filesystem>
+#include <thread>
+
+#include "platform/engine/Downloader.h"
+#include "platform/engine/KeyValueStore.h"
+#include "tests/support/HttpsServer.h"
+#include "tests/support/StageTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(KeyValueStoreTest, ValuesSurviveAndAnyCutOfTheFileGivesAnEmptyStore) {
+    TempFolder folder;
+    const std::string awkward = "两行\n3:end\n";
+    KeyValueStore store(folder.path("store"));
+    store.setString(awkward, awkward);
+    store.setInt("stamp", 5'000'000'000);
+    store.setDouble("calories", 0.1);
+    ASSERT_TRUE(store.flush());
+
+    const KeyValueStore again(folder.path("store"));
+    EXPECT_EQ(again.getString(awkward), awkward);
+    EXPECT_EQ(again.getInt64("stamp"), 5'000'000'000);
+    EXPECT_EQ(again.getInt("stamp", -1), -1);
+    EXPECT_EQ(again.getDouble("calories"), 0.1);
+
+    const std::string whole = folder.read("store");
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_FALSE(KeyValueStore(folder.write("cut", whole.substr(0, length))).has("calories")) << length;
+    }
+}
+
+class DownloaderTest : public StageTest {
+protected:
+    DownloaderTest() { Downloader::setCaFile(server.caFile()); }
+
+    void start(const std::string& url) { downloader.start({"picture", url, folder.path("picture")}); }
+    void settle() {
+        while (Downloader::pendingCount() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            stage.step();
+        }
+    }
+
+    HttpsServer server;
+    TempFolder folder;
+    std::string heard;
+    Downloader downloader{[this](const auto&) { heard += "success "; },
+                          [this](const auto&, const auto&) { heard += "error "; }};
+};
+
+TEST_F(DownloaderTest, AFailureIsReportedAndLeavesNoFile) {
+    const std::string urls[] = {server.url("status/404"), server.url("half"), server.url("echo", "localhost"),
+                                "file://" + server.caFile(), "no address"};
+    for (const std::string& url : urls) {
+        heard.clear();
+        start(url);
+        settle();
+        EXPECT_EQ(heard, "error ") << url;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << url;
+    }
+}
+
+TEST_F(DownloaderTest, ANewDownloadSupersedesARunningOne) {
+    start(server.url("hang"));
+    server.waitUntilHanging();
+    start(server.url("status/200"));
+    settle();
+    EXPECT_EQ(heard, "success ");
+    EXPECT_EQ(folder.read("picture"), "status");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace engine
