@@ -31,7 +31,7 @@ bool ClassButton::init() {
 }
 
 void ClassButton::showClass(const std::vector<StudentItem>& students, const std::string& title) {
-    avatars_->setAvatarSet(students, AvatarNode::Kind::coach);
+    avatars_->setAvatarSet(students, AvatarKind_coach);
     const auto* characters = XCaseStringUtil::create(title);
     const bool tooLong = characters && characters->getLength() > longestTitle;
     classTitle_->setText(tooLong ? characters->sub(1, longestTitle, true) : title);

@@ -15,7 +15,7 @@ void CoachItemNode::initContentView() {
 
 void CoachItemNode::setCoachItem(const CoachItem& staff) {
     if (!avatar_) return;
-    avatar_->setAvatar(staff.coach_id, staff.avatar, staff.sex, AvatarNode::Kind::coach);
+    avatar_->setAvatar(staff.coach_id, staff.avatar, staff.sex, AvatarKind_coach);
     name_->setText(staff.nickname);
     sex_->setPicture(staff.sex == Sex_male ? "sexy_b.png" : "sexy_g.png");
     sex_->setVisible(staff.sex != 0);
