@@ -42,6 +42,8 @@ protected:
 private:
     void addCaption(AutoTextFieldType type);
     void addParts(AutoTextFieldType type, float editWidth, float editX);
+    /// Null when the picture cannot be loaded. `inwards` is 1 from the left edge and -1 from the right.
+    ImageView* addIcon(const std::string& picture, float edge, float inwards);
     void placeCaptionAfterIcon(float gap);
     void showRichText(const std::string& first, Color firstColor, const std::string& second);
 

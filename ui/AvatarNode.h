@@ -45,7 +45,7 @@ public:
 private:
     struct Portrait {
         std::string fileName;
-        Sprite* picture;
+        ImageView* picture;
     };
 
     void addPortrait(const StudentItem& person, AvatarKind kind, float side, Vec2 position);

@@ -108,8 +108,8 @@ protected:
     void addEditBox(Size size, float x, const TextStyle& text, const TextStyle& placeholder);
     void addWarningLine(float fontSize, float indent);
     void addVerifyItem(std::function<void()> onTap, Color counting);
-    /// The width of the background's picture before it was stretched.
-    float pictureWidth() const { return background_ ? background_->pictureSize().width : 0; }
+    /// Of the background, before it was stretched.
+    Size pictureSize() const { return background_ ? background_->pictureSize() : Size(); }
     float left() const { return -width() / 2; }
     float right() const { return width() / 2; }
 

@@ -38,7 +38,7 @@ private:
     void scrollToTab(const Button& tab, int count);
     void touchEvent(Node* sender, TouchPhase phase);
 
-    Sprite* indicator_ = nullptr;
+    ImageView* indicator_ = nullptr;
     engine::ScrollView* scroller_ = nullptr;
     Button* selectedTab_ = nullptr;
     ModuleListDelegate* delegate_ = nullptr;

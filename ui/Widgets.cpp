@@ -55,6 +55,12 @@ Button* addButton(Node* parent, const ButtonLook& look, TouchCallback onTouch) {
     return place(parent, button, look.position, look.z);
 }
 
+void bind(Widget* button, const std::string& name, TouchCallback onTouch) {
+    if (!button) return;
+    button->setName(name);
+    button->setTouchCallback(std::move(onTouch));
+}
+
 Button* addMainButton(Node* parent, const std::string& name, const std::string& title, Vec2 position,
                       TouchCallback onTouch) {
     return addButton(parent,

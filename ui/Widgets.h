@@ -51,6 +51,9 @@ struct ButtonLook {
 };
 Button* addButton(Node* parent, const ButtonLook& look, TouchCallback onTouch = {});
 
+/// Names the button and gives it the callback; a null one is ignored.
+void bind(Widget* button, const std::string& name, TouchCallback onTouch);
+
 /// The green button of a screen's main action, centred on the position.
 Button* addMainButton(Node* parent, const std::string& name, const std::string& title, Vec2 position,
                       TouchCallback onTouch);
