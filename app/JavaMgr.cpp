@@ -14,19 +14,17 @@ constexpr char paramsToText[] = "([Ljava/lang/String;)Ljava/lang/String;";
 /// Runs `call(env, class, method)` on a static method of the bridge. A missing method or an exception gives Result{}.
 template <class Result, class Call>
 Result callBridge(const char* name, const char* signature, Call call) {
-    zr::JniMethodInfo_ method;
-    if (!JniZRHelper::getStaticMethodInfo(method, bridgeClass, name, signature)) return {};
-
     // The main thread never returns to Java, which would free the local references.
     constexpr jint localReferences = 8;
-    JNIEnv* env = method.env;
-    Result result{};
-    if (env->PushLocalFrame(localReferences) == JNI_OK) {
-        result = call(env, method.classID, method.methodID);
-        env->PopLocalFrame(nullptr);
-    }
+    JNIEnv* env = JniZRHelper::getEnv();
+    if (!env || env->PushLocalFrame(localReferences) != JNI_OK) return {};
+
+    // Not through the helper's class loader, which Java hands over only in answer to the launch message.
+    jclass bridge = env->FindClass(bridgeClass);
+    jmethodID method = bridge ? env->GetStaticMethodID(bridge, name, signature) : nullptr;
+    Result result = method ? call(env, bridge, method) : Result{};
     if (JniZRHelper::clearException(env)) result = {};
-    env->DeleteLocalRef(method.classID);
+    env->PopLocalFrame(nullptr);
     return result;
 }
 

@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
 
     Window& window = *Stage::get().window();
     if (!window.open()) return EXIT_FAILURE;
-    SDL_EnableScreenSaver();
     window.run([&](Window::Key key) { key == Window::Key::back ? phone.pressBackKey() : window.turn(); });
 
     // As on a phone, the app goes to the background and the process just ends. The VM would wait for open dialogs.

@@ -1,0 +1,72 @@
+"""The launcher in a real window, used with mouse and keyboard under Xvfb."""
+
+import os
+import subprocess
+import time
+
+import pytest
+
+from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
+
+
+class Display:
+    def __init__(self, number):
+        self.environment = os.environ | {"DISPLAY": f":{number}", "SDL_VIDEODRIVER": "x11"}
+
+    def do(self, *words):
+        command = ["xdotool", *map(str, words)]
+        return subprocess.run(command, env=self.environment, check=True, stdout=subprocess.PIPE, timeout=60).stdout
+
+    def wait_for_window(self, *criteria):
+        return int(self.do("search", "--sync", "--onlyvisible", *criteria).split()[0])
+
+    def size(self, window):
+        geometry = dict(line.split(b"=") for line in self.do("getwindowgeometry", "--shell", window).split())
+        return int(geometry[b"WIDTH"]), int(geometry[b"HEIGHT"])
+
+    def click(self, window, across, down):
+        """At these fractions of the window."""
+        width, height = self.size(window)
+        self.do("mousemove", "--window", window, int(width * across), int(height * down), "click", 1)
+
+
+@pytest.fixture
+def display():
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE) as xvfb:
+        yield Display(int(xvfb.stdout.readline()))
+        xvfb.terminate()
+
+
+def test_sign_in_turn_and_quit(app, server, display, tmp_path):
+    places = {target: centre(app.nodes(target)[0]) for target in (ACCOUNT_BOX, PASSWORD_BOX, SIGN_IN_BUTTON)}
+    log = tmp_path / "stderr.txt"
+    with log.open("wb") as errors:
+        command = [DRIVER.with_name("vantor"), tmp_path / "files"]
+        launcher = subprocess.Popen(command, env=display.environment | server.environment, stderr=errors)
+    try:
+        window = display.wait_for_window("--name", "^Vantor$")
+        assert display.size(window)[1] <= 900
+
+        # The window shows before its first screen does, so the first attempts may fall on nothing.
+        for _ in range(10):
+            time.sleep(1)
+            for target, text in (ACCOUNT_BOX, server.account), (PASSWORD_BOX, server.password), (SIGN_IN_BUTTON, ""):
+                display.click(window, places[target][0] / WIDTH, 1 - places[target][1] / HEIGHT)
+                time.sleep(0.5)
+                if text:
+                    display.do("key", "End", *["BackSpace"] * len(text), "type", text)
+            if server.requests("login/"):
+                break
+        server.wait_for("get_shop_list/", timeout=30)
+
+        display.do("key", "F2", "key", "Escape")
+        dialog = display.wait_for_window("--name", "提示")
+        width, height = display.size(window)
+        assert width > height
+        display.click(dialog, 0.75, 0.85)
+        assert launcher.wait(timeout=30) == 0
+    finally:
+        launcher.kill()
+        launcher.wait()
+    assert not FAULT.search(log.read_text(errors="replace"))
