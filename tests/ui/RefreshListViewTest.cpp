@@ -1,0 +1,248 @@
+#include "ui/RefreshListView.h"
+
+#include "tests/ui/WidgetTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// A list that fills the lower 1000 points of the scene, with rows of 100 that are tagged from 0.
+class RefreshListViewTest : public WidgetTest {
+protected:
+    RefreshListViewTest() {
+        list->setSize({750, 1000});
+        list->setBounceEnabled(true);
+        list->setEditType(true);
+        list->setDeleteCallback("delete", [this](Node* button, TouchPhase phase) {
+            if (phase == TouchPhase::ended) list->removeItem(list->getDeleteIndex(button));
+        });
+        list->addEventListener([this](Node*, RefreshListView::EventType type, RefreshDirection direction,
+                                      const Touch*) {
+            constexpr const char* names[] = {"pressed", "selected", "start", "end"};
+            const int detail = direction == RefreshDirection::NONE ? list->selectedTag() : static_cast<int>(direction);
+            events.push_back(format("%s %d", names[static_cast<int>(type)], detail));
+        });
+        fill(20);
+    }
+
+    /// Each row has a full-size button on top, which lets the touch through to the row.
+    void fill(int rows) {
+        list->rebuild([&] {
+            for (int tag = 0; tag < rows; ++tag) {
+                auto* cell = Panel::create({750, 100});
+                ui::addButton(cell, {.size = cell->size(), .anchor = anchor::bottomLeft, .swallow = false});
+                list->pushBackCustomItem(ui::listRow(cell, tag), true);
+            }
+        });
+    }
+
+    void arm(RefreshDirection direction) {
+        list->setLoadingDirection(direction);
+        list->startRefresh();
+    }
+
+    void refreshFromTop() {
+        arm(RefreshDirection::TOP);
+        dragSlowly({375, 950}, {375, 450});
+    }
+
+    float scrolled() const { return list->getInnerContainer()->frame().top() - list->height(); }
+    std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+
+    RefreshListView* list = show(RefreshListView::create(), {0, 0});
+    std::vector<std::string> events;
+};
+
+TEST_F(RefreshListViewTest, ATapSelectsOnceAndADragNever) {
+    tap({375, 750});
+    EXPECT_THAT(takeEvents(), ElementsAre("pressed 2", "selected 2"));
+    EXPECT_EQ(list->selectedCell<Panel>()->tag(), 2);
+
+    dragSlowly({375, 750}, {375, 780});
+    EXPECT_THAT(takeEvents(), ElementsAre("pressed 2"));
+
+    list->removeItem(0);
+    EXPECT_EQ(list->selectedTag(), 2);
+    list->selectedItem()->removeFromParent();
+    EXPECT_EQ(list->getCurSelectedIndex(), -1);
+    EXPECT_EQ(list->itemCount(), 18);
+}
+
+TEST_F(RefreshListViewTest, AButtonInsideARowKeepsItsTap) {
+    auto* button = ui::addButton(list->getItem(1), {.name = "start", .position = {600, 50}}, recordTaps());
+    tap(button);
+    EXPECT_THAT(tapped, ElementsAre("start"));
+    EXPECT_THAT(events, ElementsAre("pressed 1"));
+}
+
+TEST_F(RefreshListViewTest, FollowsTheFingerOnceAndThroughARebuild) {
+    pull({375, 100}, {375, 400});
+    EXPECT_NEAR(scrolled(), 300, 15);
+    fill(20);
+    stage.touchMoved({375, 500});
+    EXPECT_NEAR(scrolled(), 400, 15);
+}
+
+TEST_F(RefreshListViewTest, ATouchKeepsToTheAxisOfItsFirstMove) {
+    fill(0);
+    list->pushBackCustomItem(Panel::create({750, 3000}));
+    stage.touchBegan({375, 100});
+    stage.touchMoved({378, 102.5});
+    stage.touchMoved({378, 600});
+    EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(RefreshListViewTest, AFlingEndsInsideTheBoundsAndThenCostsNothing) {
+    for (const bool bounce : {true, false}) {
+        list->setBounceEnabled(bounce);
+        list->jumpToTop();
+        drag({375, 100}, {375, 700}, 0.2);
+        EXPECT_TRUE(stage.isAnimating());
+        wait(6);
+        EXPECT_NEAR(scrolled(), 1000, 0.01);
+        EXPECT_FALSE(stage.isAnimating());
+    }
+}
+
+TEST_F(RefreshListViewTest, AVeryLongListComesToRestAtBothEnds) {
+    list->setItemsMargin(0.37f);
+    fill(1000);
+    list->jumpToBottom();
+    dragSlowly({375, 100}, {375, 333.3});
+    wait(2);
+    EXPECT_FALSE(stage.isAnimating());
+    list->jumpToTop();
+    dragSlowly({375, 900}, {375, 666.6});
+    wait(2);
+    EXPECT_FALSE(stage.isAnimating());
+    EXPECT_NEAR(scrolled(), 0, 0.05);
+}
+
+TEST_F(RefreshListViewTest, ARebuildKeepsThePositionAsFarAsItCan) {
+    list->jumpToPercentVertical(80);
+    fill(40);
+    EXPECT_FLOAT_EQ(scrolled(), 800);
+    fill(13);
+    EXPECT_FLOAT_EQ(scrolled(), 300);
+    fill(2);
+    wait(0.1);
+    EXPECT_FLOAT_EQ(scrolled(), 0);
+}
+
+TEST_F(RefreshListViewTest, AShortPullDoesNotRefresh) {
+    arm(RefreshDirection::TOP);
+    dragSlowly({375, 950}, {375, 780});
+    wait(1);
+    EXPECT_THAT(events, ElementsAre("pressed 0"));
+    EXPECT_NEAR(scrolled(), 0, 0.01);
+}
+
+TEST_F(RefreshListViewTest, TheSpinnerLingersOnlyAfterAQuickReply) {
+    for (const auto& [replyAfter, lingers] : {std::pair{0.5, 1.0}, {4.0, 0.0}}) {
+        refreshFromTop();
+        EXPECT_THAT(takeEvents(), ElementsAre("pressed 0", "start 1"));
+        wait(replyAfter);
+        list->hideLoadingItem(RefreshDirection::TOP, true);
+        wait(lingers + 0.1);
+        EXPECT_EQ(list->itemCount(), 21);
+        wait(0.12);
+        EXPECT_THAT(takeEvents(), ElementsAre("end 1"));
+        EXPECT_EQ(list->itemCount(), 20);
+        EXPECT_FALSE(stage.isAnimating());
+    }
+}
+
+TEST_F(RefreshListViewTest, TakingAPullBackCancelsIt) {
+    arm(RefreshDirection::TOP);
+    pull({375, 950}, {375, 650});
+    ASSERT_TRUE(list->hasLoadingItem());
+    stage.touchMoved({375, 990});
+    wait(0.6);
+    stage.touchEnded({375, 990});
+    EXPECT_THAT(events, ElementsAre("pressed 0", "end -1"));
+    EXPECT_EQ(list->itemCount(), 20);
+}
+
+TEST_F(RefreshListViewTest, ABottomPullLoadsMoreAndItsEndIsNoNewPull) {
+    list->setItemsMargin(10);
+    arm(RefreshDirection::BOTTOM);
+    list->jumpToBottom();
+    dragSlowly({375, 50}, {375, 650});
+    wait(4);
+    list->hideLoadingItem(RefreshDirection::BOTTOM, true);
+    wait(0.3);
+    EXPECT_THAT(events, ElementsAre("pressed 19", "start 2", "end 2"));
+    EXPECT_FALSE(list->hasLoadingItem());
+}
+
+TEST_F(RefreshListViewTest, ARemovedSpinnerOrSwipedRowIsForgotten) {
+    for (const double hidingFor : {-1.0, 0.06}) {
+        refreshFromTop();
+        wait(4);
+        if (hidingFor > 0) list->hideLoadingItem(RefreshDirection::TOP, true);
+        wait(hidingFor);
+        fill(20);
+        wait(0.1);
+        list->hideLoadingItem(RefreshDirection::TOP, true);
+        wait(2);
+        EXPECT_THAT(takeEvents(), ElementsAre("pressed 0", "start 1"));
+    }
+
+    pull({600, 750}, {350, 750});
+    fill(20);
+    stage.touchEnded({350, 750});
+    wait(0.1);
+    tap({375, 550});
+    EXPECT_THAT(events, ElementsAre("pressed 2", "pressed 4", "selected 4"));
+}
+
+TEST_F(RefreshListViewTest, ASwipedRowEndsOpenOrShut) {
+    constexpr struct {
+        float travel;
+        float x;
+    } swipes[] = {{-120, 0}, {-200, 0}, {-260, -164}, {40, -164}, {120, 0}};
+    for (const auto& [travel, x] : swipes) {
+        drag({400, 750}, {400 + travel, 750});
+        wait(0.2);
+        EXPECT_EQ(list->getItem(2)->x(), x) << travel;
+    }
+}
+
+TEST_F(RefreshListViewTest, AVerticalStartLocksTheSwipeOut) {
+    pull({600, 550}, {590, 640});
+    stage.touchMoved({100, 640});
+    EXPECT_EQ(list->getItem(4)->x(), 0);
+}
+
+TEST_F(RefreshListViewTest, AnOpenRowIsDeletedAndNotSelected) {
+    drag({600, 750}, {300, 750});
+    wait(0.2);
+    tap({200, 750});
+    tap({700, 750});
+    EXPECT_THAT(events, testing::Each("pressed 2"));
+    EXPECT_EQ(list->getIndexWithTag(2), -1);
+    EXPECT_EQ(list->getItem(2)->frame().top(), list->getItem(1)->frame().y);
+}
+
+TEST_F(RefreshListViewTest, AMagneticListRestsWithAnItemAtItsPoint) {
+    list->setMagneticType(RefreshListView::MagneticType::CENTER);
+    drag({375, 300}, {375, 537}, 0.5);
+    wait(5);
+    const Widget* item = list->getCenterItemInCurrentView();
+    EXPECT_NEAR(item->pointToScene(item->center()).y, 500, 0.01);
+
+    list->jumpToItem(0, anchor::middle, anchor::middle);
+    wait(1);
+    EXPECT_NEAR(scrolled(), -450, 0.01);
+}
+
+TEST_F(RefreshListViewTest, ACloneHasItsOwnItems) {
+    list->setItemModel(list->clone());
+    list->pushBackDefaultItem();
+    auto* inner = dynamic_cast<RefreshListView*>(list->getItem(20));
+    ASSERT_EQ(inner->itemCount(), 20);
+    EXPECT_EQ(list->getListViewWithButton(inner->getItem(3)->childNamed("delete")), inner);
+    EXPECT_EQ(list->getListViewWithButton(list->getItem(3)->childNamed("delete")), nullptr);
+}
+
+}  // namespace

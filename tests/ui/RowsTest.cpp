@@ -1,0 +1,94 @@
+#include "tests/ui/WidgetTest.h"
+#include "ui/AddSearchItemNode.h"
+#include "ui/AddTargetRulerNode.h"
+#include "ui/cells/CircleProgressNode.h"
+#include "ui/cells/LineProgressNode.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class RulerTest : public WidgetTest {
+protected:
+    RulerTest() {
+        ruler->setMinMaxValue(30, 150);
+        ruler->addListener([this] { rests.push_back(ruler->getNumber()); });
+    }
+
+    AddTargetRulerNode* ruler = show(RowNode::create<AddTargetRulerNode>("class_item_bg.png", {750, 350}));
+    const float unit = engine::textures::load("ruler_bg.png")->size().width;
+    std::vector<std::string> rests;
+};
+
+TEST_F(RulerTest, OnePictureIsOneUnit) {
+    ruler->setNumber("65.5kg");
+    wait(0.1);
+    EXPECT_EQ(ruler->getNumber(), "65.5kg");
+    dragSlowly({600, 550}, {600 - 1.1 * unit, 550});
+    EXPECT_EQ(ruler->getNumber(), "66.6");
+    EXPECT_TRUE(rests.empty());
+}
+
+TEST_F(RulerTest, PullingPastAnEndShowsThatEnd) {
+    for (const auto& [start, travel, end] :
+         {std::tuple{"30.5", 350, "30.0"}, {"149.5", -350, "150.0"}, {"--", 1, "30.0"}}) {
+        ruler->setNumber(start);
+        pull({375, 550}, Vec2(375 + travel, 550));
+        EXPECT_EQ(ruler->getNumber(), end);
+        stage.touchEnded(Vec2(375 + travel, 550));
+        wait(1);
+        EXPECT_THAT(std::exchange(rests, {}), ElementsAre(end));
+    }
+}
+
+using RowsTest = WidgetTest;
+
+TEST_F(RowsTest, ARowNeedsItsBackground) {
+    EXPECT_FALSE(RowNode::create<AddSearchItemNode>("missing.png", {750, 120}));
+}
+
+TEST_F(RowsTest, TheSearchBarStartsEachSearchEmpty) {
+    auto* bar = show(RowNode::create<AddSearchItemNode>("main_btn_bg.png", {750, 120}));
+    const auto toggle = [bar](Node* sender, TouchPhase phase) {
+        if (phase == TouchPhase::ended) bar->setSearchState(sender->name() == "search");
+    };
+    bar->setSearchCallback("search", toggle);
+    bar->setCancelCallback("cancel", toggle);
+
+    for (const char* word : {"深蹲", "卧推"}) {
+        tapText("搜索");
+        ASSERT_TRUE(EditBox::focused());
+        EditBox::focused()->insertText(word);
+        EXPECT_THAT(texts(), ElementsAre("完成", word));
+        tapText("完成");
+        EXPECT_FALSE(EditBox::focused());
+    }
+}
+
+TEST_F(RowsTest, TheRingShowsItsCountOnArrivalAndDropsCallsUntilThen) {
+    auto* ring = show(CircleProgressNode::create());
+    ring->setClasses(3, 5, true);
+    wait(1.9);
+    ring->setClasses(1, 5, false);
+    EXPECT_THAT(texts(), Contains("X"));
+    wait(0.2);
+    EXPECT_THAT(texts(), Contains("3"));
+    ring->setClasses(0, 0, false);
+    wait(0.1);
+    EXPECT_THAT(texts(), Contains("0"));
+}
+
+TEST_F(RowsTest, TheBarIsNeverOverfullNorEmptyOnceBegun) {
+    auto* bar = show(LineProgressNode::create());
+    bar->initContentView();
+    const Node* track = bar->children().front();
+    const Node* fill = track->children().front();
+    for (const auto& [value, total, width] : {std::tuple{1, 1000, 2.0f}, {12, 10, track->width()}, {0, 0, 0}}) {
+        bar->setSource(value, total);
+        EXPECT_EQ(fill->width(), width);
+        EXPECT_THAT(texts(), ElementsAre(format("%d/%d", value, total)));
+    }
+}
+
+}  // namespace
