@@ -5,7 +5,9 @@
 namespace demo {
 namespace {
 
-const Area members{};
+const Area members{
+    {DEMO_SCREEN(HistoryInfoPop)},
+};
 
 }  // namespace
 }  // namespace demo
