@@ -6,6 +6,7 @@
 #include "app/model/Modules.h"
 
 class BaseLayer;
+struct StudentItem;
 
 /// Gives a new, autoreleased screen, or null when its set-up fails.
 using ScreenFactory = BaseLayer* (*)();
@@ -39,4 +40,23 @@ public:
 
 protected:
     ~BodyGuideRole() = default;
+};
+
+/// The role of `LayerPop_SelectProductLayer`.
+class BookingRole {
+public:
+    virtual void setType(int type) = 0;
+    virtual void setStudentInfo(const StudentItem& student) = 0;
+
+protected:
+    ~BookingRole() = default;
+};
+
+/// The role of `LayerPop_AddUserTargetStepFirstPop`.
+class PackageStepRole {
+public:
+    virtual void setStudentId(int studentId, bool wizard, bool withNext) = 0;
+
+protected:
+    ~PackageStepRole() = default;
 };
