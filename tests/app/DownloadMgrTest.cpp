@@ -1,0 +1,91 @@
+#include "app/DownloadMgr.h"
+
+#include "base/Deployment.h"
+#include "platform/engine/Files.h"
+#include "tests/app/CoreTest.h"
+
+using namespace testing;
+namespace files = engine::files;
+
+class DownloadMgrTest : public CoreTest {
+protected:
+    DownloadMgrTest() { listen("Ready"); }
+
+    /// The URL of a new picture on the server, which is told from the others by its width.
+    static std::string picture(int width) {
+        const std::string path = format("pictures/%032d.png", width);
+        engine::Image{width, 1, std::vector<std::uint8_t>(4 * width, 255)}.savePng(server().folder() + "/" + path);
+        return deployment().apiUrl + path;
+    }
+    static float widthOf(const std::string& name) {
+        const engine::TexturePtr texture = engine::textures::load(name);
+        return texture ? texture->size().width : 0;
+    }
+    static std::size_t fetches() { return server().requests("pictures/*").root().size(); }
+
+    bool fetch(const std::string& url, const std::string& name) {
+        return cache->startDownload(url, files::writablePath(), name, "Ready", true);
+    }
+
+    std::unique_ptr<DownloadMgr> cache = std::make_unique<DownloadMgr>();
+};
+
+TEST_F(DownloadMgrTest, APictureIsFetchedOnceForAsLongAsItsFileIsThere) {
+    const std::string name = "1|2024-05-06|p001.jpg";
+    EXPECT_TRUE(fetch(picture(3), name));
+    EXPECT_FALSE(fetch(picture(3), name));
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:" + name));
+    EXPECT_EQ(widthOf(name), 3);
+
+    cache = std::make_unique<DownloadMgr>();
+    cache->init();
+    fetch(picture(3), name);
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:" + name));
+    EXPECT_EQ(fetches(), 1u);
+
+    files::remove(files::writablePath() + name);
+    fetch(picture(3), name);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:" + name));
+    EXPECT_TRUE(files::exists(name));
+}
+
+TEST_F(DownloadMgrTest, ANewUrlSupersedesARunningDownloadButOnlyAPictureReplacesTheFile) {
+    server().answer("pictures/*", R"("hold":true)");
+    fetch(picture(4), "a.jpg");
+    server().requests("pictures/*", 1);
+    fetch(picture(5), "a.jpg");
+    settle();
+    server().control("release");
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:a.jpg"));
+
+    for (const char* failure : {R"("status":404)", R"("body":"no picture")"}) {
+        server().answer("pictures/*", failure);
+        fetch(picture(6), "a.jpg");
+        settle();
+        EXPECT_THAT(takeHeard(), ElementsAre("Ready"));
+        EXPECT_EQ(widthOf("a.jpg"), 5);
+        EXPECT_FALSE(files::exists("a_temp.jpg"));
+    }
+
+    fetch(picture(6), "a.jpg");
+    settle();
+    EXPECT_EQ(widthOf("a.jpg"), 6);
+}
+
+TEST_F(DownloadMgrTest, UnsoundNamesAreRefused) {
+    using namespace std::string_literals;
+    for (const std::string& name : {"photo"s, ".jpg"s, "photo."s, "../a.jpg"s, "a\\b.jpg"s, "a\0b.jpg"s}) {
+        EXPECT_FALSE(fetch(picture(2), name)) << name;
+    }
+    EXPECT_FALSE(fetch("", "b.jpg"));
+    EXPECT_TRUE(fetch(picture(2), "b.gif"));
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready"));
+    EXPECT_FALSE(files::exists("b.gif"));
+    EXPECT_EQ(fetches(), 1u);
+}

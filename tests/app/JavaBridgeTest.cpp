@@ -1,0 +1,79 @@
+#include "app/JavaMgr.h"
+#include "platform/engine/Texture.h"
+#include "tests/app/CoreTest.h"
+
+using namespace testing;
+using JavaBridgeTest = CoreTest;
+
+TEST_F(JavaBridgeTest, PickersSendTheirListsAsJsonAndStopTheFrameLoop) {
+    logic().showListPicker({3, -1}, {"甲\"😀", "乙"}, 7, "Picked", 1);
+    logic().showMultListPicker({"8"}, {{"00", "30"}}, "Picked", 1, 2, 3, 4, ":", 5);
+    logic().showBirthPicker("2000-01-02", "Picked", true);
+    EXPECT_FALSE(stage.isRunning());
+
+    const json::Document sent = messages();
+    const auto params = [&](std::size_t index) { return sent.root()[index]["params"]; };
+    EXPECT_EQ(params(0)["vkeyList"].asString(), R"({"vkeyList":[3,-1]})");
+    EXPECT_EQ(params(0)["vValueList"].asString(), R"({"vValueList":["甲\"😀","乙"]})");
+    EXPECT_EQ(params(0)["defIdx"].asString(), "1");
+    EXPECT_EQ(params(1)["vValueList"].asString(), R"({"vValueList":[["00","30"]]})");
+    EXPECT_EQ(params(2)["limit"].asString(), "1");
+}
+
+TEST_F(JavaBridgeTest, EveryPickerAnswerStartsTheLoopAndOnlyASoundOneIsPosted) {
+    for (const char* name : {"Picked", "UpdateGender", "UpdateAddress"}) listen(name);
+    const struct {
+        int action;
+        const char* data;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {104, R"({"msgName":"Picked","select1":2})", {"Picked:2"}},
+        {104, R"({"msgName":"Picked","select1":"2"})", {}},
+        {104, "{", {}},
+        {105, R"({"msgName":"Picked","time":"1|2"})", {"Picked:1|2"}},
+        {105, R"({"msgName":null,"time":"1|2"})", {}},
+        {10001, R"({"msgName":"Picked","date":"2024-05-06"})", {"Picked:2024-05-06"}},
+        {10001, R"({"msgName":"Picked"})", {}},
+        {10002, "省-市-区", {"UpdateAddress:省-市-区"}},
+        {10003, "2人", {"UpdateGender:2"}},
+        {10003, "x", {"UpdateGender:0"}},
+        {6, "Picked", {"Picked"}},
+        {6, "", {}},
+    };
+    for (const auto& [action, data, heard] : cases) {
+        SCOPED_TRACE(data);
+        logic().showAddressPicker();
+        java(4711, data);
+        EXPECT_FALSE(stage.isRunning());
+        java(action, data);
+        EXPECT_TRUE(stage.isRunning());
+        EXPECT_EQ(takeHeard(), heard);
+    }
+}
+
+TEST_F(JavaBridgeTest, NamesAreSortedByPronunciation) {
+    std::vector<CoachItem> coaches = {
+        {.coach_id = 1, .nickname = "张伟"}, {.coach_id = 2, .nickname = "李娜"}, {.coach_id = 1, .nickname = "张伟"}};
+    logic().sortUserList(coaches);
+    EXPECT_THAT(coaches, ElementsAre(AllOf(Field(&CoachItem::coach_id, 2), Field(&CoachItem::letter, "L")),
+                                     AllOf(Field(&CoachItem::coach_id, 1), Field(&CoachItem::letter, "Z"))));
+}
+
+TEST_F(JavaBridgeTest, PicturesFromJavaAreAnnounced) {
+    const std::string picture = logic().generateQRCode("hello");
+    ASSERT_NE(engine::textures::load(picture), nullptr);
+
+    listen("UpdatePhotoPath");
+    listen("RefreshUserAvatar");
+    java(ToNativeAction_photoPath, "/a b.jpg", 3);
+    java(ToNativeAction_uploadAvatar, picture);
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("UpdatePhotoPath:3|/a b.jpg",
+                                         "RefreshUserAvatar:coach_" + std::to_string(logic().getUserID()) + ".jpg"));
+}
+
+TEST(JavaParams, OnlyTextsAndIntegersTravelAsThemselves) {
+    const std::pair<zr::Value, const char*> cases[] = {
+        {"甲", "甲"}, {-4, "-4"}, {zr::ValueMap(), "Dictionary"}, {zr::ValueVector(), "Array"}, {{}, "Unknown Object"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(JavaStringArrayUtil::toText(value), text);
+}

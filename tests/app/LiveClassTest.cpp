@@ -1,0 +1,157 @@
+#include "platform/engine/Files.h"
+#include "platform/engine/KeyValueStore.h"
+#include "tests/app/CoreTest.h"
+
+using namespace testing;
+
+class LiveClassTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        LogicMgr& live = logic();
+        live.classStudents = {{.student_id = 12}};
+        live.setDeviceID("Strap-1");
+        live.setexcellent_hr_low_limit(60);
+        live.setexcellent_hr_upper_limit(120);
+        live.setdangerous_hr_low_limit(30);
+        live.setdangerous_hr_upper_limit(180);
+        live.setdraw_max_height(300);
+        live.setUpload_number(1000);
+        live.setCourseID(34);
+        live.setActionType(ActionType_exercise);
+        live.startCountdown();
+        drive::pass(0.1);  // Keeps the ticks off the whole seconds at which the tests look.
+    }
+
+    static void sample(int bpm) { java(ToNativeAction_heartRate, std::to_string(bpm)); }
+    static void shiftDate(int seconds) { engine::clock::setUnixTime(engine::clock::unixTime() + seconds); }
+};
+
+TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
+    logic().setUpload_number(10);
+    server().answer("upload_course_hr/", R"("code":0,"msg":"","data":{"burned_calorie":12})");
+    const auto begin = engine::clock::unixTime();
+    for (int bpm = 71; bpm <= 81; ++bpm) {
+        sample(bpm);
+        shiftDate(1);
+    }
+    settle();
+    EXPECT_EQ(logic().getBurned_calorie(), 12);
+    EXPECT_THAT(logic().heartRateBuffer, ElementsAre(81));
+
+    logic().classStudents.resize(2);
+    logic().uploadData();
+    settle();
+    EXPECT_THAT(logic().heartRateBuffer, IsEmpty());
+
+    const json::Document uploads = server().requests("upload_course_hr/");
+    ASSERT_EQ(uploads.root().size(), 1u);
+    const json::View sent = (*uploads.root().begin())["members"];
+    EXPECT_EQ(sent["hr_data"].asString(), "71_72_73_74_75_76_77_78_79_80");
+    EXPECT_EQ(sent["student_id"].asInt(), 12);
+    EXPECT_EQ(sent["course_id"].asInt(), 34);
+    EXPECT_EQ(sent["data_type"].asInt(), ActionType_exercise);
+    EXPECT_EQ(sent["interval"].asInt(), 1000);
+    EXPECT_EQ(sent["begin_time"].asInt(), begin);
+    EXPECT_EQ(sent["end_time"].asInt(), begin + 9);
+}
+
+TEST_F(LiveClassTest, TheChartMapsTheZoneAndScrolls) {
+    for (int bpm : {30, 60, 90, 120, 180}) sample(bpm);
+    const auto& points = logic().getHPointArray();
+    EXPECT_THAT(points, ElementsAre(Vec2(0, 40), Vec2(12, 80), Vec2(24, 150), Vec2(36, 220), Vec2(48, 330)));
+    EXPECT_THAT(messageIds(), ElementsAre(FromNativeAction_vibrate, FromNativeAction_vibrate));
+
+    logic().setexcellent_hr_low_limit(0);
+    for (int count = 5; count < 67; ++count) sample(99);
+    ASSERT_THAT(points, SizeIs(66));
+    EXPECT_EQ(points.front(), Vec2(0, 80));
+    EXPECT_EQ(points.back(), Vec2(780, 99));
+
+    logic().setActionType(ActionType_none);
+    sample(50);
+    EXPECT_THAT(logic().heartRateBuffer, SizeIs(67));
+}
+
+TEST_F(LiveClassTest, ASilentOrMissingDeviceIsReportedEverySecond) {
+    listen("ReceiveConnectUUID");
+    logic().setneed_device(NeedDevice_required);
+    drive::pass(2);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    drive::pass(2);
+    EXPECT_THAT(takeHeard(), SizeIs(2));
+    EXPECT_THAT(messageIds(), AllOf(SizeIs(4), Each(FromNativeAction_vibrate)));
+
+    java(ToNativeAction_bluetoothStatus, "1");
+    takeHeard();
+    sample(80);
+    drive::pass(2);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    EXPECT_THAT(messageIds(), IsEmpty());
+}
+
+TEST_F(LiveClassTest, TimeInTheBackgroundCountsOnce) {
+    drive::pass(5);
+    logic().setWaveTime(0);
+    stage.enterBackground();
+    drive::pass(60);
+    java(ToNativeAction_enterBackground);
+    engine::clock::advance(40);
+    stage.enterForeground();
+    logic().setAppForegroundState(true);
+    EXPECT_NEAR(logic().getAllTime(), 105, 1);
+    EXPECT_NEAR(logic().getWaveTime(), 100, 1);
+
+    const int before = logic().getAllTime();
+    stage.enterBackground();
+    shiftDate(-500);
+    stage.enterForeground();
+    EXPECT_EQ(logic().getAllTime(), before);
+
+    // Java's own message starts the loop ahead of the hook.
+    stage.enterBackground();
+    engine::clock::advance(30);
+    java(ToNativeAction_enterForeground);
+    drive::pass(3);
+    stage.enterForeground();
+    EXPECT_NEAR(logic().getAllTime(), before + 33, 1);
+}
+
+TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
+    drive::pass(50);
+    const engine::KeyValueStore onDisk(engine::files::writablePath() + "values.store");
+    EXPECT_EQ(onDisk.getInt("G_AllTime"), 50);
+    EXPECT_NEAR(onDisk.getInt("G_DeltaAllTimeStamp"), engine::clock::unixTime(), 1);
+
+    shiftDate(20);
+    logic().restartClassing();
+    const int resumed = logic().getAllTime();
+    EXPECT_NEAR(resumed, 70, 1);
+    auto* screen = static_cast<PlainScreen*>(layers().getLayerWithIndex(LayerPop_ClassingPop));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(screen->calls, ElementsAre("restart"));
+
+    logic().setRunningType(RunningType_shown);
+    logic().restartClassing();
+    EXPECT_THAT(layers().pops(), SizeIs(1));
+    EXPECT_EQ(logic().getRunningType(), RunningType_none);
+
+    open(LayerPop_ClassesLayer);
+    logic().setAllTimeStamp(0);
+    logic().restartClassing();
+    EXPECT_EQ(logic().getAllTime(), resumed);
+}
+
+TEST_F(LiveClassTest, AScanListsTheConnectedDeviceAndFollowsItsName) {
+    java(ToNativeAction_deviceConnected, R"({"address":"AA","name":"Strap-1"})");
+    java(ToNativeAction_deviceConnected, R"({"address":"ZZ","name":null})");
+    java(ToNativeAction_deviceList, "{");
+    EXPECT_THAT(logic().deviceMap, IsEmpty());
+
+    java(ToNativeAction_bluetoothStatus, "1");
+    java(ToNativeAction_deviceList, R"({"rows":[{"address":"BB","name":"Strap-2"},{"address":"CC","name":""},7]})");
+    EXPECT_THAT(logic().deviceMap, ElementsAre(Pair("AA", "Strap-1"), Pair("BB", "Strap-2")));
+
+    java(ToNativeAction_deviceList, R"({"rows":[{"address":"AA","name":"Strap-9"}]})");
+    EXPECT_EQ(logic().getDeviceName(), "Strap-9");
+}
