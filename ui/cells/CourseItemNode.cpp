@@ -1,0 +1,13 @@
+#include "ui/cells/CourseItemNode.h"
+
+void CourseItemNode::initContentView() {
+    const float middle = height() / 2;
+    name_ = ui::addLabel(this, "--", {font::semibold, 32, color::text}, anchor::middleLeft, {26, middle});
+    summary_ = ui::addLabel(this, "--", {font::regular, 28, color::text}, anchor::middleRight, {width() - 26, middle});
+}
+
+void CourseItemNode::setProductItem(const ProductItem& draft) {
+    if (!name_) return;
+    name_->setText(draft.product_name);
+    summary_->setText(draft.subtitle);
+}

@@ -1,0 +1,37 @@
+#include "ui/cells/OrderItemNode.h"
+
+void OrderItemNode::initContentView() {
+    const float middle = height() / 2;
+    title_ = ui::addLabel(this, "", {font::semibold, 32, color::text}, anchor::middleLeft, {26, middle + 25});
+    people_ = ui::addLabel(this, "", {font::regular, 20, color::secondary}, anchor::middleLeft, {26, middle - 28});
+    arrow_ = ui::addImage(this, "arrow_right.png", anchor::middleRight, {width(), middle});
+    state_ = ui::addLabel(this, "已确认", {font::regular, 24, color::secondary}, anchor::middleRight,
+                          arrow_->frame().center() - Vec2(26, 0));
+    arrow_->setVisible(false);
+    state_->setVisible(false);
+    confirmButton_ = ui::addButton(this, {.picture = "update_btn.png",
+                                          .title = "确认订单",
+                                          .style = {font::regular, 24, color::white},
+                                          .anchor = anchor::middleRight,
+                                          .position = {width() - 26, middle}});
+    // The list would take the button's tap for a selection of the row.
+    confirmButton_->setPropagateTouches(false);
+    ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, 0});
+}
+
+void OrderItemNode::setOrderItem(const OrderItem& order) {
+    if (!title_) return;
+    title_->setText(
+        format("%s(%.02f元，%s)", order.product_name.c_str(), order.total_price, order.payment_type_name.c_str()));
+    people_->setText(
+        format("购课学员:%s  订单销售:%s", order.student.student_nickname.c_str(), order.seller_nickname.c_str()));
+    const bool waiting = order.student_order_status == OrderStatus_pending;
+    confirmButton_->setTag(order.student_order_id);
+    confirmButton_->setVisible(waiting);
+    arrow_->setVisible(!waiting);
+    state_->setVisible(!waiting);
+}
+
+void OrderItemNode::setValueCallback(const std::string& name, TouchCallback callback) {
+    ui::bind(confirmButton_, name, std::move(callback));
+}
