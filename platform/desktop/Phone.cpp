@@ -57,6 +57,12 @@ std::string fromBytes(JNIEnv* env, jbyteArray bytes) {
     return text;
 }
 
+std::vector<std::string> vmOptions(Phone::Mode mode) {
+    if (mode == Phone::Mode::driven) return {};
+    // Swing's own native code does not pass the JNI checks, and would fill the terminal with warnings.
+    return {"-Djava.awt.headless=false", "-XX:-CheckJNICalls"};
+}
+
 bool fail(const std::string& reason) {
     std::fprintf(stderr, "Vantor cannot start. %s.\n", reason.c_str());
     return false;
@@ -64,8 +70,7 @@ bool fail(const std::string& reason) {
 
 }  // namespace
 
-Phone::Phone(Mode mode)
-    : mode_(mode), jvm_({mode == Mode::driven ? "-Djava.awt.headless=true" : "-Djava.awt.headless=false"}) {}
+Phone::Phone(Mode mode) : mode_(mode), jvm_(vmOptions(mode)) {}
 
 bool Phone::launch(const std::string& writableFolder) {
     if (const std::string problem = deployment().problem(); !problem.empty()) return fail(problem);

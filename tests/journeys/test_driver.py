@@ -3,7 +3,7 @@
 import pytest
 from PIL import Image
 
-from tools.drive.client import ACCOUNT_BOX, App, DriverError
+from tools.drive.client import ACCOUNT_BOX, App, DriverError, demos
 
 LOGIN, HOME = 1, 3
 
@@ -45,3 +45,9 @@ def test_malformed_setting_stops_the_launch(server, tmp_path, monkeypatch):
     monkeypatch.setattr(server.deployment, "salt", "short")
     with pytest.raises(DriverError, match="VANTOR_SIGN_SALT"):
         App(tmp_path / "app", server).start()
+
+
+@pytest.mark.parametrize("demo", demos(), ids=lambda demo: f"{demo['name']}-{demo['variant']}")
+def test_every_demo_opens(coach, demo):
+    coach.open(demo["name"], demo["variant"])
+    assert coach.texts()

@@ -17,8 +17,8 @@ class Display:
         command = ["xdotool", *map(str, words)]
         return subprocess.run(command, env=self.environment, check=True, stdout=subprocess.PIPE, timeout=60).stdout
 
-    def wait_for_window(self, *criteria):
-        return int(self.do("search", "--sync", "--onlyvisible", *criteria).split()[0])
+    def wait_for_window(self, window_class):
+        return int(self.do("search", "--sync", "--onlyvisible", "--class", window_class).split()[0])
 
     def size(self, window):
         geometry = dict(line.split(b"=") for line in self.do("getwindowgeometry", "--shell", window).split())
@@ -45,7 +45,7 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
         command = [DRIVER.with_name("vantor"), tmp_path / "files"]
         launcher = subprocess.Popen(command, env=display.environment | server.environment, stderr=errors)
     try:
-        window = display.wait_for_window("--name", "^Vantor$")
+        window = display.wait_for_window("^vantor$")
         assert display.size(window)[1] <= 900
 
         # The window shows before its first screen does, so the first attempts may fall on nothing.
@@ -61,7 +61,7 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
         server.wait_for("get_shop_list/", timeout=30)
 
         display.do("key", "F2", "key", "Escape")
-        dialog = display.wait_for_window("--name", "提示")
+        dialog = display.wait_for_window("JavaBridge")
         width, height = display.size(window)
         assert width > height
         display.click(dialog, 0.75, 0.85)
