@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/XCaseStringUtil.h"
 #include "base/util.h"
 #include "ui/cells/MemberParts.h"
 
@@ -106,13 +105,7 @@ void CourseListItemNode::setCourseListButton(const std::string& name, TouchCallb
 
 void CourseListItemNode::showStudents(const std::vector<StudentItem>& students) {
     avatar_->setAvatarSet(students, AvatarKind_student);
-    if (students.empty()) return;
-    std::string names;
-    for (const StudentItem& student : students) {
-        names += (&student == &students.front() ? "" : "、") + student.student_nickname;
-    }
-    const auto* text = XCaseStringUtil::create(names);
-    avatar_->setNickname(text->getLength() > longestNames ? text->sub(1, longestNames, true) : names);
+    if (!students.empty()) avatar_->setNickname(member::joinedNames(students, longestNames));
 }
 
 void CourseListItemNode::showSecondLine(const std::string& title, const std::string& date, const std::string& time,

@@ -2,6 +2,7 @@
 
 #include "app/LayerMgr.h"
 #include "app/ScreenRoles.h"
+#include "base/XCaseStringUtil.h"
 #include "base/util.h"
 #include "ui/BaseLayer.h"
 
@@ -26,6 +27,15 @@ void placeAfter(Node* node, const Node* before, float gap) {
 void showSex(ImageView* icon, int sex) {
     icon->setPicture(sex == Sex_male ? "sexy_b.png" : "sexy_g.png");
     icon->setVisible(sex != Sex_unknown);
+}
+
+std::string joinedNames(const std::vector<StudentItem>& students, int longest) {
+    std::string names;
+    for (const StudentItem& student : students) {
+        names += (&student == &students.front() ? "" : "、") + student.student_nickname;
+    }
+    const auto* text = XCaseStringUtil::create(names);
+    return text->getLength() > longest ? text->sub(1, longest, true) : names;
 }
 
 std::string dayOfLastClass(const StudentItem& student) {

@@ -26,6 +26,8 @@ void placeAfter(Node* node, const Node* before, float gap);
 /// Hidden when the sex is not known.
 void showSex(ImageView* icon, int sex);
 
+/// "李娜、张伟"; cut off with "..." after `longest` characters.
+std::string joinedNames(const std::vector<StudentItem>& students, int longest);
 /// "3天前", "今天", "2天后", or "暂未" for no time.
 std::string dayOfLastClass(const StudentItem& student);
 /// A package that runs until a date never runs out of lessons, so it shows their total.
