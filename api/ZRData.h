@@ -79,6 +79,10 @@ public:
     bool deleteZRRef(zr::ZRRef* requester);
     void deleteAllZRRef();
     bool hasZRRef(zr::ZRRef* requester) const;
+    std::size_t requesterCount() const {
+        std::lock_guard lock(mutex_);
+        return requesters_.size();
+    }
 
     /// Grows with every registration and sign-out, which tells whether a request was sent before or after one.
     std::uint64_t moment() const;

@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# When it optimises, g++ 12 reports these in sound uses of std::string and std::from_chars.
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overflow;-Wno-stringop-overread>")
 
 set(VANTOR_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
 if(VANTOR_SANITIZE)

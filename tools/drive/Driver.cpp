@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "api/ZRData.h"
 #include "platform/desktop/Phone.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Window.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "tools/drive/Demo.h"
 #include "tools/drive/Sight.h"
@@ -126,6 +130,21 @@ void writeArray(Writer& writer, const char* key, const Items& items, WriteItem w
     writer.EndArray();
 }
 
+void writeCensus(Writer& writer) {
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"nodes", engine::Node::liveCount()},  {"observers", engine::NotificationCenter::get().observerCount()},
+        {"timers", Stage::get().timerCount()}, {"requesters", ZRData::getInstance()->requesterCount()},
+        {"running", Stage::get().isRunning()},
+    };
+    writer.Key("census");
+    writer.StartObject();
+    for (const auto& [key, count] : counts) {
+        writer.Key(key);
+        writer.Uint64(count);
+    }
+    writer.EndObject();
+}
+
 Problem look(const Call& call) {
     Writer& answer = call.answer;
     const std::vector<Seen> nodes = visibleNodes();
@@ -134,6 +153,7 @@ Problem look(const Call& call) {
         if (!node.text.empty()) write(answer, node.text);
     });
     writeArray(answer, "nodes", nodes, [&](const Seen& node) { writeNode(answer, node); });
+    if (std::getenv("VANTOR_CENSUS")) writeCensus(answer);
     return {};
 }
 
@@ -230,7 +250,21 @@ std::string failure(const std::string& reason) {
     return std::string(R"({"ok":false,"error":)") + text.GetString() + "}";
 }
 
+jlong epochSeconds(JNIEnv*, jobject) {
+    return engine::clock::unixTime();
+}
+
 }  // namespace
+
+bool launch(desktop::Phone& phone, const std::string& folder, engine::Size screen) {
+    engine::clock::simulate();
+    Stage::get().setWindow(
+        std::make_unique<engine::Window>(engine::Window::Options{.screen = screen, .offscreen = true}));
+    if (!phone.launch(folder)) return false;
+    phone.provide("com/adapter/DrivenDevice", "epochSeconds", "()J", reinterpret_cast<void*>(epochSeconds));
+    Stage::get().runQueuedFunctions();
+    return true;
+}
 
 std::string execute(desktop::Phone& phone, const std::string& line) {
     rapidjson::StringBuffer text;

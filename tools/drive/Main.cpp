@@ -7,9 +7,6 @@
 #include <iostream>
 
 #include "platform/desktop/Phone.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Stage.h"
-#include "platform/engine/Window.h"
 #include "tools/drive/Demo.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Words.h"
@@ -35,20 +32,10 @@ std::FILE* reserveOutput() {
     return answers;
 }
 
-jlong epochSeconds(JNIEnv*, jobject) {
-    return engine::clock::unixTime();
-}
-
 int serve(const std::string& folder, engine::Size screen) {
     std::FILE* answers = reserveOutput();
-    engine::clock::simulate();
-    engine::Stage& stage = engine::Stage::get();
-    stage.setWindow(std::make_unique<engine::Window>(engine::Window::Options{.screen = screen, .offscreen = true}));
-
     desktop::Phone phone(desktop::Phone::Mode::driven);
-    if (!phone.launch(folder)) return EXIT_FAILURE;
-    phone.provide("com/adapter/DrivenDevice", "epochSeconds", "()J", reinterpret_cast<void*>(epochSeconds));
-    stage.runQueuedFunctions();
+    if (!drive::launch(phone, folder, screen)) return EXIT_FAILURE;
 
     for (std::string line; std::getline(std::cin, line);) {
         std::fprintf(answers, "%s\n", drive::execute(phone, line).c_str());

@@ -23,6 +23,10 @@ class DriverError(Exception):
     """The driver refused a command, or did not survive it."""
 
 
+class CommandRefused(DriverError):
+    """The driver refused a command, and runs on."""
+
+
 class App:
     """One installation of the app: its files outlive a restart. Use it in a `with` block, or call start and quit.
 
@@ -51,7 +55,7 @@ class App:
             self._process = subprocess.Popen(
                 [DRIVER, self.writable, "--height", str(self.height)],
                 # Drivers run side by side, so each draws on its own thread.
-                env=os.environ | self.server.environment | {"LP_NUM_THREADS": "0"},
+                env=os.environ | self.server.environment | {"LP_NUM_THREADS": "0", "VANTOR_CENSUS": "1"},
                 stdin=subprocess.PIPE,
                 stdout=subprocess.PIPE,
                 stderr=log,
@@ -91,7 +95,7 @@ class App:
             raise DriverError(f"no answer to {line}:\n{self._log_excerpt()}")
         answer = json.loads(text.decode(errors="replace"))
         if not answer["ok"]:
-            raise DriverError(f"{line}: {answer['error']}")
+            raise CommandRefused(f"{line}: {answer['error']}")
         return answer
 
     # Acting.
@@ -188,6 +192,9 @@ class App:
     def nodes(self, target=None):
         """The visible nodes in drawing order, all or those with a name or text: name, text, x, y, width, height."""
         return [node for node in self.command("look")["nodes"] if target is None or _matches(node, target)]
+
+    def census(self):
+        return self.command("look")["census"]
 
     def shot(self, path=None):
         path = Path(path or self.folder / "shot.png").resolve()

@@ -1,0 +1,90 @@
+"""The whole app under abuse. `./test --long` runs these at length; a failure repeats with its seed."""
+
+import os
+import random
+import time
+
+import pytest
+
+from random_user import RandomUser
+from tools.drive.client import CommandRefused, demos
+
+LONG = bool(os.environ.get("VANTOR_LONG"))
+LOGIN, HOME = 1, 3
+
+SCREENS = [demo for demo in demos() if demo["screen"] > 100]
+every_screen = pytest.mark.parametrize("demo", SCREENS, ids=lambda demo: f"{demo['name']}-{demo['variant']}")
+
+
+@pytest.mark.parametrize("seed", range(100 if LONG else 4))
+def test_random_user(coach, server, seed):
+    RandomUser(coach, server, seed).act(1000 if LONG else 300)
+
+
+def assert_nothing_escaped(app):
+    """The hostile server's paths lead up to three folders above the writable one."""
+    for folder in list(app.writable.parents)[:3]:
+        assert not list(folder.glob("*escaped*"))
+    assert {path.name for path in app.folder.iterdir()} <= {"files", "stderr.txt", "shot.png"}
+
+
+@every_screen
+def test_hostile_replies_to_a_screen(coach, server, demo):
+    for seed in range(12 if LONG else 2):
+        coach.open(demo["name"], demo["variant"], settle=False)
+        server.hostile(seed)
+        coach.settle()
+        coach.background()
+        coach.foreground()
+        coach.shot()
+        RandomUser(coach, server, seed, roams=False).act(12)
+        server.restore()
+        reset(coach)
+    assert_nothing_escaped(coach)
+
+
+@pytest.mark.parametrize("seed", range(40 if LONG else 3))
+def test_hostile_replies_from_the_start(coach, server, seed):
+    server.hostile(seed, spare=["get_shop_list/"] if seed % 4 else [])
+    coach.restart()
+    RandomUser(coach, server, seed, roams=False).act(200)
+    assert_nothing_escaped(coach)
+
+
+def reset(app):
+    """Back to the home screen, whatever has happened."""
+    app.restart()
+    if app.screens() == [LOGIN]:
+        RandomUser(app, app.server, 0).sign_in()
+    close_pops(app)
+
+
+def close_pops(app):
+    with pytest.raises(CommandRefused):
+        for _ in range(20):
+            app.close()
+
+
+@every_screen
+def test_a_closed_screen_leaves_nothing_behind(coach, demo):
+    def open_and_close():
+        coach.open(demo["name"], demo["variant"])
+        close_pops(coach)
+        return coach.census()
+
+    # The first opening may make what stays by design, such as a reloaded tab.
+    before = open_and_close()
+    for _ in range(20 if LONG else 2):
+        after = open_and_close()
+    assert after == before
+
+
+@pytest.mark.parametrize("seed", range(40 if LONG else 3))
+def test_a_kill_during_sign_in_leaves_the_old_state_or_the_new(coach, server, seed):
+    coach.java(10004)
+    coach.fill("6至16位字母和数字", server.password)
+    coach.tap("login", settle=False)
+    time.sleep(random.Random(seed).uniform(0, 0.05))
+    coach.kill()
+    coach.restart()
+    assert coach.screens() == [HOME] or server.account in coach.texts()

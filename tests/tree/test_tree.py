@@ -1,0 +1,56 @@
+"""What must hold of the source tree as a whole."""
+
+import os
+import re
+from pathlib import Path
+from xml.etree import ElementTree
+
+ROOT = Path(__file__).resolve().parents[2]
+BUILD = ROOT / os.environ.get("VANTOR_BUILD_DIR", "build/sanitize")
+
+# What each folder may include besides itself.
+BELOW = {
+    "platform/engine": [],
+    "platform/android": [],
+    "platform/desktop": ["platform", "base"],
+    "base": ["platform"],
+    "api": ["base", "platform"],
+    "app": ["ui", "api", "base", "platform"],
+    "ui": ["app", "api", "base", "platform"],
+    "screens": ["ui", "app", "api", "base", "platform"],
+}
+
+
+def sources(*folders):
+    paths = [path for folder in folders for path in (ROOT / folder).rglob("*") if path.suffix in {".h", ".cpp"}]
+    assert paths
+    return {str(path.relative_to(ROOT)): path.read_text() for path in paths}
+
+
+def matches(pattern, *folders):
+    return {(name, found) for name, text in sources(*folders).items() for found in re.findall(pattern, text, re.M)}
+
+
+def test_includes_run_one_way():
+    for folder, below in BELOW.items():
+        allowed = tuple(f"{name}/" for name in [folder, *below])
+        includes = matches(r'^#include "(\w+/.*)"', folder)
+        assert {include for include in includes if not include[1].startswith(allowed)} == set()
+
+
+def test_only_the_platform_draws_and_no_screen_parses_json_itself():
+    assert matches(r"^#include <(?:SDL|GL|EGL|ft2build|freetype).*", "base", "api", "app", "ui", "screens") == set()
+    assert matches(r"^#include <rapidjson.*", "ui", "screens") == set()
+
+
+def test_every_picture_that_the_code_names_exists():
+    # A name that starts with "_" or holds a "%" is only a part of one.
+    named = matches(r'"([A-Za-z][\w ]*\.png)"', "app", "ui", "screens")
+    assert len(named) > 50
+    assert {use for use in named if not (BUILD / "assets/common" / use[1]).exists()} == set()
+
+
+def test_every_language_id_has_a_text():
+    named = set(re.findall(r"^ +\w+ = (\d+),", (ROOT / "app/Text.h").read_text(), re.M))
+    language = ElementTree.parse(ROOT / "assets/language/zh/language.xml")
+    assert named == {entry.get("id") for entry in language.iter() if entry.get("string")}
