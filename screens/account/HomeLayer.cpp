@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/account/SelectShopLayer.h"
+#include "screens/members/StudentListMgrLayer.h"
 
 bool HomeLayer::init() {
     if (!BaseLayer::init()) return false;
@@ -43,6 +44,7 @@ void HomeLayer::addTabBar() {
 
 void HomeLayer::initModuleLayer() {
     modules_.clear();
+    addModuleLayer(ModuleId_students, StudentListMgrLayer::create());
     callbackModuleId(ModuleId_none, " ", true);
 }
 
@@ -95,6 +97,7 @@ void HomeLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     const ModuleId tab = logic().getSelectModuleId();
     if (name == "MiddleButton") chooseShop();
+    if (name == "RightButton" && tab == ModuleId_students) layers().showLayerWithIndex(LayerPop_AddStudentPop, true);
     if (name == "RightButton" && tab == ModuleId_me) setLeftButtonVisible(false);
     if (name == backButtonName && tab == ModuleId_me) layers().showLayerWithIndex(LayerPop_AccountManagerPop, true);
 }

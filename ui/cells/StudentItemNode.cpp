@@ -2,6 +2,13 @@
 
 #include "ui/cells/MemberParts.h"
 
+Panel* StudentItemNode::createRow(const StudentItem& student, ListKind listKind, float width) {
+    auto* cell = RowNode::create<StudentItemNode>("student_item_bg.png");
+    cell->setViewContentSize({width, cell->height()});
+    cell->setStudentItem(student, listKind);
+    return ui::listRow(cell, student.student_id);
+}
+
 void StudentItemNode::initContentView() {
     const TextStyle grey{font::regular, 24, color::secondary};
     avatar_ = member::addAvatar(this, 26);

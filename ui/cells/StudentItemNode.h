@@ -12,6 +12,9 @@ public:
     enum class ListKind { bought = 1, finished = 2, unbought = 3 };
     enum class Layout { status = 1, nameLine = 3 };
 
+    /// A list row with a filled cell, as high as its background.
+    static Panel* createRow(const StudentItem& student, ListKind listKind, float width);
+
     void initContentView() override;
     void setStudentItem(const StudentItem& student, ListKind listKind, Layout layout = Layout::status);
 

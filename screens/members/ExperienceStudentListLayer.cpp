@@ -1,0 +1,29 @@
+#include "screens/members/ExperienceStudentListLayer.h"
+
+#include "screens/Screen.h"
+#include "ui/LetterIndex.h"
+#include "ui/cells/StudentItemNodeNew.h"
+
+bool ExperienceStudentListLayer::init() {
+    if (!MemberListLayer::init()) return false;
+    addTitleBar(tr(Text::trialStudents));
+    enableTopBarRightImage("add_classes.png", touchHandler());
+    setSize(contentFrame().size());
+    addList(contentFrame(), Pull::both, StudentStatus_trial);
+    loadPop();
+    return true;
+}
+
+void ExperienceStudentListLayer::addRows(RefreshListView& list, const std::vector<StudentItem>& students) {
+    ui::addLetteredRows(list, students, [this](const StudentItem& student) {
+        auto* cell = RowNode::create<StudentItemNodeNew>("class_item_bg.png", {width(), 112});
+        cell->setStudentItem(student, false);
+        return ui::listRow(cell, student.student_id);
+    });
+}
+
+void ExperienceStudentListLayer::touchEvent(Node* sender, TouchPhase phase) {
+    const std::string name = ui::tappedName(sender, phase);
+    if (name == backButtonName) close();
+    if (name == "RightButton") layers().showLayerWithIndex(LayerPop_AddUserPop, true);
+}

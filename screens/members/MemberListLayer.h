@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "app/model/People.h"
+#include "ui/ListLayer.h"
+
+/// Which members a list request asks for.
+enum StudentStatus : int {
+    StudentStatus_all = 0,
+    StudentStatus_active = 1,    ///< with a bought package that still runs
+    StudentStatus_finished = 2,  ///< whose packages are all finished
+    StudentStatus_trial = 3,     ///< without a bought package
+    StudentStatus_bought = 4,
+};
+
+/// The base of the member lists. The id of each of its lists is the `StudentStatus` of the members in it.
+class MemberListLayer : public ListLayer {
+public:
+    bool init() override;
+    void requestAction() override;
+    void requestList(bool pulled = false) override;
+    void setCoachId(int coach) { coachId_ = coach; }
+
+protected:
+    /// Takes the room of a home tab.
+    void fitHomeContent();
+    /// Shows that list and loads it.
+    void selectedButton(int status);
+
+    virtual std::vector<StudentItem>& members(int status) { return members_[status]; }
+    /// Replaces the list's members, which are sorted afterwards.
+    virtual void storeMembers(json::View rows, int status);
+    /// When a member was added or changed on the device.
+    virtual void postRefreshList() { requestAction(); }
+    virtual void addRows(RefreshListView& list, const std::vector<StudentItem>& students) = 0;
+    virtual void openMember(const StudentItem& student);
+
+private:
+    void fillList(RefreshListView& list) final;
+    void onRowSelected(RefreshListView& list) final;
+
+    int coachId_ = 0;
+    std::map<int, std::vector<StudentItem>> members_;
+};

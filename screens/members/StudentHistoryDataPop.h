@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/ListLayer.h"
+
+/// The measurements that `LogicMgr::bodyDataList` holds when it opens, numbered from the oldest.
+class StudentHistoryDataPop : public ListLayer {
+public:
+    static constexpr LayerPop number = LayerPop_StudentHistoryDataPop;
+    static StudentHistoryDataPop* create() { return engine::create<StudentHistoryDataPop>(); }
+
+    bool init() override;
+    void touchEvent(Node* sender, TouchPhase phase) override;
+
+private:
+    void fillList(RefreshListView& list) override;
+};
