@@ -1,14 +1,11 @@
 // The messages from Java to the library.
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 #include "api/ZR.h"
 #include "app/JavaMgr.h"
 #include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
+#include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Stage.h"
@@ -16,10 +13,7 @@
 
 namespace {
 
-int leadingInteger(const std::string& text) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<long>(std::strtol(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
-}
+using zr::leadingInteger;
 
 void start() {
     ZR::getInstance()->initSDK();

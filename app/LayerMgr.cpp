@@ -132,6 +132,10 @@ void LayerMgr::removePopWithLayer(BaseLayer* pop, engine::Action callback, bool 
     }
 }
 
+void LayerMgr::slideBack(LayerPop number) {
+    if (BaseLayer* pop = getLayerWithIndex(number)) pop->run(slide(slideOutTime, -giveWay));
+}
+
 void LayerMgr::retire(BaseLayer* screen) {
     // One of its own methods may have asked for this, so it lives until the end of the frame.
     screen->retain();

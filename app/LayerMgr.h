@@ -40,6 +40,8 @@ public:
     /// The usual way back.
     void close(BaseLayer* pop) { removePopWithLayer(pop, {}, false, 1, true); }
 
+    /// Brings a pop back from giving way, which closing the ones above it with `closeBelow` does not.
+    void slideBack(LayerPop number);
     /// The pop with that number, also while it slides out.
     BaseLayer* getLayerWithIndex(LayerPop number) const;
     template <class Screen>

@@ -1,11 +1,18 @@
 #include "base/Numbers.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace zr {
+
+int leadingInteger(const std::string& text) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long>(std::strtol(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
+}
 
 int nextPOT(int value) {
     return value > 0 ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(value))) : 0;

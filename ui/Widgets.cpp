@@ -74,6 +74,26 @@ Button* addMainButton(Node* parent, const std::string& name, const std::string& 
                      std::move(onTouch));
 }
 
+Button* addLongButton(Node* parent, const std::string& name, const std::string& title, float bottom,
+                      TouchCallback onTouch) {
+    return addButton(parent,
+                     {.name = name,
+                      .picture = "long_button.png",
+                      .disabled = "long_button_disabled.png",
+                      .title = title,
+                      .style = {font::standard, 32, color::white},
+                      .anchor = anchor::middleBottom,
+                      .position = {parent->width() / 2, bottom}},
+                     std::move(onTouch));
+}
+
+Panel* fieldRow(Node* field, int tag) {
+    Panel* row = listRow(field, tag);
+    field->setName("text_form");
+    field->setPosition(row->center());
+    return row;
+}
+
 Panel* listRow(Node* cell, int tag) {
     auto* row = Panel::create(cell->size());
     row->setTouchEnabled(true);

@@ -58,6 +58,12 @@ void bind(Widget* button, const std::string& name, TouchCallback onTouch);
 Button* addMainButton(Node* parent, const std::string& name, const std::string& title, Vec2 position,
                       TouchCallback onTouch);
 
+/// The wide button of the wizard's and the manager's screens: centred, with its lower edge at `bottom`.
+Button* addLongButton(Node* parent, const std::string& name, const std::string& title, float bottom,
+                      TouchCallback onTouch);
+
+/// A touchable list item for an input field or a form row, which are centred on their origin; both carry the tag.
+Panel* fieldRow(Node* field, int tag = -1);
 /// A touchable list item of the cell's size that holds it, named `cellName`; both carry the tag.
 Panel* listRow(Node* cell, int tag = -1);
 

@@ -14,8 +14,6 @@ void OrderItemNode::initContentView() {
                                           .style = {font::regular, 24, color::white},
                                           .anchor = anchor::middleRight,
                                           .position = {width() - 26, middle}});
-    // The list would take the button's tap for a selection of the row.
-    confirmButton_->setPropagateTouches(false);
     ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, 0});
 }
 
