@@ -1,8 +1,28 @@
 #include "screens/Screens.h"
+#include "screens/sales/AddUserBuyCoursePop.h"
+#include "screens/sales/AddUserTargetStepFirstDisplayPop.h"
+#include "screens/sales/AddUserTargetStepFirstPop.h"
+#include "screens/sales/OrderListMgrLayer.h"
+#include "screens/sales/ShopProductDetailPop.h"
+#include "screens/sales/ShopProductEditPop.h"
+#include "screens/sales/ShopProductListPop.h"
+#include "screens/sales/StudentProductDetailPop.h"
+#include "screens/sales/StudentProductListPop.h"
+#include "screens/sales/TransferProductLayer.h"
 
 ScreenTable salesScreens() {
     // clang-format off
     return {
+        screen<AddUserBuyCoursePop>(),
+        screen<AddUserTargetStepFirstDisplayPop>(),
+        screen<AddUserTargetStepFirstPop>(),
+        screen<OrderListMgrLayer>(),
+        screen<ShopProductDetailPop>(),
+        screen<ShopProductEditPop>(),
+        screen<ShopProductListPop>(),
+        screen<StudentProductDetailPop>(),
+        screen<StudentProductListPop>(),
+        screen<TransferProductLayer>(),
     };
     // clang-format on
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/LayerPop.h"
+#include "app/model/Courses.h"
+#include "ui/ListLayer.h"
+
+/// A bought package, read-only, in the rows of the form that composes one.
+class AddUserTargetStepFirstDisplayPop : public ListLayer {
+public:
+    static constexpr LayerPop number = LayerPop_AddUserTargetStepFirstDisplayPop;
+    static AddUserTargetStepFirstDisplayPop* create() { return engine::create<AddUserTargetStepFirstDisplayPop>(); }
+    bool init() override;
+    void touchEvent(Node* sender, TouchPhase phase) override;
+
+    void setStudentInfo(const StudentClassItem& record);
+
+private:
+    void fillList(RefreshListView& list) override;
+
+    StudentClassItem record_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/LayerPop.h"
+#include "app/model/Courses.h"
+#include "ui/ListLayer.h"
+
+/// One package of a member: its facts, and below them the orders that bought it.
+class StudentProductDetailPop : public ListLayer {
+public:
+    static constexpr LayerPop number = LayerPop_StudentProductDetailPop;
+    static StudentProductDetailPop* create() { return engine::create<StudentProductDetailPop>(); }
+    bool init() override;
+    void touchEvent(Node* sender, TouchPhase phase) override;
+    void requestList(bool pulled = false) override;
+
+    void setProductItem(const ProductItem& package, int studentId);
+
+private:
+    void fillList(RefreshListView& list) override;
+    void onRowSelected(RefreshListView& list) override;
+    void addFacts(RefreshListView& list);
+
+    ProductItem package_;
+    int studentId_ = 0;
+    std::vector<StudentClassItem> orderList_;
+    std::string targets_;  ///< Of all orders; empty until they have arrived.
+};
