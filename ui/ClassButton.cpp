@@ -1,5 +1,6 @@
 #include "ui/ClassButton.h"
 
+#include "app/model/DateTime.h"
 #include "base/XCaseStringUtil.h"
 #include "ui/AvatarNode.h"
 #include "ui/Widgets.h"
@@ -31,12 +32,14 @@ bool ClassButton::init() {
 }
 
 void ClassButton::showClass(const std::vector<StudentItem>& students, const std::string& title) {
-    avatars_->setAvatarSet(students, AvatarKind_coach);
+    avatars_->setAvatarSet(students, AvatarKind_student);
+    // A class without a device never brings a heart rate.
+    heartRate_->setText("--");
     const auto* characters = XCaseStringUtil::create(title);
     const bool tooLong = characters && characters->getLength() > longestTitle;
     classTitle_->setText(tooLong ? characters->sub(1, longestTitle, true) : title);
 }
 
 void ClassButton::showTime(int seconds) {
-    time_->setText(format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    time_->setText(durationText(seconds));
 }

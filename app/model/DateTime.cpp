@@ -13,3 +13,7 @@ DateTime DateTime::parse(const std::string& text) {
 std::string DateTime::clock() const {
     return engine::format("%02d:%02d", hour, minute);
 }
+
+std::string durationText(int seconds) {
+    return engine::format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}

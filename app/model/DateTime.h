@@ -17,3 +17,6 @@ struct DateTime {
     /// "08:07"
     std::string clock() const;
 };
+
+/// "01:02:05"; the hours may have more digits.
+std::string durationText(int seconds);

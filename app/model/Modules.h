@@ -15,8 +15,8 @@ enum ModuleId : int {
     ModuleId_shopReports = 7,
 };
 
-/// Travels with a module id; no module has kinds so far.
-enum ModuleType : int { ModuleType_none = 0 };
+/// Travels with a module id. In a grid of modules only the tappable ones answer a touch.
+enum ModuleType : int { ModuleType_none = 0, ModuleType_tappable = 1 };
 
 struct ModuleStatus {
     bool visible = false;

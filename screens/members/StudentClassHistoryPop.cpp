@@ -2,6 +2,7 @@
 
 #include "app/model/LatestOfEach.h"
 #include "screens/Screen.h"
+#include "screens/courses/ClassDetailPop.h"
 #include "ui/cells/CourseListItemNode.h"
 
 namespace {
@@ -53,7 +54,7 @@ void StudentClassHistoryPop::fillList(RefreshListView& list) {
 void StudentClassHistoryPop::onRowSelected(RefreshListView& list) {
     const auto course = std::ranges::find(classItems_, list.selectedTag(), &StudentClassItem::course_id);
     if (!list.selectedCell() || course == classItems_.end()) return;
-    layers().showLayerWithIndex(LayerPop_ClassDetailPop, true);
+    if (auto* report = layers().open<ClassDetailPop>()) report->setClassItem(*course, false);
 }
 
 void StudentClassHistoryPop::touchEvent(Node* sender, TouchPhase phase) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "app/model/People.h"
+#include "ui/ListLayer.h"
+
+/// Who takes part in a class.
+class ClassStudentListPop : public ListLayer {
+public:
+    static constexpr LayerPop number = LayerPop_ClassStudentListPop;
+    static ClassStudentListPop* create() { return engine::create<ClassStudentListPop>(); }
+    bool init() override;
+    void viewWillAppear() override { reloadList(); }
+    void touchEvent(Node* sender, TouchPhase phase) override;
+
+    void setStudentV(const std::vector<StudentItem>& students) { students_ = students; }
+
+private:
+    void fillList(RefreshListView& list) override;
+    Panel* makeRow(float height) const;
+    Panel* makeHeading() const;
+    Panel* makeStudentRow(const StudentItem& student) const;
+
+    std::vector<StudentItem> students_;
+};

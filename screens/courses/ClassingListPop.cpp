@@ -1,0 +1,40 @@
+#include "screens/courses/ClassingListPop.h"
+
+#include "screens/Screen.h"
+#include "ui/cells/ListItemNode.h"
+
+bool ClassingListPop::init() {
+    if (!ListLayer::init()) return false;
+    logic().visibleStatusBar(false);
+    ui::addStretchedImage(this, "list_bg.png", size(), anchor::middle, center());
+
+    RefreshListView* movements = addList({{}, size()});
+    movements->setDirection(RefreshListView::Direction::HORIZONTAL);
+    movements->setBounceEnabled(false);
+    movements->setItemsMargin(26);
+    loadPop();
+    return true;
+}
+
+void ClassingListPop::viewWillAppear() {
+    const auto showPlan = onSuccess([this](json::View data) {
+        movements_ = readRows(data["movement_list"], readPlanMovement);
+        reloadList();
+    });
+    api().get_course_info(logic().getCourseID(), 1, 0, 0, showPlan, this, true);
+}
+
+void ClassingListPop::touchEvent(Node* sender, TouchPhase phase) {
+    if (ui::tappedName(sender, phase) == backButtonName) logic().disconnectDevice();
+}
+
+void ClassingListPop::fillList(RefreshListView& list) {
+    for (const ClassInfoItem& movement : movements_) {
+        auto* cell = RowNode::create<ListItemNode>("input_bg_landspace.png");
+        cell->initContentView();
+        cell->setTitle(movement.movement_name);
+        cell->setRepeat(std::to_string(movement.repetition));
+        cell->setValue(std::to_string(movement.value));
+        list.pushBackCustomItem(ui::listRow(cell, movement.course_movement_id));
+    }
+}

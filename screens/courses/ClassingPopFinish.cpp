@@ -1,0 +1,197 @@
+// The part of ClassingPop that shows the plan and ends the class.
+
+#include <ranges>
+
+#include "app/model/DateTime.h"
+#include "screens/Screen.h"
+#include "screens/courses/ClassingPanel.h"
+#include "screens/courses/ClassingPop.h"
+#include "ui/cells/ListItemNode.h"
+#include "ui/cells/StudentListItemNode.h"
+
+namespace {
+
+ClassDataItem& liveClass() {
+    return logic().liveClassData;
+}
+
+Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
+    auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
+    cell->setIndex(format("%02zu", position));
+    cell->setType(movement.unit_type);
+    cell->setTitle(movement.movement_name);
+    cell->setClassNumber(movement);
+    return cell;
+}
+
+Node* makeCheckCell(const ClassInfoItem& movement) {
+    auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
+    cell->setEdit(true);
+    cell->setSelect(true);
+    cell->setTitle(movement.movement_name);
+    cell->setClassContent(movement, PlanList_live);
+    return cell;
+}
+
+Node* makeStudentCell(const StudentItem& student) {
+    auto* cell = ClassingPanel::makeCell<StudentListItemNode>(student.student_id);
+    cell->setSelect(true);
+    cell->setTitle(student.student_nickname);
+    cell->setAvatar(student.student_id, student.student_avatar, student.student_sex);
+    return cell;
+}
+
+}  // namespace
+
+void ClassingPop::addPanels() {
+    const auto add = [this](const ClassingPanel::Look& look, int z) {
+        return addChild(ClassingPanel::create(look, touchHandler()), z);
+    };
+    planPanel_ = add({.title = "动作列表", .closeButton = "closeList"}, 11);
+    listPhaseTime_ = addPhaseTime(planPanel_->footer(), {80, planPanel_->footer()->height() / 2});
+    movementPanel_ = add({"请确定完成动作", "closeList2", "完成动作数", "save", "确认结课"}, 12);
+    studentPanel_ = add({"请确定上课学员", "closeList3", "上课学员数", "save_user", "确认学员"}, 12);
+
+    studentPanel_->list()->addEventListener(
+        [this](RefreshListView*, RefreshListView::EventType event, RefreshDirection, const Touch*) {
+            if (event == RefreshListView::EventType::ON_SELECTED_ITEM_END) selectedUserItemEvent();
+        });
+    observe(notice::updateChoiceClass, [this] { updateChoiceClass(); });
+}
+
+void ClassingPop::panelTapped(const std::string& name) {
+    if (name == "list" || name == "closeList") {
+        planPanel_->setVisible(name == "list");
+    } else if (name == "exit") {
+        askToFinish();
+    } else if (name == "closeList3") {
+        showConfirmation(nullptr);
+    } else if (name == "save_user") {
+        pickedStudentIds_ = selectedStudentIds();
+        showConfirmation(movementPanel_);
+    } else if (name == "closeList2") {
+        showConfirmation(logic().getneed_device() == NeedDevice_required ? nullptr : studentPanel_);
+    } else if (name == "save") {
+        finishCourse();
+    }
+}
+
+// The lists
+
+void ClassingPop::requestCourseInfo() {
+    api().get_course_info(logic().getCourseID(), 1, 1, 0, onSuccess([this](json::View data) { parseCourseInfo(data); }),
+                          this, true);
+}
+
+void ClassingPop::parseCourseInfo(json::View data) {
+    if (std::exchange(planLoaded_, true)) return;
+
+    if (std::string begin, end; data.read("bespeak_begin_time", begin) && data.read("bespeak_end_time", end)) {
+        duration_->setText("/" + durationText(LogicMgr::calcTimeSpace(begin, end)));
+    }
+    liveClass().students = readRows(data["student_list"], readParticipant);
+    // They do not survive a restart, and without them no heart rate is uploaded.
+    if (resumed_ || logic().classStudents.empty()) logic().classStudents = liveClass().students;
+    logic().sortUserList(liveClass().students);
+    liveClass().movements = readRows(data["movement_list"], readPlanMovement);
+    reloadList();
+}
+
+void ClassingPop::reloadList() {
+    std::vector<Node*> plan, checks, students;
+    for (const ClassInfoItem& movement : liveClass().movements) {
+        plan.push_back(makePlanCell(movement, plan.size() + 1));
+        checks.push_back(makeCheckCell(movement));
+    }
+    for (const StudentItem& student : liveClass().students) students.push_back(makeStudentCell(student));
+
+    planPanel_->setCells(plan);
+    movementPanel_->setCells(checks);
+    studentPanel_->setCells(students);
+    updateChoiceClass();
+    countStudents();
+}
+
+void ClassingPop::updateChoiceClass() {
+    movementPanel_->showCount(completionRows().size(), liveClass().movements.size());
+}
+
+void ClassingPop::countStudents() {
+    studentPanel_->showCount(selectedStudentIds().size(), liveClass().students.size());
+}
+
+void ClassingPop::selectedUserItemEvent() {
+    if (auto* cell = studentPanel_->list()->selectedCell<StudentListItemNode>()) cell->setSelect(!cell->isSelect());
+    countStudents();
+}
+
+void ClassingPop::selectAllStudents() {
+    for (const StudentItem& student : liveClass().students) {
+        if (auto* cell = studentPanel_->cellTagged<StudentListItemNode>(student.student_id)) cell->setSelect(true);
+    }
+    countStudents();
+}
+
+std::vector<int> ClassingPop::selectedStudentIds() const {
+    std::vector<int> ids;
+    for (const StudentItem& student : liveClass().students | std::views::reverse) {
+        const auto* cell = studentPanel_->cellTagged<StudentListItemNode>(student.student_id);
+        if (cell && cell->isSelect()) ids.push_back(student.student_id);
+    }
+    return ids;
+}
+
+std::vector<std::vector<std::string>> ClassingPop::completionRows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (const ClassInfoItem& movement : liveClass().movements | std::views::reverse) {
+        const auto* cell = movementPanel_->cellTagged<ListItemNode>(movement.course_movement_id);
+        if (!cell || !cell->isSelect()) continue;
+        rows.push_back({std::to_string(movement.course_movement_id), movement.values[ClassInfoItem::valuePlace],
+                        movement.values[ClassInfoItem::repetitionPlace], movement.values[ClassInfoItem::weightPlace]});
+    }
+    return rows;
+}
+
+// The end
+
+void ClassingPop::askToFinish() {
+    // Nothing can be confirmed without the lists, so a request that failed gets another chance.
+    planLoaded_ ? selectAllStudents() : requestCourseInfo();
+    showConfirmation(logic().getneed_device() == NeedDevice_none ? studentPanel_ : movementPanel_);
+}
+
+void ClassingPop::showConfirmation(const ClassingPanel* panel) {
+    showOverlay(nullptr);
+    movementPanel_->setVisible(panel == movementPanel_);
+    studentPanel_->setVisible(panel == studentPanel_);
+}
+
+void ClassingPop::finishCourse() {
+    if (finishing_.isPending()) return;
+    logic().uploadData();
+    logic().stopCountdown();
+
+    std::vector<int> ids = pickedStudentIds_;
+    if (logic().getneed_device() != NeedDevice_none) {
+        ids.clear();
+        for (const StudentItem& student : liveClass().students) ids.push_back(student.student_id);
+    }
+    api().finish_course(ids, logic().getCourseID(), completionRows(),
+                        finishing_.track(onSuccess([this] { onFinishCourseDone(); })), this, true);
+}
+
+void ClassingPop::onFinishCourseDone() {
+    post(notice::refreshClassList);
+    logic().setRunningType(RunningType_none);
+    logic().setActionType(ActionType_none);
+    logic().setCourseID(0);
+    logic().setBurned_calorie(0);
+    logic().getHPointArray().clear();
+    logic().heartRateBuffer.clear();
+    logic().wakeScreen(false);
+    logic().disconnectDevice();
+    logic().visibleStatusBar(true);
+    close();
+    post(notice::classFinished);
+    liveClass().clearAllData();
+}
