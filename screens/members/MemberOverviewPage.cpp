@@ -6,6 +6,7 @@
 #include "screens/members/StudentDataInfoPop.h"
 #include "screens/members/UserInfoPop.h"
 #include "screens/members/UserPhotoWallLayer.h"
+#include "screens/sales/StudentProductListPop.h"
 #include "ui/cells/LineProgressNode.h"
 
 // Requests
@@ -80,7 +81,7 @@ void MemberOverviewPage::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "photo") {
         if (auto* wall = layers().open<UserPhotoWallLayer>()) wall->setStudentId(studentId());
     } else if (name == "viewProduct") {
-        layers().showLayerWithIndex(LayerPop_StudentProductListPop, true);
+        if (auto* packages = layers().open<StudentProductListPop>()) packages->setStudentItem(student());
     } else if (name == "change") {
         openTargetEditor(targetWeightText_, targetBfrText_);
     } else if (name == "addUserInfo") {

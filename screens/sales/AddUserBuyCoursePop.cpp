@@ -95,7 +95,7 @@ void AddUserBuyCoursePop::showBottomBar(bool visible) {
 // The values
 
 void AddUserBuyCoursePop::onProductsLoaded(json::View rows) {
-    // A package comes once for each of its targets.
+    // Of several rows for one package, the first counts.
     for (const ProductItem& product : readRows(rows, readProduct)) {
         if (courseTypes_.emplace(product.product_id, product.course_type_id).second) {
             products_.add(product.product_id, product.product_name);

@@ -82,7 +82,7 @@ void AddUserTargetStepFirstPop::onProductsLoaded(json::View rows) {
 }
 
 void AddUserTargetStepFirstPop::onChoicesLoaded() {
-    if (!paymentTypes_.ids.empty() && !paymentTypes_.pickedPosition()) paymentTypes_.pickFirst();
+    paymentTypes_.keepPickListed();
     reloadList();
 }
 
@@ -95,7 +95,7 @@ void AddUserTargetStepFirstPop::selectType(int typeId) {
     expiryDate_ = draft_.draft_expiry;
     sellers_.pickedId = draft_.draft_seller_id != 0 ? draft_.draft_seller_id : api().getUserID();
     paymentTypes_.pickedId = draft_.draft_payment_type_id;
-    if (!paymentTypes_.ids.empty() && !paymentTypes_.pickedPosition()) paymentTypes_.pickFirst();
+    paymentTypes_.keepPickListed();
 }
 
 void AddUserTargetStepFirstPop::restoreDraft() {
@@ -181,7 +181,6 @@ void AddUserTargetStepFirstPop::touchEvent(Node* sender, TouchPhase phase) {
 }
 
 void AddUserTargetStepFirstPop::confirmPackage(bool withNext) {
-    // Without a package no seller is picked either.
     if (!checkSellerAndPayment() || packages_.empty()) return;
     logic().productList.push_back(makeDraft());
     announceSale();

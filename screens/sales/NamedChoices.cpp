@@ -19,6 +19,10 @@ void NamedChoices::add(int id, const std::string& name) {
     names.push_back(name);
 }
 
+void NamedChoices::keepPickListed() {
+    if (!ids.empty() && !pickedPosition()) pickFirst();
+}
+
 std::optional<int> NamedChoices::pickedPosition() const {
     const auto found = std::ranges::find(ids, pickedId);
     if (found == ids.end()) return {};

@@ -16,6 +16,8 @@ struct NamedChoices {
     void read(json::View rows, const std::string& prefix, const std::string& nameKey = "name");
     void add(int id, const std::string& name);
     void pickFirst() { pickedId = ids.empty() ? 0 : ids.front(); }
+    /// Picks the first entry in place of an id that is not listed; an empty list may be still to come.
+    void keepPickListed();
 
     /// None when no entry has the picked id.
     std::optional<int> pickedPosition() const;

@@ -34,7 +34,7 @@ void addTotal(AddTextFormNode* row, const std::string& total) {
         ui::addLabel(item, "总价:", {font::semibold, 28, color::text}, anchor::middleLeft, after(separator));
     auto* sum = ui::addLabel(item, total, {font::semibold, 36, color::accent.withAlpha(225)}, anchor::middleLeft,
                              after(caption));
-    // A sum of five digits is common, and would run off the screen.
+    // A large sum would run off the screen.
     const float room = item->width() - sum->x() - 10;
     if (sum->width() > room) sum->setScale(room / sum->width());
 }
