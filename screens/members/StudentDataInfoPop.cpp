@@ -14,6 +14,8 @@ constexpr float modeButtonSide = 124;
 
 bool StudentDataInfoPop::init() {
     if (!initPage(tr(Text::bodyData))) return false;
+    // Should the request fail, neither the chart nor the history may show the member who was open before.
+    logic().bodyDataList.clear();
     addHeader();
     figures_ = BodyFigures::create({});
     column().pushBackCustomItem(figures_);
@@ -81,8 +83,6 @@ void StudentDataInfoPop::updateInfo() {
     };
     api().get_student_info(studentId(), "", 1, 1, 1, 0, 1, 0, onSuccess(onInfo), this, true);
 
-    // Should the request fail, neither the chart nor the history may show the member who was open before.
-    logic().bodyDataList.clear();
     const auto onMeasurements = [this](json::View data) {
         if (!data.has("rows")) return;
         logic().bodyDataList = readRows(data["rows"], readBodyData);

@@ -167,8 +167,8 @@ void StudentInfoPop::showInfo(json::View info) {
 
 void StudentInfoPop::showSummary(json::View info) {
     std::vector<StyledText::Element> elements = summary_->elements();
-    if (std::string targets; info.read("student_all_target_type_name", targets)) elements[0] = {targets, dark};
-    if (int count = 0; info["course"].read("finished_course", count)) elements[2].text = std::to_string(count);
+    if (std::string targets; info.read("student_all_target_type_name", targets)) elements[0] = {targets + " ", dark};
+    if (int count = 0; info["course"].read("finished_course", count)) elements[2].text = format(" %d", count);
     summary_->setElements(std::move(elements));
 }
 

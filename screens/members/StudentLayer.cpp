@@ -24,7 +24,7 @@ float StudentLayer::addHeader() {
                              touchHandler());
     };
     addButton("add_student", anchor::middleLeft, 0);
-    // The header's picture shows the magnifier.
+    // Its icon is part of the header's picture.
     addButton("search", anchor::middleRight, width() - 52)->setOpacity(0);
     return header->frame().y;
 }

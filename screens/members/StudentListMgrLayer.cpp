@@ -17,6 +17,13 @@ bool StudentListMgrLayer::init() {
     return true;
 }
 
+void StudentListMgrLayer::onEnter() {
+    // As a tab it must leave the home screen's bars touchable.
+    const bool isPop = tag() == number;
+    enableListener(isPop);
+    MemberListLayer::onEnter();
+}
+
 float StudentListMgrLayer::addTabBar() {
     const Size tab{width() / 2, 88};
     auto* tabs = ui::place(this, MultTableNode::create(), {width() / 2, height() - tab.height / 2});

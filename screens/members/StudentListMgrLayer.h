@@ -11,6 +11,7 @@ public:
     static StudentListMgrLayer* create() { return engine::create<StudentListMgrLayer>(); }
 
     bool init() override;
+    void onEnter() override;
     void viewWillAppear() override { requestAction(); }
     void refreshData() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

@@ -82,6 +82,11 @@ class App:
         """All that the app has printed."""
         return self._log.read_text(errors="replace") if self._log.exists() else ""
 
+    def processor_seconds(self):
+        """The processor time that the app has used, which unlike the clock's does not grow with the machine's load."""
+        fields = Path(f"/proc/{self._process.pid}/stat").read_text().rpartition(")")[2].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
     def command(self, *words):
         """Sends one command and returns its answer."""
         line = shlex.join(str(word) for word in words)

@@ -55,8 +55,11 @@ void addCells(Sheet& page) {
     page.add(RowNode::create<StudentItemNode>("student_item_bg.png", size))
         ->setStudentItem(student, StudentItemNode::ListKind::bought, StudentItemNode::Layout::nameLine);
 
-    auto* attendee = page.add(RowNode::create<StudentListItemNode>("input_bg_landspace.png", size));
+    // It is made for a screen that lies on its side.
+    auto* attendee = RowNode::create<StudentListItemNode>("input_bg_landspace.png", {size.height, page.height()});
     attendee->setRotation(-90);
+    attendee->setScale(page.width() / page.height());
+    page.add(attendee);
     attendee->setSelect(true);
     attendee->setTitle(student.student_nickname);
     attendee->setAvatar(regular, "", student.student_sex);

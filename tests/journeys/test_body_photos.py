@@ -1,0 +1,102 @@
+"""The photo wall, and taking and uploading body photos."""
+
+from datetime import date
+
+from members import open_member, take_photo
+from PIL import Image
+
+from tools.drive.client import centre
+
+HOME, WALL, ONE_PHOTO, THREE_PHOTOS = 3, 131, 161, 162
+PHOTO_LIST, UPLOAD = "get_student_body_photo_list/", "upload_student_body_photo/"
+SIGN_OUT = 10004
+
+
+def colour_at(app, x, y):
+    """The strongest of red, green and blue."""
+    pixel = Image.open(app.shot()).convert("RGB").getpixel((x, app.height - y))
+    return ["red", "green", "blue"][pixel.index(max(pixel))] if max(pixel) - min(pixel) > 100 else None
+
+
+def open_wall(app):
+    open_member(app, "李娜")
+    app.tap("身体相册")
+
+
+def test_photo_is_uploaded_shown_and_fetched_again_after_a_sign_out(coach, server):
+    todays = f"101|{date.today()}|p002.jpg"
+    open_wall(coach)
+    slot = coach.nodes("p002.jpg")[0]
+    coach.tap(slot)
+    assert coach.screens()[-1] == ONE_PHOTO and not coach.nodes("photo1") and "跳过" not in coach.texts()
+    coach.tap("save")
+    assert server.requests(UPLOAD) == []
+
+    take_photo(coach, "photo2", "blue")
+    take_photo(coach, "photo2", "red")
+    assert colour_at(coach, *centre(coach.nodes("photo2")[0])) == "red"
+    save = coach.nodes("save")[0]
+    coach.tap(save, settle=False)
+    coach.tap(save)
+    (upload,) = server.requests(UPLOAD)
+    assert list(upload.files) == ["side"] and upload["student_id"] == "101"
+    assert coach.screens()[-1] == WALL and colour_at(coach, *centre(slot)) == "red"
+
+    coach.tap(slot)
+    assert colour_at(coach, 375, 667) == "red"
+    coach.tap("showPhoto")
+    assert not coach.nodes("showPhoto")
+
+    coach.java(SIGN_OUT)
+    assert not (coach.writable / todays).exists()
+    coach.sign_in()
+    open_wall(coach)
+    assert coach.nodes(todays)
+
+
+def test_wall_pages_by_the_servers_rows(coach, server):
+    days = [row["upload_date"] for row in server.call(PHOTO_LIST, student_id=101, limit=0, offset=0, photo_type="")["rows"]]
+    coach.open(WALL)
+    for day in days[::2] + days[-1:]:
+        coach.scroll_to(day, step=600)
+    assert [request["offset"] for request in server.requests(PHOTO_LIST)][:2] == [0, 10]
+
+
+def test_new_photo_replaces_todays_and_a_failed_upload_can_be_repeated(coach, server):
+    coach.open(WALL)
+    slot = coach.nodes("p003.jpg")[0]
+    for colour in "red", "blue":
+        coach.tap("学员相册")
+        take_photo(coach, "photo3", colour)
+        server.answer_next(UPLOAD, code=5, msg="稍后再试")
+        coach.tap("save")
+        assert coach.screens()[-1] == THREE_PHOTOS
+        coach.tap("save")
+        assert coach.screens()[-1] == WALL and colour_at(coach, *centre(slot)) == colour
+    assert coach.texts().count("今天") == 1
+
+
+def test_leaving_with_a_photo_asks_first(coach):
+    coach.open(THREE_PHOTOS)
+    take_photo(coach, "photo1")
+    coach.back()
+    assert "确定退出编辑吗？" in coach.texts()
+    coach.tap("dialogRight")
+    coach.back()
+    coach.tap("dialogLeft")
+    assert coach.screens() == [HOME]
+
+
+def test_a_date_cannot_lead_out_of_the_apps_folder(coach, server):
+    url = server.call(PHOTO_LIST, student_id=101, limit=1, offset=0, photo_type="")["rows"][0]["front_url"]
+    (coach.writable / "101|x").mkdir()
+    outside = coach.folder / "secret|p001.jpg"
+    Image.new("RGB", (50, 50), "red").save(outside)
+    before = outside.read_bytes()
+    server.answer_next(PHOTO_LIST, data={"today": "2024-05-07", "rows": [{"upload_date": "x/../../secret", "front_url": url}]})
+
+    coach.open(WALL)
+    coach.tap(coach.nodes("p001.jpg")[-1])
+    assert coach.screens()[-1] == ONE_PHOTO
+    coach.java(SIGN_OUT)
+    assert outside.read_bytes() == before
