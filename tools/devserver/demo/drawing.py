@@ -7,6 +7,8 @@ from functools import cache
 
 # Background and figure.
 PALETTES = ["d9f5e8 1ea672", "dde7fb 4a6fc4", "fde8dc e07a48", "f3e0f5 a45cb0"]
+# The app shows a tapped photo at its own size.
+PHOTO_SCALE = 3
 
 
 def avatar(variant):
@@ -18,7 +20,8 @@ def body_photo(pose, variant):
     head, trunk = (90, 48, 19, 22), (90, 136, width, 66)
     legs = ((90, 240, 16, 68),) if pose == "side" else ((73, 240, 14, 68), (107, 240, 14, 68))
     arms = {"front": ((46, 132, 9, 52), (134, 132, 9, 52)), "back": ((52, 62, 9, 48), (128, 62, 9, 48))}
-    return _png(180, 320, variant % len(PALETTES), (head, trunk, *legs, *arms.get(pose, ())))
+    figure = tuple(tuple(PHOTO_SCALE * n for n in part) for part in (head, trunk, *legs, *arms.get(pose, ())))
+    return _png(180 * PHOTO_SCALE, 320 * PHOTO_SCALE, variant % len(PALETTES), figure)
 
 
 @cache
