@@ -6,6 +6,15 @@
 #include "screens/courses/DeviceLayer.h"
 #include "screens/courses/StartClassPop.h"
 #include "screens/courses/StartCoursePop.h"
+#include "screens/courses/AddClassItemPop.h"
+#include "screens/courses/AddClassMultItemPop.h"
+#include "screens/courses/AddClassTrainItemPop.h"
+#include "screens/courses/AddCustomMovmentPop.h"
+#include "screens/courses/AddNewClassPop.h"
+#include "screens/courses/EditClassPop.h"
+#include "screens/courses/EditCoursePop.h"
+#include "screens/courses/EditCourseTimePop.h"
+#include "screens/courses/StartClassDetailPop.h"
 
 ScreenTable courseScreens() {
     // clang-format off
@@ -17,6 +26,15 @@ ScreenTable courseScreens() {
         screen<DeviceLayer>(),
         screen<StartClassPop>(),
         screen<StartCoursePop>(),
+        screen<AddClassItemPop>(),
+        screen<AddClassMultItemPop>(),
+        screen<AddClassTrainItemPop>(),
+        screen<AddCustomMovmentPop>(),
+        screen<AddNewClassPop>(),
+        screen<EditClassPop>(),
+        screen<EditCoursePop>(),
+        screen<EditCourseTimePop>(),
+        screen<StartClassDetailPop>(),
     };
     // clang-format on
 }

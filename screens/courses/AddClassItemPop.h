@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/courses/TrainingItemLayer.h"
+
+/// The training item picker that narrows down the catalogues which are already loaded.
+class AddClassItemPop : public TrainingItemLayer {
+public:
+    static constexpr LayerPop number = LayerPop_AddClassItemPop;
+    static AddClassItemPop* create() { return engine::create<AddClassItemPop>(); }
+
+    AddClassItemPop() : TrainingItemLayer(130) {}
+    bool init() override;
+
+private:
+    void chooseTraining(int id) override;
+    void chooseSport(int id) override;
+    void chooseEquipment(int id) override;
+};

@@ -1,0 +1,55 @@
+#include "screens/courses/PlanParts.h"
+
+#include <algorithm>
+
+#include "app/LogicMgr.h"
+#include "ui/AutoTextField.h"
+#include "ui/VisibleRect.h"
+
+namespace plan {
+namespace {
+
+constexpr float editWidth = 336;
+
+}  // namespace
+
+std::vector<ClassInfoItem>& movements() {
+    return logic().editClassData.movements;
+}
+
+bool removeMovement(int courseMovementId) {
+    const auto found = std::ranges::find(movements(), courseMovementId, &ClassInfoItem::course_movement_id);
+    if (found == movements().end()) return false;
+    movements().erase(found);
+    return true;
+}
+
+Seats seats() {
+    Seats seats;
+    for (const StudentItem& student : logic().editClassData.students) {
+        seats.studentIds.push_back(student.student_id);
+        seats.packageIds.push_back(student.student_product_id);
+    }
+    return seats;
+}
+
+AddTextFormNode* valueRow(const std::string& caption) {
+    auto* row = AddTextFormNode::create(AutoTextFieldType::value, editWidth, 0, VisibleRect::width(), 112);
+    row->setLeftText(caption);
+    return row;
+}
+
+AddTextFormNode* arrowRow(const std::string& caption) {
+    AddTextFormNode* row = valueRow(caption);
+    row->setRightIcon("arrow_right.png");
+    return row;
+}
+
+AutoTextField* pickerField(const std::string& prompt, const std::string& name, TouchCallback onTouch, AutoTextFieldType type) {
+    auto* field = AutoTextField::create(type, editWidth, 0);
+    field->setValue(prompt, true, true);
+    field->setValueCallback(name, std::move(onTouch));
+    return field;
+}
+
+}  // namespace plan

@@ -1,0 +1,43 @@
+#include "screens/courses/StartClassDetailPop.h"
+
+#include "screens/Screen.h"
+#include "ui/cells/StartClassItemNode.h"
+
+bool StartClassDetailPop::init() {
+    if (!ListLayer::init()) return false;
+    addTitleBar(tr(Text::startCourse));
+    loadPop();
+    summary_ = CourseSummaryNode::create({.height = 620, .coachRowBottom = 440, .coachRowHeight = 120, .avatarY = 80}, touchHandler());
+    addList(contentFrame());
+    reloadList();
+    return true;
+}
+
+void StartClassDetailPop::setClassItem(const StudentClassItem& course) {
+    logic().classStudents = students_ = course.course_student_list;
+    if (!students_.empty()) logic().setCorseTitle(students_.front().student_nickname + " - " + course.course_name);
+    summary_->showPeople(course);
+
+    const auto onLoaded = [this](json::View data) {
+        summary_->showFigures(data);
+        movements_ = readRows(data["movement_list"], readPlanMovement);
+        reloadList();
+    };
+    api().get_course_info(course.course_id, 1, 1, 0, onSuccess(onLoaded), this, true);
+}
+
+void StartClassDetailPop::fillList(RefreshListView& list) {
+    list.pushBackCustomItem(summary_.get());
+    for (auto movement = movements_.rbegin(); movement != movements_.rend(); ++movement) {
+        auto* cell = RowNode::create<StartClassItemNode>("student_item_bg.png", {width(), 180});
+        cell->setTitle(movement->movement_name);
+        cell->setTarget(movement->training_name);
+        list.pushBackCustomItem(ui::listRow(cell, movement->course_movement_id));
+    }
+}
+
+void StartClassDetailPop::touchEvent(Node* sender, TouchPhase phase) {
+    const std::string name = ui::tappedName(sender, phase);
+    if (name == backButtonName) return close();
+    if (name == "student") layers().showLayerWithIndex(LayerPop_ClassStudentListPop, true);
+}
