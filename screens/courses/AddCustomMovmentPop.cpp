@@ -4,7 +4,7 @@
 #include "base/StringUtils.h"
 #include "base/regexmatch.h"
 #include "screens/Screen.h"
-#include "screens/courses/PlanParts.h"
+#include "screens/courses/ClassRows.h"
 #include "ui/FormChecks.h"
 
 namespace {
@@ -63,7 +63,7 @@ void AddCustomMovmentPop::fillList(RefreshListView& list) {
     list.pushBackCustomItem(ui::fieldRow(nameRow_, nameTag));
 
     const auto add = [&](Quantity& quantity, const char* caption, const char* prompt, int tag) {
-        quantity.row = plan::valueRow(caption);
+        quantity.row = rows::field(caption);
         quantity.row->setValue(prompt, true, true);
         list.pushBackCustomItem(ui::fieldRow(quantity.row, tag));
     };
@@ -104,6 +104,7 @@ void AddCustomMovmentPop::touchEvent(Node* sender, TouchPhase phase) {
 }
 
 void AddCustomMovmentPop::save() {
+    if (saving_.isPending()) return;
     form::clearWarnings({nameRow_});
     const auto name = form::checked(nameRow_, regexmatch::checkNickname, tr(Text::invalidName), tr(Text::invalidName));
     if (!name) return;
@@ -112,6 +113,7 @@ void AddCustomMovmentPop::save() {
         close();
     };
     const AmountUnit& unit = amountUnits[amount_.unit];
-    api().add_movement(trainId_, *name, unit.name, amount_.number + 1, unit.max, unit.interval, weight_.units[weight_.unit],
-                       static_cast<float>(weight_.number) * weightStep, maxWeight, weightStep, onSuccess(onAdded), this, true);
+    api().add_movement(trainId_, *name, unit.name, amount_.number + 1, unit.max, unit.interval,
+                       weight_.units[weight_.unit], static_cast<float>(weight_.number) * weightStep, maxWeight,
+                       weightStep, saving_.track(onSuccess(onAdded)), this, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ListLayer.h"
+#include "ui/PendingRequest.h"
 
 class AddTextFormNode;
 
@@ -40,4 +41,5 @@ private:
     Quantity amount_;
     Quantity weight_;
     Button* saveButton_ = nullptr;
+    PendingRequest saving_;
 };

@@ -3,6 +3,7 @@
 #include "app/model/DateTime.h"
 #include "base/util.h"
 #include "screens/Screen.h"
+#include "screens/courses/ClassDetailPop.h"
 #include "screens/courses/PlanParts.h"
 #include "ui/AutoTextField.h"
 #include "ui/cells/ClassItemNode.h"
@@ -42,7 +43,13 @@ float AddNewClassPop::addStudents() {
     students_ = ui::place(this, AvatarNode::create(), {x, getTopY() - 70}, 1);
     students_->setAvatarType(AvatarNode::Style::descriptionOverAttendee);
     students_->setNickname("--");
-    ui::addButton(this, {.name = "detail", .picture = "view_more.png", .anchor = anchor::middleRight, .position = {width(), students_->y()}, .z = 1}, touchHandler());
+    ui::addButton(this,
+                  {.name = "detail",
+                   .picture = "view_more.png",
+                   .anchor = anchor::middleRight,
+                   .position = {width(), students_->y()},
+                   .z = 1},
+                  touchHandler());
     return ui::addRule(this, {width() / 2, students_->y() - students_->height() - 13})->y();
 }
 
@@ -71,8 +78,10 @@ float AddNewClassPop::addTimes(float top) {
     const float rule = ui::addRule(this, {width() / 2, caption->frame().y})->y();
     beginField_ = plan::pickerField("课程开始时间", "begin", touchHandler());
     ui::place(this, beginField_, {width() / 2, rule - margin - beginField_->height() / 2});
-    endField_ = ui::place(this, plan::pickerField("课程结束时间", "end", touchHandler()), beginField_->position() - Vec2(0, 120));
-    targetScore_ = ui::addLabel(this, "目标分数：103", {font::regular, 28, color::secondary}, anchor::topLeft, {2 * margin, endField_->y() - endField_->height() / 2 - margin});
+    endField_ = ui::place(this, plan::pickerField("课程结束时间", "end", touchHandler()),
+                          beginField_->position() - Vec2(0, 120));
+    targetScore_ = ui::addLabel(this, "目标分数：103", {font::regular, 28, color::secondary}, anchor::topLeft,
+                                {2 * margin, endField_->y() - endField_->height() / 2 - margin});
     return targetScore_->frame().y;
 }
 
@@ -128,7 +137,8 @@ void AddNewClassPop::takeLastLesson(json::View data) {
         }
         showRatios(row["student_list"]);
         for (json::View student : row["student_list"]) {
-            course_.pushStudentItem({.student_id = student["student_id"].asInt(), .student_product_id = student["student_product_id"].asInt()});
+            course_.pushStudentItem({.student_id = student["student_id"].asInt(),
+                                     .student_product_id = student["student_product_id"].asInt()});
         }
     }
     showTargetScore(data);
@@ -139,7 +149,8 @@ void AddNewClassPop::showLastLesson() {
     const std::string& begin = course_.last_begin_time;
     const std::string& end = course_.last_end_time;
     const long long seconds = util::getLongTime(end) - util::getLongTime(begin);
-    students_->setDesc(course_.last_course_name + "(上节课程），" + begin, static_cast<int>(width() - students_->x()) - arrowRoom);
+    students_->setDesc(course_.last_course_name + "(上节课程），" + begin,
+                       static_cast<int>(width() - students_->x()) - arrowRoom);
     exerciseTime_->setText(format("上节课运动时间：%lld分钟", seconds / 60));
     timeRange_->setText(DateTime::parse(begin).clock() + "-" + DateTime::parse(end).clock());
     score_->setText(std::to_string(course_.last_course_score));
@@ -171,7 +182,14 @@ void AddNewClassPop::setEnd(const std::string& moment) {
 
 void AddNewClassPop::fillList(RefreshListView& list) {
     auto* row = Panel::create();
-    const auto* button = ui::addButton(row, {.name = "create", .picture = "input_bg.png", .size = Size(width(), 0), .title = "+", .style = {font::regular, 48, color::secondary}, .anchor = anchor::bottomLeft}, touchHandler());
+    const auto* button = ui::addButton(row,
+                                       {.name = "create",
+                                        .picture = "input_bg.png",
+                                        .size = Size(width(), 0),
+                                        .title = "+",
+                                        .style = {font::regular, 48, color::secondary},
+                                        .anchor = anchor::bottomLeft},
+                                       touchHandler());
     row->setSize(button->size());
     list.pushBackCustomItem(row);
 
@@ -206,7 +224,7 @@ void AddNewClassPop::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "create") {
         layers().showLayerWithIndex(LayerPop_AddClassMultItemPop, true);
     } else if (name == "detail") {
-        layers().showLayerWithIndex(LayerPop_ClassDetailPop, true);
+        if (auto* pop = layers().open<ClassDetailPop>()) pop->setClassItem(course_, false);
     } else if (name == "delete") {
         deleteRowOf(sender);
     } else if (name == "save") {
@@ -215,11 +233,13 @@ void AddNewClassPop::touchEvent(Node* sender, TouchPhase phase) {
 }
 
 void AddNewClassPop::save() {
+    if (saving_.isPending()) return;
     const auto onAdded = [this](json::View data) {
         if (data.has("course_id")) post(notice::refreshClassList);
         close();
     };
     const ClassDataItem& data = logic().editClassData;
     const auto [students, packages] = plan::seats();
-    api().add_course(students, packages, data.begin_text + ":00", data.end_text + ":00", data.movementRows(), onSuccess(onAdded), this, true);
+    api().add_course(students, packages, data.begin_text + ":00", data.end_text + ":00", data.movementRows(),
+                     saving_.track(onSuccess(onAdded)), this, true);
 }

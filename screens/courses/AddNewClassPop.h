@@ -2,6 +2,7 @@
 
 #include "app/model/Courses.h"
 #include "ui/ListLayer.h"
+#include "ui/PendingRequest.h"
 
 class AutoTextField;
 class AvatarNode;
@@ -49,4 +50,5 @@ private:
     Label* targetScore_ = nullptr;
     AutoTextField* beginField_ = nullptr;
     AutoTextField* endField_ = nullptr;
+    PendingRequest saving_;
 };

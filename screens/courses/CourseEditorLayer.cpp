@@ -3,6 +3,8 @@
 #include "app/model/DateTime.h"
 #include "base/Numbers.h"
 #include "screens/Screen.h"
+#include "screens/courses/ClassDetailPop.h"
+#include "screens/courses/ClassStudentListPop.h"
 #include "screens/courses/PlanParts.h"
 #include "ui/cells/PlanCardNode.h"
 
@@ -80,7 +82,8 @@ void CourseEditorLayer::requestLastCourse() {
         lastCourseAnswered_ = true;
         if (lacksLastCourse()) reloadList();
     };
-    api().get_student_course_list(course_.course_student_list.front().student_id, logic().getUserID(), CourseFilter_finished, 0, 0, 1, 0, onSuccess(onCourses), this, true);
+    api().get_student_course_list(course_.course_student_list.front().student_id, logic().getUserID(),
+                                  CourseFilter_finished, 0, 0, 1, 0, onSuccess(onCourses), this, true);
 }
 
 // Editing
@@ -113,25 +116,28 @@ void CourseEditorLayer::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "create" && catalogueReady_) {
         layers().showLayerWithIndex(LayerPop_AddClassTrainItemPop, true);
     } else if (name == "student" || name == "name") {
-        layers().showLayerWithIndex(LayerPop_ClassStudentListPop, true);
+        if (auto* pop = layers().open<ClassStudentListPop>()) pop->setStudentV(course_.course_student_list);
     }
 }
 
 void CourseEditorLayer::openLastCourse() {
     if (course_.last_course_id < 1) return layers().addTips("暂无上节课数据", false, false);
-    layers().showLayerWithIndex(LayerPop_ClassDetailPop, true);
+    if (auto* pop = layers().open<ClassDetailPop>()) pop->setClassItem(course_, true);
 }
 
 // Saving and deleting
 
 void CourseEditorLayer::save() {
+    if (saving_.isPending()) return;
     const auto [students, packages] = plan::seats();
     const auto rows = logic().editClassData.movementRows();
     const BookedTime time = bookedTime();
     if (isExisting()) {
-        api().update_course(students, packages, course_.course_id, time.beginStamp(), time.endStamp(), rows, onSuccess([this, time] { onUpdated(time); }), this, true);
+        api().update_course(students, packages, course_.course_id, time.beginStamp(), time.endStamp(), rows,
+                            saving_.track(onSuccess([this, time] { onUpdated(time); })), this, true);
     } else {
-        api().add_course(students, packages, time.beginStamp(), time.endStamp(), rows, onSuccess([this, time](json::View data) { onAdded(data, time); }), this, true);
+        api().add_course(students, packages, time.beginStamp(), time.endStamp(), rows,
+                         saving_.track(onSuccess([this, time](json::View data) { onAdded(data, time); })), this, true);
     }
 }
 
@@ -162,7 +168,8 @@ void CourseEditorLayer::deleteCourse() {
         if (reply.ok() && day != logic().dayClassMap.end()) {
             std::erase_if(day->second, [this](const auto& other) { return other.course_id == course_.course_id; });
         }
-        for (const char* name : {notice::updateLeftClass, notice::refreshClassList, notice::refreshCoachList}) post(name);
+        for (const char* name : {notice::updateLeftClass, notice::refreshClassList, notice::refreshCoachList})
+            post(name);
         dropStartPop();
         close();
     };

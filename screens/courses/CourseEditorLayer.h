@@ -2,6 +2,7 @@
 
 #include "screens/courses/BookedTime.h"
 #include "ui/ListLayer.h"
+#include "ui/PendingRequest.h"
 
 class PlanCardNode;
 
@@ -19,7 +20,8 @@ public:
 
 protected:
     /// `startPop` is the screen that shows the same course before it starts, and is stale after a change.
-    CourseEditorLayer(LayerPop startPop, std::string exitQuestion) : startPop_(startPop), exitQuestion_(std::move(exitQuestion)) {}
+    CourseEditorLayer(LayerPop startPop, std::string exitQuestion)
+        : startPop_(startPop), exitQuestion_(std::move(exitQuestion)) {}
 
     /// After `setClassItem` has taken the course over and before the list is rebuilt.
     virtual void onCourseSet() = 0;
@@ -58,4 +60,5 @@ private:
     bool modified_ = false;
     bool catalogueReady_ = false;
     bool lastCourseAnswered_ = false;
+    PendingRequest saving_;
 };

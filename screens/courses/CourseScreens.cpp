@@ -1,40 +1,40 @@
 #include "screens/Screens.h"
-#include "screens/courses/ClassDetailPop.h"
-#include "screens/courses/ClassStudentListPop.h"
-#include "screens/courses/ClassingListPop.h"
-#include "screens/courses/ClassingPop.h"
-#include "screens/courses/DeviceLayer.h"
-#include "screens/courses/StartClassPop.h"
-#include "screens/courses/StartCoursePop.h"
 #include "screens/courses/AddClassItemPop.h"
 #include "screens/courses/AddClassMultItemPop.h"
 #include "screens/courses/AddClassTrainItemPop.h"
 #include "screens/courses/AddCustomMovmentPop.h"
 #include "screens/courses/AddNewClassPop.h"
+#include "screens/courses/ClassDetailPop.h"
+#include "screens/courses/ClassStudentListPop.h"
+#include "screens/courses/ClassingListPop.h"
+#include "screens/courses/ClassingPop.h"
+#include "screens/courses/DeviceLayer.h"
 #include "screens/courses/EditClassPop.h"
 #include "screens/courses/EditCoursePop.h"
 #include "screens/courses/EditCourseTimePop.h"
 #include "screens/courses/StartClassDetailPop.h"
+#include "screens/courses/StartClassPop.h"
+#include "screens/courses/StartCoursePop.h"
 
 ScreenTable courseScreens() {
     // clang-format off
     return {
-        screen<ClassDetailPop>(),
-        screen<ClassStudentListPop>(),
-        screen<ClassingListPop>(),
-        screen<ClassingPop>(),
-        screen<DeviceLayer>(),
-        screen<StartClassPop>(),
-        screen<StartCoursePop>(),
         screen<AddClassItemPop>(),
         screen<AddClassMultItemPop>(),
         screen<AddClassTrainItemPop>(),
         screen<AddCustomMovmentPop>(),
         screen<AddNewClassPop>(),
+        screen<ClassDetailPop>(),
+        screen<ClassStudentListPop>(),
+        screen<ClassingListPop>(),
+        screen<ClassingPop>(),
+        screen<DeviceLayer>(),
         screen<EditClassPop>(),
         screen<EditCoursePop>(),
         screen<EditCourseTimePop>(),
         screen<StartClassDetailPop>(),
+        screen<StartClassPop>(),
+        screen<StartCoursePop>(),
     };
     // clang-format on
 }

@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "app/LogicMgr.h"
+#include "screens/courses/ClassRows.h"
 #include "ui/AutoTextField.h"
-#include "ui/VisibleRect.h"
 
 namespace plan {
-namespace {
-
-constexpr float editWidth = 336;
-
-}  // namespace
 
 std::vector<ClassInfoItem>& movements() {
     return logic().editClassData.movements;
@@ -33,20 +28,15 @@ Seats seats() {
     return seats;
 }
 
-AddTextFormNode* valueRow(const std::string& caption) {
-    auto* row = AddTextFormNode::create(AutoTextFieldType::value, editWidth, 0, VisibleRect::width(), 112);
-    row->setLeftText(caption);
-    return row;
-}
-
 AddTextFormNode* arrowRow(const std::string& caption) {
-    AddTextFormNode* row = valueRow(caption);
+    AddTextFormNode* row = rows::field(caption);
     row->setRightIcon("arrow_right.png");
     return row;
 }
 
-AutoTextField* pickerField(const std::string& prompt, const std::string& name, TouchCallback onTouch, AutoTextFieldType type) {
-    auto* field = AutoTextField::create(type, editWidth, 0);
+AutoTextField* pickerField(const std::string& prompt, const std::string& name, TouchCallback onTouch,
+                           AutoTextFieldType type) {
+    auto* field = AutoTextField::create(type, 336, 0);
     field->setValue(prompt, true, true);
     field->setValueCallback(name, std::move(onTouch));
     return field;

@@ -23,8 +23,7 @@ struct Seats {
 };
 Seats seats();
 
-/// Form rows with their value at the right.
-AddTextFormNode* valueRow(const std::string& caption);
+/// A form row with its value and an arrow at the right.
 AddTextFormNode* arrowRow(const std::string& caption);
 /// A field whose value is picked after a tap. It shows the prompt until then.
 AutoTextField* pickerField(const std::string& prompt, const std::string& name, TouchCallback onTouch,

@@ -1,13 +1,15 @@
 #include "screens/courses/StartClassDetailPop.h"
 
 #include "screens/Screen.h"
-#include "ui/cells/StartClassItemNode.h"
+#include "screens/courses/ClassRows.h"
+#include "screens/courses/ClassStudentListPop.h"
 
 bool StartClassDetailPop::init() {
     if (!ListLayer::init()) return false;
     addTitleBar(tr(Text::startCourse));
     loadPop();
-    summary_ = CourseSummaryNode::create({.height = 620, .coachRowBottom = 440, .coachRowHeight = 120, .avatarY = 80}, touchHandler());
+    summary_ = CourseSummaryNode::create({.height = 620, .coachRowBottom = 440, .coachRowHeight = 120, .avatarY = 80},
+                                         touchHandler());
     addList(contentFrame());
     reloadList();
     return true;
@@ -29,15 +31,13 @@ void StartClassDetailPop::setClassItem(const StudentClassItem& course) {
 void StartClassDetailPop::fillList(RefreshListView& list) {
     list.pushBackCustomItem(summary_.get());
     for (auto movement = movements_.rbegin(); movement != movements_.rend(); ++movement) {
-        auto* cell = RowNode::create<StartClassItemNode>("student_item_bg.png", {width(), 180});
-        cell->setTitle(movement->movement_name);
-        cell->setTarget(movement->training_name);
-        list.pushBackCustomItem(ui::listRow(cell, movement->course_movement_id));
+        list.pushBackCustomItem(rows::movementName(*movement));
     }
 }
 
 void StartClassDetailPop::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) return close();
-    if (name == "student") layers().showLayerWithIndex(LayerPop_ClassStudentListPop, true);
+    if (name != "student") return;
+    if (auto* pop = layers().open<ClassStudentListPop>()) pop->setStudentV(students_);
 }

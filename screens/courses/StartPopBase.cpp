@@ -6,6 +6,7 @@
 #include "screens/courses/ClassStudentListPop.h"
 #include "screens/courses/ClassingPop.h"
 #include "screens/courses/DeviceLayer.h"
+#include "screens/courses/EditCoursePop.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void StartPopBase::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "connect") {
         layers().open<DeviceLayer>();
     } else if (name == "edit") {
-        layers().showLayerWithIndex(LayerPop_EditCoursePop, true);
+        if (auto* pop = layers().open<EditCoursePop>()) pop->setClassItem(course_);
     } else if (name == "student") {
         if (auto* pop = layers().open<ClassStudentListPop>()) pop->setStudentV(course_.course_student_list);
     }

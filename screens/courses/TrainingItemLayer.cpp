@@ -47,7 +47,8 @@ bool TrainingItemLayer::init() {
     saveButton_->setEnabled(false);
 
     const float bottom = saveButton_->frame().top() + margin;
-    list_ = ui::place(this, engine::ListView::create({width(), getTopY() - bottom}, engine::ListView::Axis::vertical), {0, bottom});
+    list_ = ui::place(this, engine::ListView::create({width(), getTopY() - bottom}, engine::ListView::Axis::vertical),
+                      {0, bottom});
     list_->setItemMargin(margin);
     trainings_.options = optionsOf(logic().trainingCatalog.entries);
     reloadList();
@@ -88,7 +89,8 @@ void TrainingItemLayer::createThirdButtonList(int sport, Options equipments) {
     reloadList();
 }
 
-void TrainingItemLayer::createFourthPickerList(int equipment, const std::vector<MovementDataItem>& movements, Options levels) {
+void TrainingItemLayer::createFourthPickerList(int equipment, const std::vector<MovementDataItem>& movements,
+                                               Options levels) {
     equipments_.chosen = equipment;
     valuesShown_ = !movements.empty();
     if (valuesShown_) proposeValues(movements, std::move(levels));
@@ -103,12 +105,14 @@ void TrainingItemLayer::proposeValues(const std::vector<MovementDataItem>& movem
         values_[kind].text = prefix + option.name;
     };
 
-    for (const MovementDataItem& entry : movements) values_[movement].options.push_back({entry.movement_id, entry.movement_name});
+    for (const MovementDataItem& entry : movements)
+        values_[movement].options.push_back({entry.movement_id, entry.movement_name});
     propose(movement, "", values_[movement].options.front());
 
     const MovementDataItem& first = movements.front();
     Options& amounts = values_[amount].options;
-    for (long long step = first.interval; step > 0 && step <= first.max && amounts.size() < mostAmounts; step += first.interval) {
+    for (long long step = first.interval; step > 0 && step <= first.max && amounts.size() < mostAmounts;
+         step += first.interval) {
         amounts.push_back({static_cast<int>(step), std::to_string(step) + first.unit});
         if (step == first.default_value) propose(amount, "每组:", amounts.back());
     }
@@ -165,8 +169,18 @@ Panel* TrainingItemLayer::makeGrid(const Grid& grid, const std::string& name, fl
     for (int i = 0; i < count; ++i) {
         const Option& option = grid.options[i];
         const bool chosen = option.id == grid.chosen;
-        const Vec2 corner{(buttonWidth + margin) * (i % gridColumns + 1), panel->height() - headHeight - margin / 2 - i / gridColumns * rowHeight};
-        auto* button = ui::addButton(panel, {.name = name, .picture = "beike_normal.png", .disabled = "beike_select.png", .size = Size(buttonWidth, 0), .title = option.name, .style = {font::regular, 26, chosen ? color::white : color::secondary}, .anchor = anchor::topRight, .position = corner}, touchHandler());
+        const Vec2 corner{(buttonWidth + margin) * (i % gridColumns + 1),
+                          panel->height() - headHeight - margin / 2 - i / gridColumns * rowHeight};
+        auto* button = ui::addButton(panel,
+                                     {.name = name,
+                                      .picture = "beike_normal.png",
+                                      .disabled = "beike_select.png",
+                                      .size = Size(buttonWidth, 0),
+                                      .title = option.name,
+                                      .style = {font::regular, 26, chosen ? color::white : color::muted},
+                                      .anchor = anchor::topRight,
+                                      .position = corner},
+                                     touchHandler());
         button->setTag(option.id);
         button->setEnabled(!chosen);
     }
@@ -175,7 +189,8 @@ Panel* TrainingItemLayer::makeGrid(const Grid& grid, const std::string& name, fl
 
 Panel* TrainingItemLayer::makeTrainingGrid() {
     Panel* grid = makeGrid(trainings_, "first", headHeight_);
-    const Label* title = ui::addLabel(grid, "选择训练动作", plain(28), anchor::middleLeft, {margin, grid->height() - headHeight_ / 2});
+    const Label* title =
+        ui::addLabel(grid, "选择训练动作", plain(28), anchor::middleLeft, {margin, grid->height() - headHeight_ / 2});
     const float rule = ui::addRule(grid, {width() / 2, title->frame().y})->y();
     ui::addLabel(grid, "训练项目", plain(24), anchor::middleLeft, {margin, rule - margin});
     return grid;
@@ -209,7 +224,8 @@ Panel* TrainingItemLayer::makeValueRow(ValueKind kind) {
     row->setTouchEnabled(true);
     ui::place(row, field, field->center());
     if (!look.caption) return row;
-    const Label* caption = ui::addLabel(row, look.caption, plain(28), anchor::middleLeft, {margin, row->height() - margin});
+    const Label* caption =
+        ui::addLabel(row, look.caption, plain(28), anchor::middleLeft, {margin, row->height() - margin});
     if (kind == amount) ui::addRule(row, {width() / 2, caption->frame().y});
     return row;
 }

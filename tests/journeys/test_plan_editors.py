@@ -5,6 +5,7 @@ import datetime
 from tools.drive.client import centre
 
 HOME, NEW_CLASS, CLASS_EDITOR, EDITOR, TIME, CHOOSER = 3, 145, 149, 150, 151, 154
+REPORT, STUDENTS = 181, 182
 CLASS_TIME_PICKER, LIST_PICKER, TWO_COLUMN_PICKER = 102, 104, 105
 PICKED_DATE = 10001
 
@@ -126,6 +127,23 @@ def test_a_plan_that_failed_to_load_is_not_overwritten(coach, server):
     assert coach.screens() == [HOME, EDITOR] and not server.requests("update_course/")
 
 
+def test_the_editor_leads_to_the_students_and_their_last_class(coach, server):
+    coach.open(EDITOR)
+    coach.tap("name")
+    assert coach.screens()[-1] == STUDENTS and "李娜" in coach.texts()
+    coach.back()
+    coach.tap("上次课程")
+    assert coach.screens()[-1] == REPORT
+    assert server.requests("get_course_report/")[0]["course_id"] not in (0, 1)
+
+
+def test_saving_closes_the_start_popup_below(coach):
+    coach.open("StartCoursePop")
+    coach.tap("edit")
+    coach.tap("save")
+    assert coach.screens() == [HOME]
+
+
 def test_a_course_is_deleted_after_a_question(coach, server):
     coach.open(EDITOR)
     for answer in ["dialogRight", "dialogLeft"]:
@@ -211,12 +229,13 @@ def test_an_interval_of_zero_offers_no_amounts(coach, server):
     coach.open("AddClassMultItemPop")
     coach.tap("胸部")
     row = {"movement_id": 1, "movement_name": "静蹲", "unit": "秒", "max": 60, "default": 0, "interval": 0}
+    row |= {"training_id": 1, "training_name": "力量"}
     server.answer_next("get_movement_list/", code=0, data={"rows": [row]})
     coach.tap("徒手")
     assert {"静蹲", "每组--"} <= set(coach.texts())
 
 
-def test_a_row_is_deleted_in_two_steps(coach):
+def test_an_armed_delete_button_can_be_cancelled(coach):
     coach.open("ClassCells")
     assert "(已过期)" in coach.texts() and not coach.nodes("cancel")
     coach.tap("delete")
