@@ -23,6 +23,9 @@ Panel* movementName(const ClassInfoItem& item) {
     cell->setViewContentSize({VisibleRect::width(), cell->height()});
     cell->setTitle(item.movement_name);
     cell->setTarget(item.training_name);
+    cell->setValue({}, {});
+    cell->setRepeat({}, {});
+    cell->setWeight({}, {});
     return ui::listRow(cell, item.course_movement_id);
 }
 

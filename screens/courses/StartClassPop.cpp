@@ -12,7 +12,7 @@ constexpr float margin = 26;
 
 bool StartClassPop::init() {
     if (!StartPopBase::init()) return false;
-    summary_ = CourseSummaryNode::create({.height = 720, .coachRowBottom = 400, .coachRowHeight = 140, .avatarY = 90},
+    summary_ = CourseSummaryNode::create({.height = 720, .coachRowBottom = 460, .coachRowHeight = 140, .avatarY = 90},
                                          touchHandler());
     addCourseRow();
     addList(addStartBar()->height())->pushBackCustomItem(summary_);
@@ -44,7 +44,7 @@ Node* StartClassPop::addStartBar() {
 }
 
 void StartClassPop::addCourseRow() {
-    auto* row = ui::addButton(summary_, {.name = "edit", .size = Size(width(), 120), .position = {width() / 2, 600}},
+    auto* row = ui::addButton(summary_, {.name = "edit", .size = Size(width(), 120), .position = {width() / 2, 660}},
                               touchHandler());
     const float middle = row->height() / 2;
     courseName_ = ui::addLabel(row, "----", {font::semibold, 32, color::text}, anchor::middleLeft, {margin, middle});

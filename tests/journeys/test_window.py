@@ -3,8 +3,10 @@
 import os
 import subprocess
 import time
+from contextlib import contextmanager
 
 import pytest
+from live_class import EXERCISE, REST, start_with_strap, uploaded
 
 from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
 
@@ -38,13 +40,24 @@ def display():
         xvfb.terminate()
 
 
-def test_sign_in_turn_and_quit(app, server, display, tmp_path):
-    places = {target: centre(app.nodes(target)[0]) for target in (ACCOUNT_BOX, PASSWORD_BOX, SIGN_IN_BUTTON)}
-    log = tmp_path / "stderr.txt"
+@contextmanager
+def launch(display, server, folder):
+    """The app in its window, with the files in `folder`/files."""
+    log = folder / "window.txt"
     with log.open("wb") as errors:
-        command = [DRIVER.with_name("vantor"), tmp_path / "files"]
+        command = [DRIVER.with_name("vantor"), folder / "files"]
         launcher = subprocess.Popen(command, env=display.environment | server.environment, stderr=errors)
     try:
+        yield launcher
+    finally:
+        launcher.kill()
+        launcher.wait()
+    assert not FAULT.search(log.read_text(errors="replace"))
+
+
+def test_sign_in_turn_and_quit(app, server, display, tmp_path):
+    places = {target: centre(app.nodes(target)[0]) for target in (ACCOUNT_BOX, PASSWORD_BOX, SIGN_IN_BUTTON)}
+    with launch(display, server, tmp_path) as launcher:
         window = display.wait_for_window("^vantor$")
         assert display.size(window)[1] <= 900
 
@@ -66,7 +79,33 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
         assert width > height
         display.click(dialog, 0.75, 0.85)
         assert launcher.wait(timeout=30) == 0
-    finally:
-        launcher.kill()
-        launcher.wait()
-    assert not FAULT.search(log.read_text(errors="replace"))
+
+
+def test_class_is_taught_in_the_turned_window_with_the_simulated_strap(coach, server, display):
+    # The driver starts the class and finds the buttons; the window then takes the class over.
+    start_with_strap(coach)
+    places = {}
+    for target in "start", "start", "close", "exit", "choice":
+        places[target] = centre(coach.nodes(target)[-1])
+        coach.tap(target)
+    places["save"] = centre(coach.nodes("save")[-1])
+    coach.quit()
+
+    with launch(display, server, coach.folder):
+        window = display.wait_for_window("^vantor$")
+
+        def click(*targets):
+            for x, y in map(places.get, targets):
+                display.click(window, 1 - y / HEIGHT, 1 - x / WIDTH)
+                time.sleep(1)
+
+        display.do("mousemove", "--window", window, 10, 10)
+        server.wait_for("upload_course_hr/", timeout=60)
+        display.do("key", "F2", "sleep", 2)
+        click("start")
+        time.sleep(2)
+        click("start", "close", "exit", "choice", "save")
+        [finish] = server.wait_for("finish_course/", timeout=30)
+
+    assert len(finish["completion_list"][0]["movement_list"]) == 3
+    assert {phase for phase, _ in uploaded(server)} == {EXERCISE, REST}

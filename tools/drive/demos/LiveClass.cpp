@@ -38,8 +38,10 @@ void openWhileTeaching() {
     show<Screen>();
 }
 
+template <Course id>
 void openReport() {
-    const StudentClassItem course = fetchCourse(finished);
+    StudentClassItem course = fetchCourse(id);
+    course.course_status = CourseStatus_finished;
     show<ClassDetailPop>().setClassItem(course, false);
 }
 
@@ -66,7 +68,8 @@ void fillModuleCells(Sheet& page) {
 }
 
 const Area liveClass{
-    {DEMO_SCREEN(ClassDetailPop), "", openReport},
+    {DEMO_SCREEN(ClassDetailPop), "", openReport<finished>},
+    {DEMO_SCREEN(ClassDetailPop), "taught", openReport<withStrap>},
     {DEMO_SCREEN(ClassStudentListPop), "", openStudents},
     {DEMO_SCREEN(ClassingListPop), "", openWhileTeaching<ClassingListPop>},
     {DEMO_SCREEN(ClassingPop), "", openWhileTeaching<ClassingPop>},
@@ -74,7 +77,6 @@ const Area liveClass{
     {DEMO_SCREEN(StartClassPop), "", openStart<StartClassPop, group>},
     {DEMO_SCREEN(StartClassPop), "strap", openStart<StartClassPop, groupWithStrap>},
     {DEMO_SCREEN(StartCoursePop), "", openStart<StartCoursePop, withStrap>},
-    {DEMO_SCREEN(StartCoursePop), "group", openStart<StartCoursePop, group>},
     {DEMO_SCREEN(StartCoursePop), "unplanned", openStart<StartCoursePop, unplanned>},
     sheet("ModuleCells", fillModuleCells),
     sheet("TimeDetailNode", [](Sheet& page) { page.add(TimeDetailNode::create())->setTimePercent(45, 1830, 605); }),

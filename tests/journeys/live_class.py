@@ -1,0 +1,54 @@
+"""Steps that lead through a live class."""
+
+HOME, START_GROUP, START, REPORT, STUDENTS, LIVE = 3, 146, 147, 181, 182, 10000
+EXERCISE, REST = 1, 2
+STRAP = {"address": "02:00:00:00:10:01", "name": "HR-1001"}
+
+
+class FromJava:
+    DEVICE_LIST, LINK, HEART_RATE, BLUETOOTH_OFF, DEVICE_CONNECTED = 10005, 10006, 10007, 10008, 10010
+
+
+class ToJava:
+    STOP_SCAN, CONNECT, DISCONNECT, LET_SCREEN_SLEEP, BLUETOOTH_SETTINGS, VIBRATE = 14, 15, 16, 18, 19, 20
+
+
+def open_start(app, variant=""):
+    """The screen before a class of today: 李娜's with a strap, or the "unplanned" one."""
+    app.open(START, variant)
+
+
+def open_report(app):
+    """Of 李娜's class of today, once it is finished."""
+    app.open(REPORT, "taught")
+
+
+def report_strap(app):
+    """Answers as the Java side does when it has connected a strap."""
+    app.java(FromJava.DEVICE_CONNECTED, STRAP)
+    app.java(FromJava.LINK, "1")
+
+
+def start_with_strap(app, variant=""):
+    open_start(app, variant)
+    report_strap(app)
+    app.tap("开始上课")
+
+
+def beat(app, rates):
+    """One heart rate a second."""
+    for rate in rates:
+        app.java(FromJava.HEART_RATE, rate, settle=False)
+        app.wait(1)
+    app.settle()
+
+
+def end_training(app, **then):
+    app.tap("close")
+    app.tap("结束训练", **then)
+
+
+def uploaded(server):
+    """Every heart rate that the server got, with its phase."""
+    batches = server.requests("upload_course_hr/")
+    return [(batch["data_type"], int(rate)) for batch in batches for rate in batch["hr_data"].split("_")]

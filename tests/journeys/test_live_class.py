@@ -1,0 +1,231 @@
+"""A class from the screen that starts it to its report."""
+
+import re
+import time
+
+import pytest
+from live_class import (
+    EXERCISE, HOME, LIVE, REPORT, REST, START, START_GROUP, STRAP, STUDENTS, FromJava, ToJava,
+    beat, end_training, open_report, open_start, report_strap, start_with_strap, uploaded,
+)
+from PIL import Image
+
+CURVE, ZONE = (34, 202, 134), (128, 216, 183)
+
+
+def clock(app):
+    """The seconds that the live screen or the class button shows."""
+    [shown] = [text for text in app.texts() if re.fullmatch(r"\d\d:\d\d:\d\d", text)]
+    hours, minutes, seconds = map(int, shown.split(":"))
+    return hours * 3600 + minutes * 60 + seconds
+
+
+def pixels(app, colour):
+    return list(Image.open(app.shot()).convert("RGB").getdata()).count(colour)
+
+
+def from_the_top(app, *texts):
+    """In the order in which the sideways phone shows them."""
+    return sorted(texts, key=lambda text: -app.nodes(text)[-1]["x"])
+
+
+def test_class_with_a_strap_from_start_to_report(coach, server):
+    open_start(coach)
+    coach.tap("开始上课")
+    assert server.requests("start_course/") == []
+
+    coach.tap("蓝牙状态")
+    coach.java(FromJava.DEVICE_LIST, {"rows": [STRAP, {"address": "another", "name": "HR-2"}]})
+    coach.wait(1.5)
+    coach.tap(STRAP["name"], until="连接中...")
+    assert coach.messages(ToJava.CONNECT)[-1]["params"] == {"deviceId": STRAP["address"]}
+    report_strap(coach)
+    assert coach.screens() == [HOME, START] and coach.messages(ToJava.STOP_SCAN)
+    assert "已连接设备ID：1001" in coach.texts()
+
+    coach.tap("开始上课", until="训练马上开始")
+    coach.java(FromJava.HEART_RATE, 99, until="GO")
+    assert clock(coach) == 0
+    coach.settle()
+    assert coach.screens() == [HOME, LIVE] and "/01:00:00" in coach.texts()
+
+    before = pixels(coach, CURVE)
+    exercise = list(range(110, 170, 5))
+    beat(coach, exercise)
+    assert not coach.messages(ToJava.VIBRATE)
+    beat(coach, [180])
+    assert len(coach.messages(ToJava.VIBRATE)) == 1
+    assert {"180", str(int(float(coach.stored("G_Burned_calorie"))))} <= set(coach.texts())
+    assert float(coach.stored("G_Burned_calorie")) > 0 and pixels(coach, CURVE) > before + 1000
+
+    coach.tap("start")
+    beat(coach, [140, 120])
+    assert {"当前休息时间", "120"} <= set(coach.texts())
+    coach.tap("start")
+    beat(coach, [125, 130, 135])
+
+    coach.tap("list")
+    plan = ["开合跳", "杠铃深蹲", "杠铃卧推", "平板支撑"]
+    assert from_the_top(coach, *sorted(plan)) == plan
+    coach.tap("closeList")
+
+    end_training(coach)
+    coach.tap(max(coach.nodes("choice"), key=lambda node: node["x"]))
+    coach.tap(min(coach.nodes("add"), key=lambda node: (node["x"], -node["y"])))
+    assert "完成动作数  3 / 4" in coach.texts()
+    coach.tap("确认结课")
+
+    assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    assert {ToJava.DISCONNECT, ToJava.LET_SCREEN_SLEEP} <= {message["id"] for message in coach.messages()}
+    phases = [(EXERCISE, exercise + [180]), (REST, [140, 120]), (EXERCISE, [125, 130, 135])]
+    assert uploaded(server) == [(phase, rate) for phase, rates in phases for rate in rates]
+    [completion] = server.requests("finish_course/")[0]["completion_list"]
+    assert [row["course_movement_id"] for row in completion["movement_list"]] == [4, 3, 2]
+    plank = completion["movement_list"][0]["value"]
+    assert plank > 60
+
+    open_report(coach)
+    assert coach.screens() == [HOME, REPORT] and pixels(coach, ZONE) > 1000
+    coach.scroll_to(str(plank))
+    assert coach.scroll_to("开合跳")["y"] < coach.nodes("未做项目")[0]["y"]
+
+
+def test_minimised_class_survives_the_background_and_a_kill(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 10)
+    coach.back()
+    coach.tap("返回主页(不结课)")
+    beat(coach, [133])
+    assert coach.screens() == [HOME] and {"李娜 - 私教减脂课", "133"} <= set(coach.texts())
+    assert not list(coach.writable.glob("coach_101*"))
+
+    before = clock(coach)
+    coach.background()
+    coach.wait(100)
+    coach.foreground()
+    coach.tap("李娜 - 私教减脂课")
+    assert coach.screens() == [HOME, LIVE] and 100 <= clock(coach) - before <= 104
+
+    before, killed = clock(coach), time.monotonic()
+    coach.kill()
+    server.forget_requests()
+    coach.start()
+    assert coach.screens() == [HOME, LIVE] and "训练马上开始" not in coach.texts()
+    assert 0 <= clock(coach) - before <= time.monotonic() - killed + 2
+    assert coach.messages(ToJava.CONNECT)[-1]["params"] == {"deviceId": STRAP["address"]}
+
+    report_strap(coach)
+    beat(coach, [150] * 10)
+    [batch] = server.requests("upload_course_hr/")
+    assert (batch["student_id"], batch["course_id"], batch["device_id"]) == (101, 1, STRAP["name"])
+
+    coach.java(FromJava.LINK, "0")
+    coach.wait(1)
+    assert coach.messages(ToJava.VIBRATE)
+    end_training(coach)
+    coach.tap("确认结课")
+    coach.restart()
+    assert coach.screens() == [HOME]
+
+
+def test_group_without_a_device_charges_only_those_who_came(coach, server):
+    coach.open(START_GROUP)
+    coach.tap("上课学员")
+    assert coach.screens()[-1] == STUDENTS and {"4", "李娜", "张伟", "王芳", "刘洋"} <= set(coach.texts())
+    coach.back()
+    coach.tap("马上开始")
+    assert server.requests("start_course/") == [{"shop_id": 1, "course_id": 5}]
+    assert coach.screens()[-1] == LIVE and not coach.nodes("connect")
+
+    end_training(coach)
+    for name in "李娜", "张伟", "王芳", "刘洋":
+        coach.tap(name)
+    coach.tap("确认学员")
+    assert "上课学员数  0 / 4" in coach.texts() and "确认结课" not in coach.texts()
+    coach.tap("王芳")
+    coach.tap("确认学员")
+
+    for tick in coach.nodes("choice"):
+        coach.tap(tick)
+    coach.tap("确认结课")
+    assert server.requests("finish_course/") == []
+    coach.tap("choice")
+    coach.tap("确认结课")
+    [completion] = server.requests("finish_course/")[0]["completion_list"]
+    assert completion["student_id"] == 103 and len(completion["movement_list"]) == 1
+
+
+def test_class_is_finished_by_one_request_at_a_time_and_only_with_its_plan(coach, server):
+    open_start(coach)
+    report_strap(coach)
+    server.answer_next("get_course_info/", times=2, drop=True)
+    coach.tap("开始上课")
+    end_training(coach)
+    coach.tap("确认结课")
+    assert server.requests("finish_course/") == []
+    coach.tap("closeList2")
+    end_training(coach)
+
+    for failure in {"drop": True}, {"code": 5, "msg": "稍后再试"}:
+        server.answer_next("finish_course/", **failure)
+        coach.tap("确认结课")
+        assert coach.screens() == [HOME, LIVE]
+
+    server.forget_requests()
+    server.answer_next("finish_course/", hold=True)
+    coach.tap("确认结课", settle=False)
+    server.wait_for("finish_course/")
+    coach.tap("确认结课", settle=False)
+    server.release()
+    coach.settle()
+    assert coach.screens() == [HOME] and len(server.requests("finish_course/")) == 1
+
+
+def test_class_without_movements_can_be_finished(coach, server):
+    start_with_strap(coach, "unplanned")
+    end_training(coach)
+    coach.tap("确认结课")
+    assert server.requests("finish_course/")[0]["completion_list"] == [{"student_id": 102, "movement_list": []}]
+
+
+def test_pause_menu_takes_the_place_of_the_rest_panel(coach):
+    start_with_strap(coach)
+    coach.tap("start")
+    coach.back()
+    coach.back()
+    assert "继续训练" in coach.texts() and "当前休息时间" not in coach.texts()
+    coach.tap("继续训练")
+    coach.tap("start")
+    assert coach.stored("G_ActionType") == str(EXERCISE)
+
+
+def test_trouble_with_the_device_keeps_the_class_from_starting(coach, server):
+    open_start(coach)
+    coach.java(FromJava.BLUETOOTH_OFF)
+    coach.tap("确定")
+    assert coach.messages(ToJava.BLUETOOTH_SETTINGS)
+
+    server.answer_next("get_device_config/", code=5, msg="设备不可用")
+    report_strap(coach)
+    assert coach.messages(ToJava.DISCONNECT) and coach.stored("ReceiveConnectUUID") == ""
+    coach.tap("开始上课")
+    assert "未连接" in coach.texts() and server.requests("start_course/") == []
+
+
+@pytest.mark.parametrize(
+    "students, shown",
+    [
+        ([], {"0%", "0.0", "0bpm"}),
+        (
+            [{"student_nickname": "张三"}, {"student_nickname": "阿明", "course_burned_calorie": 123.46}],
+            {"阿明等2个学员", "123.4"},
+        ),
+    ],
+)
+def test_report_shows_the_figures_of_the_first_student(coach, server, students, shown):
+    rows = [student | {"student_id": index + 1, "exercise_hr": [[], [90, 95]]} for index, student in enumerate(students)]
+    server.answer_next("get_course_report/", code=0, data={"student_list": rows})
+    coach.open(REPORT)
+    seen = set(coach.texts())
+    coach.scroll_to("热量消耗")
+    assert shown <= seen | set(coach.texts())
