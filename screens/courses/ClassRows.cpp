@@ -19,8 +19,7 @@ Panel* title(const std::string& text) {
 }
 
 Panel* movementName(const ClassInfoItem& item) {
-    auto* cell = RowNode::create<StartClassItemNode>("student_item_bg.png");
-    cell->setViewContentSize({VisibleRect::width(), cell->height()});
+    auto* cell = RowNode::create<StartClassItemNode>("student_item_bg.png", {VisibleRect::width(), 180});
     cell->setTitle(item.movement_name);
     cell->setTarget(item.training_name);
     cell->setValue({}, {});

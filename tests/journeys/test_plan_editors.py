@@ -2,12 +2,12 @@
 
 import datetime
 
+from pickers import DATE_ANSWER, LIST_PICKER, open_picker, pick, pick_columns, pick_date
 from tools.drive.client import centre
 
 HOME, NEW_CLASS, CLASS_EDITOR, EDITOR, TIME, CHOOSER = 3, 145, 149, 150, 151, 154
 REPORT, STUDENTS = 181, 182
-CLASS_TIME_PICKER, LIST_PICKER, TWO_COLUMN_PICKER = 102, 104, 105
-PICKED_DATE = 10001
+CLASS_TIME_PICKER = 102
 
 
 def day_of_demo(server):
@@ -24,22 +24,10 @@ def saved_times(server, path):
     return request["begin_time"], request["end_time"]
 
 
-def open_picker(app, target, message):
-    """Returns what the picker was given."""
-    app.messages()
-    app.tap(target)
-    return app.messages(message)[0]["params"]
-
-
 def pick_time(app, target, moment):
     params = open_picker(app, target, CLASS_TIME_PICKER)
-    app.java(PICKED_DATE, {"msgName": params["msgName"], "date": moment})
+    app.java(DATE_ANSWER, {"msgName": params["msgName"], "date": moment})
     return params
-
-
-def pick_pair(app, target, answer):
-    params = open_picker(app, target, TWO_COLUMN_PICKER)
-    app.java(TWO_COLUMN_PICKER, {"msgName": params["msgName"], "time": answer})
 
 
 def first_card(app, name):
@@ -158,10 +146,10 @@ def test_a_custom_movement_joins_its_category(coach, server):
     coach.tap("核心")
     coach.tap("添加核心自定义动作")
     coach.fill("请输入动作名称", "桥")
-    pick_pair(coach, "默认单组", "200|0")
+    pick_columns(coach, "默认单组", "200|0")
     assert "请选择单组训练内容" in coach.texts()
-    pick_pair(coach, "默认单组", "29|2")
-    pick_pair(coach, "默认重量", "25|1")
+    pick_columns(coach, "默认单组", "29|2")
+    pick_columns(coach, "默认重量", "25|1")
     coach.tap("save")
     assert "名称应为2至10个字" in coach.texts()
     coach.fill("桥", "臀 桥")
@@ -187,8 +175,7 @@ def test_leaving_the_chooser_empties_the_plan(coach):
 def test_the_class_editor_proposes_an_end_and_takes_a_date(coach, server):
     coach.open(CLASS_EDITOR, "new")
     day = str(datetime.date.fromisoformat(day_of_demo(server)) + datetime.timedelta(days=3))
-    coach.tap("date")
-    coach.java(PICKED_DATE, {"msgName": "UpdateClassDate", "date": day})
+    pick_date(coach, "date", day)
     coach.tap("save")
     assert saved_times(server, "add_course/") == (f"{day} 20:00:00", f"{day} 21:00:00")
 
@@ -196,7 +183,7 @@ def test_the_class_editor_proposes_an_end_and_takes_a_date(coach, server):
 def test_the_new_course_popup_sends_the_picked_times(coach, server):
     coach.open(NEW_CLASS)
     coach.tap("begin")
-    coach.java(PICKED_DATE, {"msgName": "UpdateClassDateBegin", "date": "2031-05-06 09:30"})
+    coach.java(DATE_ANSWER, {"msgName": "UpdateClassDateBegin", "date": "2031-05-06 09:30"})
     last = min(coach.nodes("class_item"), key=lambda node: node["y"])
     coach.drag(600, centre(last)[1], 300, centre(last)[1])
     coach.tap(min(coach.nodes("delete"), key=lambda node: node["y"]))
@@ -216,10 +203,10 @@ def test_the_item_picker_narrows_the_catalogue_and_starts_over(coach):
     for target in ["胸部", "杠铃", "核心", "腰腹", "徒手"]:
         coach.tap(target)
     assert {"平板支撑", "每组:60秒"} <= set(coach.texts())
-    params = open_picker(coach, "default", LIST_PICKER)
-    assert str(params["defIdx"]) == "11"
-    coach.java(LIST_PICKER, {"msgName": params["msgName"], "select1": 1})
-    assert "每组10秒" in coach.texts()
+    params = pick(coach, "default", "10秒")
+    assert str(params["defIdx"]) == "11" and "每组10秒" in coach.texts()
+    coach.scroll_to("强度:适中")
+    coach.scroll_to("有氧", step=-400)
     coach.tap("有氧")
     coach.java(LIST_PICKER, {"msgName": params["msgName"], "select1": 1})
     assert {"请先选择训练动作", "每组--"} <= set(coach.texts())

@@ -5,6 +5,12 @@ from ..refusal import found, require
 
 UNITS = ("个", "分", "秒")
 
+LEVELS = [
+    {"id": 1, "name": "轻松", "weighted": 0.8},
+    {"id": 2, "name": "适中", "weighted": 1.0},
+    {"id": 3, "name": "吃力", "weighted": 1.2},
+]
+
 
 @endpoint("get_training_list/")
 def get_training_list(call):
@@ -38,7 +44,7 @@ def get_all_movement_list(call):
         return {"id": kind, "name": name, "data": entries}
 
     return [
-        {"id": "level", "name": "难度", "data": []},
+        {"id": "level", "name": "难度", "data": LEVELS},
         {"id": "movement_list", "name": "动作", "data": movements},
         section("equipment", "器械", "movement"),
         section("sport", "部位", "equipment", "movement"),
