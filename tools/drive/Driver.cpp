@@ -2,6 +2,7 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -255,6 +256,13 @@ jlong epochSeconds(JNIEnv*, jobject) {
 }
 
 }  // namespace
+
+std::FILE* reserveOutput() {
+    std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    return answers;
+}
 
 bool launch(desktop::Phone& phone, const std::string& folder, engine::Size screen) {
     engine::clock::simulate();

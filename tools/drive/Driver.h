@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "platform/engine/Geometry.h"
@@ -9,6 +10,9 @@ class Phone;
 }
 
 namespace drive {
+
+/// Takes standard output for the answers alone: whatever else prints there goes to standard error.
+std::FILE* reserveOutput();
 
 /// Starts the app on a driven phone, offscreen and on the simulated clock. False after a message on standard error.
 bool launch(desktop::Phone& phone, const std::string& folder, engine::Size screen = {750, 1334});

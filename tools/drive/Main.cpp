@@ -1,7 +1,5 @@
 // Runs the app without a window, on the simulated clock, by commands from standard input.
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -24,16 +22,8 @@ int listDemos() {
     return EXIT_SUCCESS;
 }
 
-/// Takes standard output for the answers alone: whatever else prints there goes to standard error.
-std::FILE* reserveOutput() {
-    std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    return answers;
-}
-
 int serve(const std::string& folder, engine::Size screen) {
-    std::FILE* answers = reserveOutput();
+    std::FILE* answers = drive::reserveOutput();
     desktop::Phone phone(desktop::Phone::Mode::driven);
     if (!drive::launch(phone, folder, screen)) return EXIT_FAILURE;
 

@@ -1,0 +1,195 @@
+// Takes one kind of measurement in the app, and prints its figures as one line of JSON. See bench.py.
+
+#include <GLES2/gl2.h>
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "api/ZR.h"
+#include "base/Deployment.h"
+#include "base/ZRRef.h"
+#include "base/net/ZRHttpClient.h"
+#include "platform/desktop/Phone.h"
+#include "platform/engine/Format.h"
+#include "platform/engine/Stage.h"
+#include "tools/bench/BareFrame.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Time.h"
+
+namespace {
+
+using engine::Stage;
+using Figures = std::map<std::string, double>;
+using Samples = std::vector<double>;
+
+struct Bench {
+    desktop::Phone& phone;
+    std::string argument;
+
+    void run(const std::string& command) const {
+        for (const std::string& line : {command, std::string("settle")}) {
+            const std::string answer = drive::execute(phone, line);
+            if (answer.starts_with(R"({"ok":true)")) continue;
+            engine::log("%s: %s", line.c_str(), answer.c_str());
+            std::quick_exit(EXIT_FAILURE);
+        }
+    }
+};
+
+template <class Work>
+double milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(Samples samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+void drawFrame() {
+    Stage::get().drawIfNeeded();
+    glFinish();
+}
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * getpagesize() / 1e6;
+}
+
+Figures launch(const Bench&) {
+    drawFrame();
+    return {};
+}
+
+/// From the reply of the member list to its laid-out rows.
+double buildMemberList() {
+    Stage& stage = Stage::get();
+    constexpr engine::Vec2 memberTab{281, 50};
+    stage.touchBegan(memberTab);
+    stage.touchEnded(memberTab);
+    while (zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0) std::this_thread::yield();
+    const double time = milliseconds([&] { stage.runQueuedFunctions(); });
+    drive::settle();
+    return time;
+}
+
+Figures members(const Bench& bench) {
+    Stage& stage = Stage::get();
+    bench.run("tap 学员");
+    Samples builds;
+    for (int i = 0; i < 15; ++i) builds.push_back(buildMemberList());
+
+    Samples frames, bareFrames;
+    stage.touchBegan({300, 300});
+    int frame = 0;
+    const auto nextFrame = [&] {
+        stage.touchMoved({300, 700 - 400 * std::cos(++frame / 20.0)});
+        drive::passFrame();
+        drawFrame();
+    };
+    for (int i = 0; i < 100; ++i) nextFrame();
+    const BareFrame bare(nextFrame, stage.visibleSize());
+    for (int i = 0; i < 250; ++i) {
+        frames.push_back(milliseconds(nextFrame));
+        bareFrames.push_back(milliseconds([&] {
+            bare.draw();
+            glFinish();
+        }));
+    }
+    return {
+        {"build", median(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)}, {"quads", bare.quads()}};
+}
+
+void postWithBareCurl(const std::string& path, const std::string& body) {
+    CURL* curl = curl_easy_init();
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type:application/json;charset=UTF-8");
+    curl_easy_setopt(curl, CURLOPT_URL, (deployment().apiUrl + path).c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, deployment().caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t count, void*) { return count; });
+    if (curl_easy_perform(curl) != CURLE_OK) std::quick_exit(EXIT_FAILURE);
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+}
+
+/// The argument is a signed body of the same request.
+Figures request(const Bench& bench) {
+    zr::ZRRef requester;
+    Samples own, bare;
+    for (int i = 0; i < 200; ++i) {
+        bench.run("settle");
+        own.push_back(milliseconds([&] {
+            ZR::getInstance()->get_shop_list(
+                -1, 0, 0, [](auto...) {}, &requester, false);
+            while (!Stage::get().hasQueuedFunctions()) std::this_thread::yield();
+        }));
+        bench.run("settle");
+        bare.push_back(milliseconds([&] { postWithBareCurl("get_shop_list/", bench.argument); }));
+    }
+    ZR::getInstance()->deleteZRRef(&requester);
+    return {{"own", median(own)}, {"bare", median(bare)}};
+}
+
+Figures rest(const Bench& bench) {
+    int frames = 0;
+    for (const char* tabPlace : {"94 50", "281 50", "469 50", "656 50"}) {
+        bench.run(std::string("tap ") + tabPlace);
+        drawFrame();
+        drive::pass(10, [&](double) { frames += Stage::get().drawIfNeeded(); });
+    }
+    return {{"frames", frames}};
+}
+
+/// The argument is the driver's commands, one a line, that start a class.
+Figures liveClass(const Bench& bench) {
+    for (std::size_t from = 0, to; (to = bench.argument.find('\n', from)) != std::string::npos; from = to + 1) {
+        bench.run(bench.argument.substr(from, to - from));
+    }
+    Figures figures;
+    for (int second = 1; second <= 2 * 3600; ++second) {
+        bench.phone.sendFromJava(10007, 0, std::to_string(130 + std::lround(30 * std::sin(second / 40.0))));
+        drive::pass(1);
+        while (zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0) std::this_thread::yield();
+        drawFrame();
+        bench.phone.takeMessages();
+        if (second == 5 * 60) figures["early"] = residentMegabytes();
+    }
+    figures["late"] = residentMegabytes();
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::map<std::string, Figures (*)(const Bench&)> measurements{
+        {"launch", launch}, {"members", members}, {"request", request}, {"rest", rest}, {"class", liveClass}};
+    if (argc != 4 || !measurements.contains(argv[2])) {
+        engine::log("Usage: vantor-bench FOLDER MEASUREMENT ARGUMENT; ./run --bench runs them all.");
+        return EXIT_FAILURE;
+    }
+    std::FILE* output = drive::reserveOutput();
+    desktop::Phone phone(desktop::Phone::Mode::driven);
+    if (!drive::launch(phone, argv[1])) return EXIT_FAILURE;
+    const Bench bench{phone, argv[3]};
+    bench.run("settle");
+
+    std::string members;
+    for (const auto& [name, value] : measurements.at(argv[2])(bench)) {
+        members += engine::format(R"(%s"%s":%g)", members.empty() ? "" : ",", name.c_str(), value);
+    }
+    std::fprintf(output, "{%s}\n", members.c_str());
+    std::fflush(output);
+    std::quick_exit(EXIT_SUCCESS);
+}

@@ -1,0 +1,96 @@
+"""Measures the release build, each figure beside a reference from the same run. Use an otherwise idle machine."""
+
+import json
+import os
+import statistics
+import subprocess
+import tempfile
+import time
+from contextlib import ExitStack
+from pathlib import Path
+
+from ..devserver.control import DevServer
+from ..drive.client import DRIVER, App
+
+ROUNDS = 5
+START_A_CLASS = """open StartCoursePop
+java 10010 0 '{"address": "02:00:00:00:10:01", "name": "HR-1001"}'
+java 10006 0 1
+tap 开始上课
+"""
+
+
+class Studio:
+    """A server with so many members, and an app that has signed in to it."""
+
+    def __init__(self, stack, members):
+        self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
+        self.server = stack.enter_context(DevServer(self.folder / "server", members))
+        with App(self.folder / "app", self.server) as self.app:
+            self.app.sign_in()
+
+    def measure(self, kind, argument="", folder=None):
+        return self.run("vantor-bench", folder or self.app.writable, kind, argument)
+
+    def run(self, program, *arguments):
+        """The program's figures, and "total": the milliseconds until it printed them."""
+        with tempfile.TemporaryFile() as log:
+            start = time.perf_counter()
+            with subprocess.Popen(
+                [DRIVER.with_name(program), *arguments],
+                env=os.environ | self.server.environment,
+                stdout=subprocess.PIPE,
+                stderr=log,
+            ) as process:
+                line = process.stdout.readline()
+                total = 1000 * (time.perf_counter() - start)
+            if not line:
+                log.seek(0)
+                raise SystemExit(f"{program} failed:\n{log.read()[-2000:].decode(errors='replace')}")
+        return json.loads(line) | {"total": total}
+
+
+def medians(*measurements):
+    """Runs them in turns, so that a busy moment of the machine hits all alike."""
+    rounds = [[measure() for measure in measurements] for _ in range(ROUNDS)]
+    return [{name: statistics.median(run[name] for run in runs) for name in runs[0]} for runs in zip(*rounds)]
+
+
+def rows(few, hundred, thousand):
+    """Each is a figure, its reference, their unit and the most that their ratio may be."""
+    small, middle, large = medians(*(lambda studio=studio: studio.measure("members") for studio in (few, hundred, thousand)))
+    yield "a frame, scrolling 1,000 members", large["frame"], "with 20", small["frame"], "ms", 1.2
+    yield f"that frame ({large['quads']:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", 1.5
+    yield "building the list of 1,000", large["build"], "of 100", middle["build"], "ms", 12
+
+    request = few.measure("request", few.server.requests("get_shop_list/")[-1].text)
+    yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
+
+    own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
+    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 2
+
+    yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
+
+    memory = few.measure("class", START_A_CLASS)
+    samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))
+    if samples < 7000:
+        raise SystemExit(f"The class did not run: only {samples} heart rates were uploaded.")
+    yield "memory after a two-hour class", memory["late"], "after 5 minutes", memory["early"], "MB", 1.05
+
+
+def main():
+    verdicts = []
+    with ExitStack() as stack:
+        for name, value, reference_name, reference, unit, limit in rows(*(Studio(stack, n) for n in (20, 100, 1000))):
+            if limit:
+                verdicts.append(value <= limit * reference)
+                detail = f"{value:8.2f} {unit}  {reference_name:<16}{reference:8.2f} {unit}  {value / reference:5.2f} x, at most {limit}"
+            else:
+                verdicts.append(value == 0)
+                detail = f"{value:5.0f}, at most none"
+            print(f"{'ok  ' if verdicts[-1] else 'OVER'} {name:<34}{detail}", flush=True)
+    print(f"{sum(verdicts)} of {len(verdicts)} within their limits")
+
+
+if __name__ == "__main__":
+    main()
