@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/account/SelectShopLayer.h"
+#include "screens/members/AddStudentPop.h"
 #include "screens/members/StudentListMgrLayer.h"
 
 bool HomeLayer::init() {
@@ -97,7 +98,9 @@ void HomeLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     const ModuleId tab = logic().getSelectModuleId();
     if (name == "MiddleButton") chooseShop();
-    if (name == "RightButton" && tab == ModuleId_students) layers().showLayerWithIndex(LayerPop_AddStudentPop, true);
+    if (name == "RightButton" && tab == ModuleId_students) {
+        if (auto* pop = layers().open<AddStudentPop>()) pop->setType(EnrolType::member);
+    }
     if (name == "RightButton" && tab == ModuleId_me) setLeftButtonVisible(false);
     if (name == backButtonName && tab == ModuleId_me) layers().showLayerWithIndex(LayerPop_AccountManagerPop, true);
 }

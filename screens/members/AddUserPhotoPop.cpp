@@ -1,6 +1,7 @@
 #include "screens/members/AddUserPhotoPop.h"
 
 #include "screens/Screen.h"
+#include "screens/members/AddUserTargetStepSecondPop.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ void AddUserPhotoPop::onUploaded(json::View reply) {
 }
 
 void AddUserPhotoPop::openTargetStep() {
-    BaseLayer* step = layers().showLayerWithIndex(LayerPop_AddUserTargetStepSecondPop, true);
+    auto* step = layers().open<AddUserTargetStepSecondPop>();
     if (!step) return;
     // Its lower number would put it under this pop.
     step->setZOrder(zOrder() + 1);
+    step->setStudentId(studentId_, true, "", "");
 }

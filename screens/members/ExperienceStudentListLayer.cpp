@@ -1,6 +1,7 @@
 #include "screens/members/ExperienceStudentListLayer.h"
 
 #include "screens/Screen.h"
+#include "screens/members/AddUserPop.h"
 #include "ui/LetterIndex.h"
 #include "ui/cells/StudentItemNodeNew.h"
 
@@ -25,5 +26,7 @@ void ExperienceStudentListLayer::addRows(RefreshListView& list, const std::vecto
 void ExperienceStudentListLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) close();
-    if (name == "RightButton") layers().showLayerWithIndex(LayerPop_AddUserPop, true);
+    if (name == "RightButton") {
+        if (auto* pop = layers().open<AddUserPop>()) pop->setType(EnrolType::trialMember);
+    }
 }

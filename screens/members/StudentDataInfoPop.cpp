@@ -3,6 +3,7 @@
 #include "screens/Screen.h"
 #include "screens/members/BodyChart.h"
 #include "screens/members/BodyFigures.h"
+#include "screens/members/GuideAddUserBodyPop.h"
 #include "screens/members/StudentHistoryDataPop.h"
 #include "ui/AvatarNode.h"
 
@@ -98,7 +99,7 @@ void StudentDataInfoPop::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "history") {
         layers().open<StudentHistoryDataPop>();
     } else if (name == "updateData") {
-        layers().showLayerWithIndex(LayerPop_GuideAddUserBodyPop, true);
+        if (auto* pop = layers().open<GuideAddUserBodyPop>()) pop->setStudentInfo(student(), false);
     } else {
         MemberPage::touchEvent(sender, phase);
     }

@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/members/BodyFigures.h"
+#include "screens/members/GuideAddStudentTargetPop.h"
 #include "ui/AddCompanyTextNode.h"
 #include "ui/AddTextFormNode.h"
 
@@ -119,6 +120,6 @@ void StudentDetailInfoPop::showLastClass(const std::string& line) {
     if (form_) showNote(form_->classRecordRow, line);
 }
 
-void StudentDetailInfoPop::openTargetEditor(const std::string&, const std::string&) {
-    layers().showLayerWithIndex(LayerPop_GuideAddStudentTargetPop, true);
+void StudentDetailInfoPop::openTargetEditor(const std::string& weight, const std::string& bodyFat) {
+    if (auto* pop = layers().open<GuideAddStudentTargetPop>()) pop->setStudentId(studentId(), false, weight, bodyFat);
 }

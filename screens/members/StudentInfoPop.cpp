@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/members/BodyFigures.h"
+#include "screens/members/GuideAddUserTargetPop.h"
 #include "ui/cells/LineProgressNode.h"
 #include "ui/cells/MemberParts.h"
 #include "ui/cells/PhotoItemNode.h"
@@ -172,6 +173,6 @@ void StudentInfoPop::showSummary(json::View info) {
     summary_->setElements(std::move(elements));
 }
 
-void StudentInfoPop::openTargetEditor(const std::string&, const std::string&) {
-    layers().showLayerWithIndex(LayerPop_GuideAddUserTargetPop, true);
+void StudentInfoPop::openTargetEditor(const std::string& weight, const std::string& bodyFat) {
+    if (auto* pop = layers().open<GuideAddUserTargetPop>()) pop->setStudentId(studentId(), false, weight, bodyFat);
 }

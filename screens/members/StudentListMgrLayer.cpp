@@ -1,6 +1,7 @@
 #include "screens/members/StudentListMgrLayer.h"
 
 #include "screens/Screen.h"
+#include "screens/members/AddStudentPop.h"
 #include "screens/members/StudentDetailInfoPop.h"
 #include "ui/LetterIndex.h"
 #include "ui/MultTableNode.h"
@@ -67,7 +68,9 @@ void StudentListMgrLayer::openMember(const StudentItem& student) {
 void StudentListMgrLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) close();
-    if (name == "RightButton") layers().showLayerWithIndex(LayerPop_AddStudentPop, true);
+    if (name == "RightButton") {
+        if (auto* pop = layers().open<AddStudentPop>()) pop->setType(EnrolType::trialMember);
+    }
     if (name == "select_table") {
         showIndexOf(sender->tag());
         selectedButton(sender->tag());

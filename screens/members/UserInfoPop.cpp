@@ -1,6 +1,8 @@
 #include "screens/members/UserInfoPop.h"
 
 #include "screens/Screen.h"
+#include "screens/members/SettingStudentChannelPop.h"
+#include "screens/members/SettingStudentRegistPop.h"
 #include "ui/AddTextFormNode.h"
 
 namespace {
@@ -79,8 +81,8 @@ void UserInfoPop::touchEvent(Node* sender, TouchPhase phase) {
     if (name == backButtonName) {
         close();
     } else if (name == "channelbtn") {
-        layers().showLayerWithIndex(LayerPop_SettingStudentChannelPop, true);
+        if (auto* pop = layers().open<SettingStudentChannelPop>()) pop->setStudentChannel(channelText_, studentId_);
     } else if (name == "registbtn") {
-        layers().showLayerWithIndex(LayerPop_SettingStudentRegistPop, true);
+        if (auto* pop = layers().open<SettingStudentRegistPop>()) pop->setStudentRegist(registerText_, studentId_);
     }
 }

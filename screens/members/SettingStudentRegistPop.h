@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/members/MemberSettingPop.h"
+
+/// Changes the date on which a member was registered.
+class SettingStudentRegistPop : public MemberSettingPop {
+public:
+    static constexpr LayerPop number = LayerPop_SettingStudentRegistPop;
+    static SettingStudentRegistPop* create() { return engine::create<SettingStudentRegistPop>(); }
+    bool init() override;
+
+    void setStudentRegist(const std::string& date, int studentId) { setValue(date, studentId); }
+
+private:
+    void openPicker() override;
+    void save() override;
+};
