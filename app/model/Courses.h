@@ -22,6 +22,9 @@ enum CourseFilter : int {
     CourseFilter_prepared = 4,
 };
 
+/// The span of time that a list request asks for; with it goes how many of them from the present one.
+enum CoursePeriod : int { CoursePeriod_any = 0, CoursePeriod_day = 1, CoursePeriod_week = 2 };
+
 /// Whether a movement's amount is counted ("次") or measured in some other unit.
 enum UnitType : int { UnitType_times = 1, UnitType_other = 2 };
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Geometry.h"
 
-// The records from which report tables and tab strips are built.
+// The records from which report tables are built.
 
 enum DataFormKind : int { DataFormKind_header = 1, DataFormKind_value = 2, DataFormKind_link = 3 };
 
@@ -29,11 +29,4 @@ struct DataFormItem {
     StyledText leftText;
     StyledText mainText;
     StyledText rightText;
-};
-
-/// One tab of a tab strip.
-struct MultItem {
-    int id = 0;  ///< the tag of its button
-    engine::Size size;
-    std::string name;
 };

@@ -1,4 +1,5 @@
 #include "screens/Screens.h"
+#include "screens/account/ShopCourseListPop.h"
 #include "screens/account/HomeLayer.h"
 #include "screens/account/LoadShopLayer.h"
 #include "screens/account/LoginLayer.h"
@@ -11,6 +12,7 @@ ScreenTable accountScreens() {
         screen<LoadShopLayer>(),
         screen<LoginLayer>(),
         screen<SelectShopLayer>(),
+        screen<ShopCourseListPop>(),
     };
     // clang-format on
 }

@@ -3,6 +3,8 @@
 #include "screens/Screen.h"
 #include "screens/account/SelectShopLayer.h"
 #include "screens/members/AddStudentPop.h"
+#include "screens/courses/ClassesLayer.h"
+#include "screens/courses/CoachLayer.h"
 #include "screens/members/StudentListMgrLayer.h"
 
 bool HomeLayer::init() {
@@ -45,7 +47,10 @@ void HomeLayer::addTabBar() {
 
 void HomeLayer::initModuleLayer() {
     modules_.clear();
+    addModuleLayer(ModuleId_workbench, CoachLayer::create());
     addModuleLayer(ModuleId_students, StudentListMgrLayer::create());
+    classes_ = ClassesLayer::create(false);
+    addModuleLayer(ModuleId_classes, classes_);
     callbackModuleId(ModuleId_none, " ", true);
 }
 
@@ -68,6 +73,7 @@ void HomeLayer::setUpBarFor(ModuleId id) {
     if (id == ModuleId_classes) {
         enableTopBarRightTextWithDate("日历", color::muted, touchHandler());
         enableTopBarRightTextWithList("列表", color::muted, touchHandler());
+        markCourseView();
     }
     setLeftButtonVisible(false);
     setRightButtonVisible(id == ModuleId_students);
@@ -98,6 +104,7 @@ void HomeLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     const ModuleId tab = logic().getSelectModuleId();
     if (name == "MiddleButton") chooseShop();
+    if ((name == "datebtn" || name == "listbtn") && tab == ModuleId_classes) showCourseView(name == "datebtn");
     if (name == "RightButton" && tab == ModuleId_students) {
         if (auto* pop = layers().open<AddStudentPop>()) pop->setType(EnrolType::member);
     }
@@ -109,6 +116,18 @@ void HomeLayer::chooseShop() {
     if (logic().isClassRunning()) return layers().addTips("上课期间,暂时不可切换店铺");
     if (logic().shopList.size() < 2) return;
     if (auto* picker = layers().open<SelectShopLayer>(false)) picker->setY(tabBar_->height());
+}
+
+void HomeLayer::showCourseView(bool calendar) {
+    if (classes_->toggleLayer() == calendar) return;
+    classes_->setLayerVisible();
+    markCourseView();
+    classes_->requestAction();
+}
+
+void HomeLayer::markCourseView() {
+    setDateBtnState(classes_->toggleLayer());
+    setListBtnState(!classes_->toggleLayer());
 }
 
 // Notifications

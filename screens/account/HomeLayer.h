@@ -6,6 +6,8 @@
 #include "ui/BaseLayer.h"
 #include "ui/ModuleListNode.h"
 
+class ClassesLayer;
+
 /// Where a signed-in user works: the current shop's name on top, the tab bar below, and one of four tabs between them.
 class HomeLayer : public BaseLayer, public ModuleListDelegate, public HomeRole {
 public:
@@ -30,6 +32,8 @@ private:
     void addModuleLayer(ModuleId id, BaseLayer* layer);
     void setUpBarFor(ModuleId id);
     void chooseShop();
+    void showCourseView(bool calendar);
+    void markCourseView();
 
     void updateHomeTitle();
     void selectNewShopID();
@@ -38,5 +42,6 @@ private:
 
     ModuleListNode* tabBar_ = nullptr;
     Node* container_ = nullptr;
+    ClassesLayer* classes_ = nullptr;
     std::map<ModuleId, BaseLayer*> modules_;
 };

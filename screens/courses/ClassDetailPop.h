@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRoles.h"
 #include "app/model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// The report of a finished class: who came, and the first student's heart rates, figures and movements.
-class ClassDetailPop : public ListLayer {
+class ClassDetailPop : public ListLayer, public CourseRole {
 public:
     static constexpr LayerPop number = LayerPop_ClassDetailPop;
     static ClassDetailPop* create() { return engine::create<ClassDetailPop>(); }
@@ -17,6 +18,7 @@ public:
 
     /// With `previous`, or for a class that is not finished, the report is that of its students' class before.
     void setClassItem(const StudentClassItem& course, bool previous);
+    void setClassItem(const StudentClassItem& course) override { setClassItem(course, false); }
 
 private:
     void readReport(json::View data);

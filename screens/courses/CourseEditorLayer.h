@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenRoles.h"
 #include "screens/courses/BookedTime.h"
 #include "ui/ListLayer.h"
 #include "ui/PendingRequest.h"
@@ -9,14 +10,14 @@ class PlanCardNode;
 /// What the two editors of a course share: loading, saving and deleting it, and the screens that they open. The plan,
 /// the students and the times live in `LogicMgr::editClassData`, where the cards and the choosers change them; the
 /// list is made anew from there after every change.
-class CourseEditorLayer : public ListLayer {
+class CourseEditorLayer : public ListLayer, public CourseRole {
 public:
     bool init() override;
     void viewWillAppear() override;
     void touchEvent(Node* sender, TouchPhase phase) override;
 
     /// A course without an id is a new one.
-    void setClassItem(const StudentClassItem& course);
+    void setClassItem(const StudentClassItem& course) override;
 
 protected:
     /// `startPop` is the screen that shows the same course before it starts, and is stale after a change.

@@ -1,4 +1,10 @@
 #include "screens/Screens.h"
+#include "screens/courses/ShopGridDateCoursrListLayer.h"
+#include "screens/courses/SelectStudentLayer.h"
+#include "screens/courses/SelectProductLayer.h"
+#include "screens/courses/SelectOneStudentLayer.h"
+#include "screens/courses/SelectCourseTimeLayer.h"
+#include "screens/courses/ClassesLayer.h"
 #include "screens/courses/AddClassItemPop.h"
 #include "screens/courses/AddClassMultItemPop.h"
 #include "screens/courses/AddClassTrainItemPop.h"
@@ -26,15 +32,22 @@ ScreenTable courseScreens() {
         screen<AddNewClassPop>(),
         screen<ClassDetailPop>(),
         screen<ClassStudentListPop>(),
+        screen<ClassesLayer>(),
         screen<ClassingListPop>(),
         screen<ClassingPop>(),
         screen<DeviceLayer>(),
         screen<EditClassPop>(),
         screen<EditCoursePop>(),
         screen<EditCourseTimePop>(),
+        screen<SelectCourseTimeLayer>(),
+        screen<SelectOneStudentLayer>(),
+        screen<SelectProductLayer>(),
+        screen<SelectStudentLayer>(),
+        screen<ShopGridDateCoursrListLayer>(),
         screen<StartClassDetailPop>(),
         screen<StartClassPop>(),
         screen<StartCoursePop>(),
+        {LayerPop_ClassesLayer, screen<ClassesLayer>().create},
     };
     // clang-format on
 }

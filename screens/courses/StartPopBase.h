@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "app/ScreenRoles.h"
 #include "app/model/Courses.h"
 #include "ui/BaseLayer.h"
 #include "ui/PendingRequest.h"
 
 /// What the two screens before a class share: they show its plan, get the heart-rate device connected and accepted by
-/// the server, and start the class. Open one through `startCourse` (StartCourse.h).
-class StartPopBase : public BaseLayer {
+/// the server, and start the class. Open one through `startCourse` (app/CourseActions.h).
+class StartPopBase : public BaseLayer, public CourseRole {
 public:
     bool init() override;
     void viewWillAppear() override;
@@ -16,7 +17,7 @@ public:
     void touchEvent(Node* sender, TouchPhase phase) override;
 
     /// Hands the live class its students, title and limits, and loads the plan.
-    void setClassItem(const StudentClassItem& course);
+    void setClassItem(const StudentClassItem& course) override;
 
 protected:
     /// Between the navigation bar and the screen's own bar. The movements follow the rows that the screen adds.

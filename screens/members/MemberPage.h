@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenRoles.h"
 #include "app/model/People.h"
 #include "ui/BaseLayer.h"
 
@@ -8,9 +9,9 @@ class AvatarNode;
 
 /// The base of the pages about one member: a scrolling column under the member's avatar, name and sex. It loads when
 /// it is given the member, and again whenever body data, a target or a package was saved.
-class MemberPage : public BaseLayer {
+class MemberPage : public BaseLayer, public MemberRole {
 public:
-    void setStudentItem(const StudentItem& student);
+    void setStudentItem(const StudentItem& student) override;
     void setStudentId(int id) { setStudentItem({.student_id = id}); }
     void touchEvent(Node* sender, TouchPhase phase) override;
 

@@ -66,16 +66,16 @@ TEST_F(RowsTest, TheSearchBarStartsEachSearchEmpty) {
     }
 }
 
-TEST_F(RowsTest, TheRingShowsItsCountOnArrivalAndDropsCallsUntilThen) {
+TEST_F(RowsTest, TheRingShowsItsCountOnArrivalAndALaterCallTakesOver) {
     auto* ring = show(CircleProgressNode::create());
     ring->setClasses(3, 5, true);
     wait(1.9);
-    ring->setClasses(1, 5, false);
     EXPECT_THAT(texts(), Contains("X"));
     wait(0.2);
     EXPECT_THAT(texts(), Contains("3"));
+    ring->setClasses(1, 5, true);
     ring->setClasses(0, 0, false);
-    wait(0.1);
+    wait(3);
     EXPECT_THAT(texts(), Contains("0"));
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr char dotPicture[] = "progress_circle.png";
 constexpr float degreesPerPercent = -3.6f;
 constexpr float secondsPerPercent = 0.05f;
-constexpr int turnTag = 100;
+constexpr float full = 100;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ bool CircleProgressNode::init() {
 
     ring_ = engine::RadialProgress::create("progress_percentage.png", engine::RadialProgress::Turn::counterClockwise);
     if (!ring_) return false;
-    ui::place(ground, ring_, center())->setPercent(shownPercent_);
+    ui::place(ground, ring_, center())->setPercent(full);
 
     const Vec2 noon{0, ring_->height() / 2};
     startDot_ = ui::addImage(ground, dotPicture, anchor::middleTop, center() + noon, 1);
@@ -39,21 +39,23 @@ void CircleProgressNode::setPercentageText(int number) {
 }
 
 void CircleProgressNode::setClasses(int done, int total, bool animated) {
-    if (dotCarrier_->isRunningAction(turnTag)) return;
-    const float percent = total == 0 ? 0 : 100.0f * done / total;
-    const float change = percent - shownPercent_;
-    startProgress(done, animated ? std::abs(change) * secondsPerPercent : 0, shownPercent_, percent,
+    const float shown = ring_->percent();
+    ring_->stopAllActions();
+    dotCarrier_->stopAllActions();
+    dotCarrier_->setRotation((shown - full) * degreesPerPercent);
+
+    const float percent = total == 0 ? 0 : full * done / total;
+    const float change = percent - shown;
+    startProgress(done, animated ? std::abs(change) * secondsPerPercent : 0, shown, percent,
                   change * degreesPerPercent);
-    shownPercent_ = percent;
 }
 
 void CircleProgressNode::startProgress(int done, float seconds, float fromPercent, float toPercent, float turnDegrees) {
     for (Node* part : std::initializer_list<Node*>{dotCarrier_, ring_, startDot_}) {
         part->setVisible(done > 0 || !hidesEmptyRing());
     }
-    dotCarrier_->run(action::sequence({action::rotateBy(seconds, turnDegrees),
-                                       action::call([this, done] { setPercentageText(done); })}),
-                     turnTag);
+    dotCarrier_->run(action::sequence(
+        {action::rotateBy(seconds, turnDegrees), action::call([this, done] { setPercentageText(done); })}));
     ring_->setPercent(fromPercent);
     ring_->run(action::progress(seconds, fromPercent, toPercent));
 }

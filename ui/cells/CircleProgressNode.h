@@ -9,7 +9,7 @@ public:
     bool init() override;
 
     void setPercentageText(int number);
-    /// Dropped while the ring still moves from the call before.
+    /// Moves on from where the ring stands, also when it is still on its way.
     void setClasses(int done, int total, bool animated);
     /// The count shows once the ring has arrived. Degrees are clockwise.
     void startProgress(int done, float seconds, float fromPercent, float toPercent, float turnDegrees);
@@ -19,7 +19,6 @@ protected:
     virtual bool hidesEmptyRing() const { return true; }
 
 private:
-    float shownPercent_ = 100;
     Label* number_ = nullptr;
     Node* dotCarrier_ = nullptr;
     ImageView* startDot_ = nullptr;

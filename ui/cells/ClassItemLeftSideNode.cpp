@@ -1,6 +1,6 @@
 #include "ui/cells/ClassItemLeftSideNode.h"
 
-#include <algorithm>
+#include "ui/cells/MemberParts.h"
 
 void ClassItemLeftSideNode::initContentView() {
     addContent();
@@ -23,10 +23,6 @@ void ClassItemLeftSideNode::setRightIconVisible() {
 std::string ClassItemLeftSideNode::coachText() const {
     const std::string coach = ClassCardNode::coachText();
     if (classItem().course_status != CourseStatus_finished) return coach;
-    const std::vector<StudentItem>& students = classItem().course_student_list;
-    const auto confirmed =
-        std::ranges::count(students, CompletionStatus_confirmed, &StudentItem::course_completion_status);
-    if (confirmed == 0) return "(未确认) " + coach;
-    if (confirmed == std::ssize(students)) return "(已确认) " + coach;
-    return format("(%td/%zu人确认)", confirmed, students.size()) + coach;
+    const member::Confirmations confirmations(classItem().course_student_list);
+    return "(" + confirmations.text() + (confirmations.some() ? ")" : ") ") + coach;
 }

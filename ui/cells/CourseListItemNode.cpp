@@ -1,6 +1,5 @@
 #include "ui/cells/CourseListItemNode.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "base/util.h"
@@ -123,11 +122,8 @@ void CourseListItemNode::showState(const std::string& text, Color color) {
 }
 
 void CourseListItemNode::showConfirmations(const std::vector<StudentItem>& students) {
-    const auto confirmed =
-        std::ranges::count(students, CompletionStatus_confirmed, &StudentItem::course_completion_status);
-    if (confirmed == 0) return showState("未确认", color::alarm.withAlpha(225));
-    const bool all = confirmed == std::ssize(students);
-    showState(all ? "已确认" : format("%td/%zu人确认", confirmed, students.size()), color::muted);
+    const member::Confirmations confirmations(students);
+    showState(confirmations.text(), confirmations.none() ? color::alarm.withAlpha(225) : color::muted);
 }
 
 void CourseListItemNode::showTimeLeft(const std::string& begin) {

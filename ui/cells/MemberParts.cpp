@@ -49,11 +49,17 @@ int lessonsOf(const ProductItem& package) {
     return isTimeBased(package.course_type_id) ? package.total_course : package.remaining_course;
 }
 
+Confirmations::Confirmations(const std::vector<StudentItem>& students)
+    : confirmed_(std::ranges::count(students, CompletionStatus_confirmed, &StudentItem::course_completion_status)), total_(std::ssize(students)) {}
+
+std::string Confirmations::text() const {
+    return none() ? "未确认" : all() ? "已确认" : format("%td/%td人确认", confirmed_, total_);
+}
+
 void openBooking(const StudentItem& student) {
-    constexpr int forOneMember = 1;
     auto* booking = dynamic_cast<BookingRole*>(layers().showLayerWithIndex(LayerPop_SelectProductLayer, true));
     if (!booking) return;
-    booking->setType(forOneMember);
+    booking->setType(BookingRole::newCourse);
     booking->setStudentInfo(student);
 }
 

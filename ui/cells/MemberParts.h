@@ -33,6 +33,22 @@ std::string dayOfLastClass(const StudentItem& student);
 /// A package that runs until a date never runs out of lessons, so it shows their total.
 int lessonsOf(const ProductItem& package);
 
+/// How many students of a finished class have confirmed it.
+class Confirmations {
+public:
+    explicit Confirmations(const std::vector<StudentItem>& students);
+
+    bool none() const { return confirmed_ == 0; }
+    bool all() const { return !none() && confirmed_ == total_; }
+    bool some() const { return !none() && !all(); }
+    /// "未确认", "已确认" or "2/3人确认".
+    std::string text() const;
+
+private:
+    std::ptrdiff_t confirmed_;
+    std::ptrdiff_t total_;
+};
+
 /// Opens the choice of the package with which the member is booked.
 void openBooking(const StudentItem& student);
 /// Opens the wizard's step that sells packages.

@@ -1,5 +1,6 @@
 // A class from its start to its report. A variant names one of the demo studio's classes.
 
+#include "app/CourseActions.h"
 #include "app/LogicMgr.h"
 #include "app/model/Rows.h"
 #include "screens/courses/ClassDetailPop.h"
@@ -7,7 +8,6 @@
 #include "screens/courses/ClassingListPop.h"
 #include "screens/courses/ClassingPop.h"
 #include "screens/courses/StartClassPop.h"
-#include "screens/courses/StartCourse.h"
 #include "screens/courses/StartCoursePop.h"
 #include "tools/drive/Demo.h"
 #include "ui/cells/ModuleCellCollectionNode.h"
@@ -29,7 +29,7 @@ StudentClassItem fetchCourse(Course id) {
 
 template <class StartPop, Course id>
 void openStart() {
-    startCourse<StartPop>(fetchCourse(id));
+    startCourse(StartPop::number, fetchCourse(id));
 }
 
 template <class Screen>

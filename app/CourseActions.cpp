@@ -1,0 +1,41 @@
+#include "app/CourseActions.h"
+
+#include "app/LayerMgr.h"
+#include "app/LogicMgr.h"
+#include "app/ScreenRoles.h"
+#include "app/model/Rows.h"
+#include "ui/BaseLayer.h"
+
+std::vector<StudentClassItem> readCourseList(json::View data, CourseTimes times) {
+    std::vector<StudentClassItem> courses = readRows(data["rows"], readCourse, times);
+    for (StudentClassItem& course : courses) {
+        if (!course.course_student_list.empty()) logic().sortUserList(course.course_student_list);
+    }
+    return courses;
+}
+
+bool openCourse(LayerPop screen, const StudentClassItem& course) {
+    auto* pop = dynamic_cast<CourseRole*>(layers().showLayerWithIndex(screen, true));
+    if (pop) pop->setClassItem(course);
+    return pop != nullptr;
+}
+
+bool startCourse(LayerPop startPop, const StudentClassItem& course) {
+    if (logic().getRunningType() != RunningType_none) return false;
+    logic().classStudents = course.course_student_list;
+    if (course.course_student_list.empty()) return false;
+    logic().setCourseID(course.course_id);
+    return openCourse(startPop, course);
+}
+
+bool openNextStep(const StudentClassItem& course) {
+    if (course.course_status == CourseStatus_finished) return openCourse(LayerPop_ClassDetailPop, course);
+    if (course.course_movement_number > 0) return startCourse(LayerPop_StartCoursePop, course);
+    return openCourse(LayerPop_EditCoursePop, course);
+}
+
+bool openGroupBooking() {
+    auto* picker = dynamic_cast<BookingRole*>(layers().showLayerWithIndex(LayerPop_SelectProductLayer, true));
+    if (picker) picker->setType(BookingRole::newCourse);
+    return picker != nullptr;
+}

@@ -1,0 +1,84 @@
+#include "ui/cells/CalendarParts.h"
+
+#include "app/LogicMgr.h"
+#include "ui/VisibleRect.h"
+#include "ui/cells/MemberParts.h"
+
+namespace calendar {
+namespace {
+
+constexpr const char* weekdays[dayCount] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+
+Label* addCaption(Node* parent, const std::string& text, const TextStyle& style, VAlign alignment, Vec2 position) {
+    Label* caption = ui::addLabel(parent, text, style, anchor::bottomLeft, position);
+    caption->setTextArea(cellSize());
+    caption->setAlignment(HAlign::center, alignment);
+    return caption;
+}
+
+}  // namespace
+
+float pitch() {
+    return VisibleRect::width() / (dayCount + 1);
+}
+
+Size cellSize() {
+    return {pitch() - gap, pitch() - gap};
+}
+
+float gridHeight() {
+    return hourCount * pitch() + 2 * gap;
+}
+
+float hourY(int hour) {
+    return (firstHour + hourCount - 1 - hour) * pitch() + gap;
+}
+
+std::string halfHourText(int halfHours) {
+    return format("%d:%02d", firstHour + halfHours / 2, halfHours % 2 * halfHour);
+}
+
+void Week::read(json::View data) {
+    std::string text;
+    if (data.read("time_begin", text)) begin = DateTime::parse(text);
+    if (data.read("time_end", text)) end = DateTime::parse(text);
+    if (data.read("time_today", text)) today = DateTime::parse(text);
+    data.read("time_begin_week", number);
+}
+
+DateTime Week::date(int column) const {
+    // Counting from both ends needs no month's length.
+    const int day = end.day - (dayCount - column);
+    return day >= 1 ? DateTime{end.year, end.month, day} : DateTime{begin.year, begin.month, begin.day + column - 1};
+}
+
+std::string Week::dayKey(int column) const {
+    const DateTime day = date(column);
+    return LogicMgr::dayKey(day.year, day.month, day.day);
+}
+
+bool Week::isToday(int column) const {
+    return today.day > 0 && dayKey(column) == LogicMgr::dayKey(today.year, today.month, today.day);
+}
+
+Panel* addHeader(Node* parent) {
+    return ui::place(parent, Panel::create({parent->width(), headerHeight}), {0, parent->height() - headerHeight});
+}
+
+void showWeek(Panel* header, const Week& week) {
+    const auto colorOf = [&](int column) { return week.isToday(column) ? member::green : color::secondary; };
+    header->removeAllChildren();
+    addCaption(header, format("%d月", week.begin.month), {font::regular, 24, colorOf(1)}, VAlign::center, {0, gap});
+    for (int column = 1; column <= dayCount; ++column) {
+        addCaption(header, format("%02d\n%s", week.date(column).day, weekdays[column - 1]),
+                   {font::regular, 21, colorOf(column)}, VAlign::center, {column * pitch(), gap});
+    }
+}
+
+void addHourLabels(Node* grid) {
+    for (int hour = firstHour; hour < firstHour + hourCount; ++hour) {
+        addCaption(grid, format("%d:00", hour), {font::regular, 21, color::secondary}, VAlign::top, {0, hourY(hour)})->setTag(hour);
+    }
+}
+
+}  // namespace calendar
