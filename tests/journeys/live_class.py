@@ -13,14 +13,22 @@ class ToJava:
     STOP_SCAN, CONNECT, DISCONNECT, LET_SCREEN_SLEEP, BLUETOOTH_SETTINGS, VIBRATE = 14, 15, 16, 18, 19, 20
 
 
+def open_today(app, begin):
+    """Taps the workbench's class that begins then."""
+    app.tap(app.scroll_to(begin))
+
+
 def open_start(app, variant=""):
-    """The screen before a class of today: 李娜's with a strap, or the "unplanned" one."""
-    app.open(START, variant)
+    """The screen before a class of today: 李娜's with a strap, or the "unplanned" one, to which no tap leads."""
+    if variant:
+        app.open(START, variant)
+    else:
+        open_today(app, "09:00")
 
 
 def open_report(app):
-    """Of 李娜's class of today, once it is finished."""
-    app.open(REPORT, "taught")
+    """Of 李娜's class of today, once it is finished: it then shows the time at which it was really taught."""
+    app.tap(app.scroll_to("李娜"))
 
 
 def report_strap(app):

@@ -6,8 +6,12 @@ void ClassItemRightNode::initContentView() {
     addCardButton("play")->onTap([this] { startCourse(LayerPop_StartClassPop, course_); });
     addNames(AvatarNode::Style::descriptionOverAttendee, "--");
     names_->setX(names_->x() + names_->width() / 2);
-    plan_ = ui::addLabel(this, "--项训练项目", {font::regular, 24, color::text}, anchor::topLeft, center() - Vec2(104, 6));
-    Button* edit = ui::addButton(this, {.name = "edit", .picture = "edit_class.png", .anchor = anchor::middleRight, .position = size().at(anchor::middleRight)});
+    plan_ = ui::addLabel(this, "--项训练项目", {font::regular, 24, color::text}, anchor::bottomLeft,
+                         center() - Vec2(104, 0));
+    Button* edit = ui::addButton(this, {.name = "edit",
+                                        .picture = "edit_class.png",
+                                        .anchor = anchor::middleRight,
+                                        .position = size().at(anchor::middleRight)});
     edit->onTap([this] { openCourse(LayerPop_EditClassPop, course_); });
     addTimes(edit->frame().x, 6);
     ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, -1});

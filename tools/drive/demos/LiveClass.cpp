@@ -38,9 +38,8 @@ void openWhileTeaching() {
     show<Screen>();
 }
 
-template <Course id>
 void openReport() {
-    StudentClassItem course = fetchCourse(id);
+    StudentClassItem course = fetchCourse(finished);
     course.course_status = CourseStatus_finished;
     show<ClassDetailPop>().setClassItem(course, false);
 }
@@ -68,8 +67,7 @@ void fillModuleCells(Sheet& page) {
 }
 
 const Area liveClass{
-    {DEMO_SCREEN(ClassDetailPop), "", openReport<finished>},
-    {DEMO_SCREEN(ClassDetailPop), "taught", openReport<withStrap>},
+    {DEMO_SCREEN(ClassDetailPop), "", openReport},
     {DEMO_SCREEN(ClassStudentListPop), "", openStudents},
     {DEMO_SCREEN(ClassingListPop), "", openWhileTeaching<ClassingListPop>},
     {DEMO_SCREEN(ClassingPop), "", openWhileTeaching<ClassingPop>},
