@@ -67,6 +67,9 @@ enum Id : int {
     versionInfo = 1090,      // 版本信息
     newestVersion = 1112,    // 最新版本
     currentVersion = 1113,   // 当前版本
+    systemVersions = 1191,   // 系统版本
+    aboutApp = 1192,         // 应用信息
+    appVersion = 1193,       // 应用版本
 
     // Shops and staff
     myShops = 1168,          // 我的场馆

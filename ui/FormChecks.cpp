@@ -33,4 +33,10 @@ std::optional<std::string> password(FormField* field, const std::string& whenEmp
     return checked(field, regexmatch::checkPassword, whenEmpty, tr(whenInvalid));
 }
 
+bool repeats(FormField* field, const std::string& password, const std::string& whenEmpty) {
+    const std::string value = text(field);
+    if (value != password) field->setWarningText(value.empty() ? whenEmpty : tr(Text::passwordsDiffer));
+    return value == password;
+}
+
 }  // namespace form

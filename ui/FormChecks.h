@@ -20,6 +20,8 @@ std::optional<std::string> phone(FormField* field);
 std::optional<std::string> code(FormField* field);
 std::optional<std::string> password(FormField* field, const std::string& whenEmpty = "请输入密码",
                                     Text::Id whenInvalid = Text::invalidPassword);
+/// Whether the field holds the password once more.
+bool repeats(FormField* field, const std::string& password, const std::string& whenEmpty = "请输入新密码");
 
 /// The server's codes that a form shows under a field.
 inline constexpr int accountRefused = 1201;

@@ -12,6 +12,9 @@ enum Sex : int { Sex_unknown = 0, Sex_male = 1, Sex_female = 2 };
 /// Whose picture an avatar file holds.
 enum AvatarKind : int { AvatarKind_other = 0, AvatarKind_shop = 1, AvatarKind_coach = 2, AvatarKind_student = 3 };
 
+/// As whom a profile is shown.
+enum UserTypeList : int { UserType_manager = 1, UserType_coach = 2 };
+
 enum StaffRole : int { StaffRole_coach = 1, StaffRole_manager = 2 };
 
 /// Whether a member has confirmed a class that was held.

@@ -11,8 +11,17 @@ void setCurrentShop(const ShopInfo& shop) {
     api().setCoachSubject(shop.coach_subject);
 }
 
-const ShopInfo* findShop(int shopId) {
-    const auto& shops = logic().shopList;
+ShopInfo* findShop(int shopId) {
+    auto& shops = logic().shopList;
     const auto found = std::ranges::find(shops, shopId, &ShopInfo::shop_id);
     return found == shops.end() ? nullptr : &*found;
+}
+
+bool enterHomeWithShops(json::View rows) {
+    const auto& shops = logic().shopList = readRows(rows, readShop);
+    if (shops.empty()) return false;
+    const ShopInfo* saved = findShop(api().getShopID());
+    setCurrentShop(saved ? *saved : shops.front());
+    layers().showLayerWithIndex(LayerPop_HomeLayer, true);
+    return true;
 }

@@ -5,4 +5,7 @@
 /// Makes it the shop that requests are about and that the session remembers.
 void setCurrentShop(const ShopInfo& shop);
 /// The entry of the user's shop list, or null.
-const ShopInfo* findShop(int shopId);
+ShopInfo* findShop(int shopId);
+/// Takes the rows as the user's shops and opens the home screen for the remembered one, or else the first. False, and
+/// no screen opens, when there is none.
+bool enterHomeWithShops(json::View rows);

@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/account/SelectShopLayer.h"
+#include "screens/account/SettingsLayer.h"
 #include "screens/members/AddStudentPop.h"
 #include "screens/courses/ClassesLayer.h"
 #include "screens/courses/CoachLayer.h"
@@ -51,6 +52,7 @@ void HomeLayer::initModuleLayer() {
     addModuleLayer(ModuleId_students, StudentListMgrLayer::create());
     classes_ = ClassesLayer::create(false);
     addModuleLayer(ModuleId_classes, classes_);
+    addModuleLayer(ModuleId_me, SettingsLayer::create());
     callbackModuleId(ModuleId_none, " ", true);
 }
 

@@ -62,14 +62,9 @@ void LoadShopLayer::updateProgress() {
 
 void LoadShopLayer::parseShopList(const Reply& reply) {
     if (!reply.ok()) return setFailed(true);
-    const auto& shops = logic().shopList = readRows(reply.data["rows"], readShop);
-    if (shops.empty()) {
-        layers().addTips("无店铺列表");
-        return setFailed(true);
-    }
-    const ShopInfo* saved = findShop(api().getShopID());
-    setCurrentShop(saved ? *saved : shops.front());
-    layers().showLayerWithIndex(LayerPop_HomeLayer, true);
+    if (enterHomeWithShops(reply.data["rows"])) return;
+    layers().addTips("无店铺列表");
+    setFailed(true);
 }
 
 void LoadShopLayer::setFailed(bool failed) {

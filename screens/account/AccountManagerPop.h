@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/ListLayer.h"
+
+/// The user's account page: leads to the profile and to account security, and signs out.
+class AccountManagerPop : public ListLayer {
+public:
+    static constexpr LayerPop number = LayerPop_AccountManagerPop;
+    static AccountManagerPop* create() { return engine::create<AccountManagerPop>(); }
+
+    bool init() override;
+    void touchEvent(Node* sender, TouchPhase phase) override;
+
+private:
+    Button* addSignOutButton();
+    void fillList(RefreshListView& list) override;
+    void onRowSelected(RefreshListView& list) override;
+};

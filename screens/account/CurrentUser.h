@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/model/People.h"
+
+// The ways to the signed-in user's own pages.
+
+void openOwnProfile(UserTypeList type);
+void openAccountSecurity();
