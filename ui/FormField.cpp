@@ -136,6 +136,10 @@ void FormField::setWarningTextWithLanguageID(int id) {
     setWarningText(languageText(id));
 }
 
+void FormField::keepWarningInside() {
+    if (warning_) warning_->setY((warning_->height() - height()) / 2 + 4);
+}
+
 // Extras
 
 void FormField::enableDeleteTextBtn(const std::string& picture, int tag, TouchCallback callback) {

@@ -78,6 +78,8 @@ public:
     /// "" hides the line.
     void setWarningText(const std::string& text);
     void setWarningTextWithLanguageID(int id);
+    /// For a list without gaps, whose next row would cover a line below the field.
+    void keepWarningInside();
 
     // Extras at the right
 

@@ -82,6 +82,8 @@ void AddUserPop::openProfileStep() {
     // A tap on "next" that also ends the typing looks the number up twice.
     auto* step = isOnTop() ? layers().open<AddUserDataPop>() : nullptr;
     if (!step) return;
+    // An opener may have raised this step above its own number.
+    step->setZOrder(std::max(step->zOrder(), zOrder() + 1));
     step->setType(person_.type);
     if (person_.isMember()) return step->setStudentInfo(person_.student);
     step->setShopId(person_.shopId);

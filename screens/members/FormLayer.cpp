@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int formListId = 1;
-constexpr int topRowZ = 100;
 constexpr float wizardButtonMargin = 26;
 
 }  // namespace
@@ -45,10 +44,8 @@ void FormLayer::addFormList(float bottom) {
 
 AddTextFormNode* FormLayer::addRow(AddTextFormNode* row, const std::string& caption, int tag, int index) {
     row->setLeftText(caption);
-    Panel* item = ui::fieldRow(row, tag);
-    formList_->insertCustomItem(item, index < 0 ? formList_->itemCount() : index);
-    // The warning of an edit row hangs over the row below, so it lies above all that follow.
-    if (row->getEditBoxObject()) item->setZOrder(topRowZ - formList_->getIndex(item));
+    row->keepWarningInside();
+    formList_->insertCustomItem(ui::fieldRow(row, tag), index < 0 ? formList_->itemCount() : index);
     return row;
 }
 
