@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "api/ZR.h"
+#include "app/Notifications.h"
 #include "base/Deployment.h"
 #include "base/ZRRef.h"
 #include "base/net/ZRHttpClient.h"
@@ -29,6 +30,11 @@ using engine::Stage;
 using Figures = std::map<std::string, double>;
 using Samples = std::vector<double>;
 
+[[noreturn]] void fail(const std::string& reason) {
+    engine::log("%s", reason.c_str());
+    std::quick_exit(EXIT_FAILURE);
+}
+
 struct Bench {
     desktop::Phone& phone;
     std::string argument;
@@ -36,9 +42,7 @@ struct Bench {
     void run(const std::string& command) const {
         for (const std::string& line : {command, std::string("settle")}) {
             const std::string answer = drive::execute(phone, line);
-            if (answer.starts_with(R"({"ok":true)")) continue;
-            engine::log("%s: %s", line.c_str(), answer.c_str());
-            std::quick_exit(EXIT_FAILURE);
+            if (!answer.starts_with(R"({"ok":true)")) fail(line + ": " + answer);
         }
     }
 };
@@ -53,6 +57,10 @@ double milliseconds(Work work) {
 double median(Samples samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
+}
+
+void awaitReplies() {
+    while (zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0) std::this_thread::yield();
 }
 
 void drawFrame() {
@@ -74,10 +82,9 @@ Figures launch(const Bench&) {
 /// From the reply of the member list to its laid-out rows.
 double buildMemberList() {
     Stage& stage = Stage::get();
-    constexpr engine::Vec2 memberTab{281, 50};
-    stage.touchBegan(memberTab);
-    stage.touchEnded(memberTab);
-    while (zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0) std::this_thread::yield();
+    engine::post(notice::refreshStudentList);
+    awaitReplies();
+    if (!stage.hasQueuedFunctions()) fail("The member list did not reload.");
     const double time = milliseconds([&] { stage.runQueuedFunctions(); });
     drive::settle();
     return time;
@@ -99,6 +106,7 @@ Figures members(const Bench& bench) {
     };
     for (int i = 0; i < 100; ++i) nextFrame();
     const BareFrame bare(nextFrame, stage.visibleSize());
+    if (bare.quads() == 0) fail("The member list did not scroll.");
     for (int i = 0; i < 250; ++i) {
         frames.push_back(milliseconds(nextFrame));
         bareFrames.push_back(milliseconds([&] {
@@ -119,7 +127,7 @@ void postWithBareCurl(const std::string& path, const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t count, void*) { return count; });
-    if (curl_easy_perform(curl) != CURLE_OK) std::quick_exit(EXIT_FAILURE);
+    if (curl_easy_perform(curl) != CURLE_OK) fail("The bare request failed.");
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
 }
@@ -161,7 +169,7 @@ Figures liveClass(const Bench& bench) {
     for (int second = 1; second <= 2 * 3600; ++second) {
         bench.phone.sendFromJava(10007, 0, std::to_string(130 + std::lround(30 * std::sin(second / 40.0))));
         drive::pass(1);
-        while (zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0) std::this_thread::yield();
+        awaitReplies();
         drawFrame();
         bench.phone.takeMessages();
         if (second == 5 * 60) figures["early"] = residentMegabytes();
