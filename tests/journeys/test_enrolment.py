@@ -3,6 +3,7 @@
 from datetime import date
 
 import pytest
+from calendars import ONE_TO_ONE, demo_day, pick_slot
 from enrolment import NEW_PHONE, fill_profile, pick_body, pick_measure, sent
 from members import open_member, take_photo
 from pickers import pick, pick_date
@@ -68,10 +69,13 @@ def test_a_stranger_is_enrolled_sold_a_package_measured_and_given_a_target(coach
     open_member(coach, "安琪")
     assert "65.5" in coach.texts() and not coach.nodes("addUserInfo")
 
-    (package,) = server.call("get_student_product_list/", **student)["rows"]
-    seat = student | {"student_product_id": package["student_product_id"]}
-    day = date.today()
-    assert server.call("add_course/", student_list=[seat], begin_time=f"{day} 21:00:00", end_time=f"{day} 22:00:00")
+    coach.back()
+    coach.open_tab("课程")
+    pick_slot(coach, demo_day(server), 8, ONE_TO_ONE)
+    coach.tap("安琪")
+    coach.tap("save")
+    assert [seat["student_id"] for seat in sent(server, "add_course/")["student_list"]] == [student["student_id"]]
+    assert coach.screens() == [HOME]
 
 
 def test_a_known_number_leaves_nothing_behind_for_the_next_person(coach, server):
