@@ -15,6 +15,16 @@ void showSelected(Button* tab, bool selected) {
 
 }  // namespace
 
+MultTableNode* MultTableNode::create(Size size, const std::vector<Tab>& tabs, TouchCallback callback) {
+    std::vector<MultItem> items;
+    for (const Tab& tab : tabs) items.push_back({tab.id, {size.width / tabs.size(), size.height}, tab.title});
+    auto* strip = RowNode::create<MultTableNode>("", size);
+    strip->setMultTouchName(tabName);
+    strip->addButtonTouchEventListener(std::move(callback));
+    strip->setMultItemList(items, tabs.empty() ? 0 : tabs.front().id);
+    return strip;
+}
+
 void MultTableNode::setMultItemList(const std::vector<MultItem>& items, int selectedId) {
     Button* selected = selectedTab_;
     for (std::size_t index = 0; index < items.size(); ++index) {

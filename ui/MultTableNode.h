@@ -18,7 +18,15 @@ class MultTableNode : public RowNode, public zr::ZRRef {
 public:
     using RowNode::release, RowNode::retain;
 
+    struct Tab {
+        int id = 0;
+        std::string title;
+    };
+    static constexpr char tabName[] = "select_table";
+
     static MultTableNode* create() { return RowNode::create<MultTableNode>(""); }
+    /// A finished strip of equal tabs, named `tabName`, of which the first is selected.
+    static MultTableNode* create(Size size, const std::vector<Tab>& tabs, TouchCallback callback);
     void initContentView() override {}
 
     /// The name of every tab's button.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+
 // The records of income and lesson reports.
 
 /// One day, week or month of a report: its income or its lessons, by course type.
@@ -60,3 +62,13 @@ struct ShopReportItem {
     float total_income = 0;
     int total_course = 0;
 };
+
+/// With two decimals for money, else the whole-number part.
+std::string figureText(double figure, bool money);
+
+/// The rows of the monthly income (`money`) or lesson statistics, each labelled with its month.
+std::vector<ReportItem> readMonths(json::View rows, bool money, const std::string& unit = {});
+/// An element of the income index or the lesson index, with its title. Never skipped.
+bool readPeriod(json::View row, ShopReportItem& period);
+/// Moves a period to the dates that a report covers, and titles it. Only the current one is called so.
+void readPeriodDates(json::View data, ShopReportItem& period);

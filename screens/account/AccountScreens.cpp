@@ -7,6 +7,8 @@
 #include "screens/account/ChangeCallphoneNumPop.h"
 #include "screens/account/ChangePasswordPop.h"
 #include "screens/account/CoachInfoPop.h"
+#include "screens/account/CoachInfoLayer.h"
+#include "screens/account/EmployeeListMgrLayer.h"
 #include "screens/account/HomeLayer.h"
 #include "screens/account/LoadShopLayer.h"
 #include "screens/account/LoginLayer.h"
@@ -17,6 +19,8 @@
 #include "screens/account/SettingCoachNamePop.h"
 #include "screens/account/SettingCoachSexPop.h"
 #include "screens/account/ShopListPop.h"
+#include "screens/account/ShopCoachInfoPop.h"
+#include "screens/account/ShopCourseListPop.h"
 
 ScreenTable accountScreens() {
     // clang-format off
@@ -28,12 +32,15 @@ ScreenTable accountScreens() {
         screen<ChangeCallphoneNumPop>(),
         screen<ChangePasswordPop>(),
         screen<CoachInfoPop>(),
+        screen<CoachInfoLayer>(),
+        screen<EmployeeListMgrLayer>(),
         screen<HomeLayer>(),
         screen<LoadShopLayer>(),
         screen<LoginLayer>(),
         screen<RegistLayer>(),
         screen<ResetPasswordLayer>(),
         screen<SelectShopLayer>(),
+        screen<ShopCoachInfoPop>(),
         screen<ShopCourseListPop>(),
         screen<SettingCoachBirthPop>(),
         screen<SettingCoachNamePop>(),

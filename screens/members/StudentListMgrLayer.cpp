@@ -26,17 +26,9 @@ void StudentListMgrLayer::onEnter() {
 }
 
 float StudentListMgrLayer::addTabBar() {
-    const Size tab{width() / 2, 88};
-    auto* tabs = ui::place(this, MultTableNode::create(), {width() / 2, height() - tab.height / 2});
-    tabs->setViewContentSize({width(), tab.height});
-    tabs->setMultTouchName("select_table");
-    tabs->addButtonTouchEventListener(touchHandler());
-    tabs->setMultItemList({{StudentStatus_bought, tab, "购课学员"}, {StudentStatus_trial, tab, "体验课学员"}},
-                          StudentStatus_bought);
-    return ui::addImage(this, "mini_line.png", anchor::middleTop, {width() / 2, height() - tab.height})
-        ->frame()
-        .center()
-        .y;
+    auto* tabs = MultTableNode::create({width(), 88}, {{StudentStatus_bought, "购课学员"}, {StudentStatus_trial, "体验课学员"}}, touchHandler());
+    const float below = ui::place(this, tabs, {width() / 2, height() - tabs->height() / 2})->frame().y;
+    return ui::addImage(this, "mini_line.png", anchor::middleTop, {width() / 2, below})->frame().center().y;
 }
 
 void StudentListMgrLayer::addLetteredList(StudentStatus status, float listHeight, const std::string& indexName) {
@@ -71,7 +63,7 @@ void StudentListMgrLayer::touchEvent(Node* sender, TouchPhase phase) {
     if (name == "RightButton") {
         if (auto* pop = layers().open<AddStudentPop>()) pop->setType(EnrolType::trialMember);
     }
-    if (name == "select_table") {
+    if (name == MultTableNode::tabName) {
         showIndexOf(sender->tag());
         selectedButton(sender->tag());
     }

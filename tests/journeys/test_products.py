@@ -7,7 +7,8 @@ HOME, ORDERS, PRODUCTS, PRODUCT, SALE = 3, 110, 115, 116, 144
 
 
 def test_product_is_added_edited_and_taken_off_sale(coach, server):
-    coach.open(PRODUCTS)
+    coach.open("ShopLayer")
+    coach.tap("productMgr")
     coach.tap("RightButton")
     boxes = [coach.nodes(hint)[0] for hint in ("填写课程名称", "每节课的最低价格（元）", "每节课的最高价格（元）")]
     name = "一二三四五六七八九十"

@@ -5,12 +5,15 @@ import datetime
 from pickers import pick, pick_columns, pick_date
 from sales import confirm_sale, enter_price, fill_sale, value_of
 
-HOME, PACKAGES, TRANSFER, PACKAGE, WIZARD_FORM, SALE = 3, 127, 128, 133, 142, 144
+HOME, PACKAGES, TRANSFER, PACKAGE, WIZARD_FORM, SALE, STATISTICS = 3, 127, 128, 133, 142, 144, 177
 SELL = "add_student_order/"
 
 
 def test_package_by_expiry_date_is_sold_and_shown_with_its_order(coach, server):
     expiry = f"{datetime.date.today().year + 2}-03-05"
+    coach.open(STATISTICS)
+    sold_before = float(value_of(coach, "本月销售总额").removesuffix("元"))
+    coach.back()
     coach.open(PACKAGES)
     coach.tap("extendbtn")
     pick(coach, "购买课程名称", "私教包月卡")
@@ -40,6 +43,10 @@ def test_package_by_expiry_date_is_sold_and_shown_with_its_order(coach, server):
     for row in ("购买课程名称", "订单总价", "业绩归属"):
         coach.tap(row)
     assert coach.messages() == [] and not coach.nodes("inputConfirm") and not coach.nodes("courseBtn")
+
+    coach.open(STATISTICS)
+    assert coach.texts().count("2400.00 元") == 1
+    assert float(value_of(coach, "本月销售总额").removesuffix("元")) == sold_before + 2400
 
 
 def test_sale_goes_once_to_the_picked_one_of_two_namesakes(coach, server):
