@@ -1,6 +1,7 @@
 #include "screens/account/ShopCoachInfoPop.h"
 
 #include "screens/Screen.h"
+#include "screens/account/CoachInfoPop.h"
 #include "screens/account/StaffHeading.h"
 #include "screens/courses/ClassesLayer.h"
 #include "screens/members/StudentListMgrLayer.h"
@@ -28,7 +29,8 @@ Button* withArrow(Button* row) {
 void addCaption(Button* row, const std::string& icon, const std::string& text) {
     const float middle = row->height() / 2;
     const Node* picture = ui::addImage(row, icon, anchor::middleLeft, {margin, middle});
-    ui::addLabel(row, text, {font::regular, 24, color::text}, anchor::middleLeft, {picture->frame().right() + 16, middle});
+    ui::addLabel(row, text, {font::regular, 24, color::text}, anchor::middleLeft,
+                 {picture->frame().right() + 16, middle});
 }
 
 }  // namespace
@@ -52,12 +54,17 @@ void ShopCoachInfoPop::setCoachItem(const CoachItem& person) {
 void ShopCoachInfoPop::fillList(RefreshListView& list) {
     addTopInfo(addBlock(list, 326));
     addBusinessFigures(addBlock(list, 222));
-    addCaption(withArrow(addRow(addBlock(list, linkHeight), "coach_student", linkHeight)), "course_icon.png", "教练学员");
-    addCaption(withArrow(addRow(addBlock(list, linkHeight), "coach_course", linkHeight)), "current_icon.png", "教练课程");
+    addCaption(withArrow(addRow(addBlock(list, linkHeight), "coach_student", linkHeight)), "course_icon.png",
+               "教练学员");
+    addCaption(withArrow(addRow(addBlock(list, linkHeight), "coach_course", linkHeight)), "current_icon.png",
+               "教练课程");
 }
 
 Button* ShopCoachInfoPop::addRow(Node* block, const std::string& name, float rowHeight) {
-    return ui::addButton(block, {.name = name, .size = Size(width(), rowHeight), .anchor = anchor::topLeft, .position = {0, block->height()}}, touchHandler());
+    return ui::addButton(
+        block,
+        {.name = name, .size = Size(width(), rowHeight), .anchor = anchor::topLeft, .position = {0, block->height()}},
+        touchHandler());
 }
 
 void ShopCoachInfoPop::addTopInfo(Node* block) {
@@ -85,14 +92,18 @@ void ShopCoachInfoPop::addBusinessFigures(Node* block) {
     monthLessons_ = addMonthFigure(block, {width() * 2 / 3 + 60, y}, "节 ", "本月授课");
 }
 
-Label* ShopCoachInfoPop::addMonthFigure(Node* block, Vec2 position, const std::string& unit, const std::string& caption) {
+Label* ShopCoachInfoPop::addMonthFigure(Node* block, Vec2 position, const std::string& unit,
+                                        const std::string& caption) {
     Label* value = ui::addLabel(block, "--", {font::number, 36, color::text}, anchor::bottomRight, position);
-    ui::addStyledText(block, {{unit, {font::regular, 24, color::text}}, {caption, {font::regular, 20, color::secondary}}}, anchor::bottomLeft, position);
+    ui::addStyledText(block,
+                      {{unit, {font::regular, 24, color::text}}, {caption, {font::regular, 20, color::secondary}}},
+                      anchor::bottomLeft, position);
     return value;
 }
 
 void ShopCoachInfoPop::getCoachInfo() {
-    api().get_staff_info(person_.coach_id, "", 1, 1, 1, onSuccess([this](json::View data) { showFigures(data); }), this, true);
+    api().get_staff_info(person_.coach_id, "", 1, 1, 1, onSuccess([this](json::View data) { showFigures(data); }), this,
+                         true);
 }
 
 void ShopCoachInfoPop::showFigures(json::View data) {
@@ -101,7 +112,8 @@ void ShopCoachInfoPop::showFigures(json::View data) {
     students_->setCount(data["student_data"]["total_student"]);
     sales_->setMoney(orders["total_order_income"]);
     lessons_->setCount(courses["total_finished_course"]);
-    if (double income = 0; orders.read("this_month_order_income", income)) monthSales_->setText(format("%.02f", income));
+    if (double income = 0; orders.read("this_month_order_income", income))
+        monthSales_->setText(format("%.02f", income));
     if (int count = 0; courses.read("this_month_finished_course", count)) monthLessons_->setText(std::to_string(count));
 }
 
@@ -135,7 +147,8 @@ void ShopCoachInfoPop::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "RightButton") {
         if (auto* packages = layers().open<StudentProductListPop>()) packages->setCoachItem(person_);
     } else if (name == "uinfo") {
-        layers().showLayerWithIndex(LayerPop_CoachInfoPop, true);
+        if (auto* profile = layers().open<CoachInfoPop>())
+            profile->setCoachItem(person_, UserType_coach, CoachInfoPop::Mode::plain, false, false);
     } else if (name == "coach_student") {
         if (auto* members = layers().open<StudentListMgrLayer>()) members->setCoachId(person_.coach_id);
     } else if (name == "coach_course") {

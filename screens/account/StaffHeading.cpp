@@ -16,7 +16,7 @@ Label* StaffHeading::addName(Node* block, Vec2 position, float iconGap) {
 }
 
 void StaffHeading::show(const CoachItem& person) {
-    avatar_->setAvatar(person.coach_id, person.avatar, person.sex, AvatarKind_coach);
+    if (avatar_) avatar_->setAvatar(person.coach_id, person.avatar, person.sex, AvatarKind_coach);
     name_->setText(person.nickname);
     sex_->setPicture(person.sex == Sex_male ? "sexy_b.png" : "sexy_g.png");
     member::placeAfter(sex_, name_, iconGap_);

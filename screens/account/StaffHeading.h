@@ -11,7 +11,7 @@ public:
     /// The avatar is placed by the middle of its left edge, as is the name; the icon follows the name at `iconGap`.
     AvatarNode* addAvatar(Node* block, Vec2 position);
     Label* addName(Node* block, Vec2 position, float iconGap);
-    /// After both have been added.
+    /// Needs the name; the avatar may be left out.
     void show(const CoachItem& person);
 
     /// The icon's right edge.

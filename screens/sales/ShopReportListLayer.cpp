@@ -10,7 +10,9 @@
 
 bool ShopReportListLayer::init() {
     if (!ListLayer::init()) return false;
-    setSize({width(), logic().getContentHeight()});
+    // It covers the tab bar too, so it reaches up to the home screen's bar lest a strip of the tab below show.
+    const BaseLayer* home = layers().mainLayer();
+    setSize({width(), std::max(logic().getContentHeight(), home ? home->getTopY() : 0)});
     loadPop();
     for (const Index index : {incomeIndex, lessonIndex}) addList({{}, size()}, Pull::none, index);
     return true;
@@ -31,18 +33,21 @@ void ShopReportListLayer::requestList(bool) {
     const auto onPeriods = onSuccess([this, index](json::View data) {
         periodsOf(index) = readRows(data, readPeriod);
         for (ShopReportItem& period : periodsOf(index)) {
-            period.value_text = index == incomeIndex ? format("销售额 %.02f元", period.total_income) : format("总授课时 %d节", period.total_course);
+            period.value_text = index == incomeIndex ? format("销售额 %.02f元", period.total_income)
+                                                     : format("总授课时 %d节", period.total_course);
         }
         reloadList(index);
     });
-    index == incomeIndex ? api().get_shop_income_index(onPeriods, this, true) : api().get_shop_course_index(onPeriods, this, true);
+    index == incomeIndex ? api().get_shop_income_index(onPeriods, this, true)
+                         : api().get_shop_course_index(onPeriods, this, true);
 }
 
 void ShopReportListLayer::fillList(RefreshListView& list) {
     const std::vector<ShopReportItem>& periods = periodsOf(list.tag());
     if (list.isVisible()) setNoDataTipsVisible(periods.empty());
     for (const ShopReportItem& period : periods) {
-        auto* cell = RowNode::create<ShopReportListItemNode>("input_white_bg.png", Size(width(), list.tag() == incomeIndex ? 160 : 140));
+        auto* cell = RowNode::create<ShopReportListItemNode>("input_white_bg.png",
+                                                             Size(width(), list.tag() == incomeIndex ? 160 : 140));
         cell->setShopReportItem(period);
         list.pushBackCustomItem(ui::listRow(cell, period.date_type_id));
     }

@@ -3,7 +3,7 @@
 #include "app/model/Reports.h"
 #include "ui/ListLayer.h"
 
-/// The way into the shop's reports: today, this week and this month with their figures. It has the size of a home tab.
+/// The way into the shop's reports: today, this week and this month with their figures. It has no bar of its own.
 class ShopReportListLayer : public ListLayer {
 public:
     enum Index { lessonIndex = 0, incomeIndex = 1 };

@@ -2,7 +2,8 @@
 
 from sales import value_of
 
-HOME, STAFF, ORDERS, STAFF_PAGE, COURSES, MEMBERS, PACKAGES, PROFILE, CARD = 3, 104, 110, 119, 121, 123, 127, 170, 184
+HOME, STAFF, SHOPS, STAFF_PAGE, COURSES, MEMBERS, PACKAGES = 3, 104, 111, 119, 121, 123, 127
+PROFILE, ACCOUNT, CARD = 170, 174, 184
 
 
 def test_tab_shows_the_latest_orders_and_the_months_figures(coach, server):
@@ -66,12 +67,30 @@ def test_staff_page_leads_to_what_belongs_to_that_person(coach, server):
         assert coach.screens() == [HOME, STAFF, STAFF_PAGE, screen]
         assert server.requests(path)[-1]["coach_id"] == 2
         coach.back()
+    coach.tap("uinfo")
+    coach.tap("林晓雯")
+    assert coach.screens()[-1] == PROFILE, "somebody else's name cannot be edited"
+    coach.back()
     coach.tap("coach_course")
     assert coach.screens()[-1] == COURSES
     coach.back()
     coach.back()
     coach.tap("RightButton")
     assert "添加员工" in coach.texts()
+
+
+def test_own_tab_follows_the_profile_and_leads_to_shops_and_account(coach):
+    coach.open("ShopSettingsLayer")
+    coach.tap("更新资料")
+    coach.tap("陈志远")
+    coach.fill("陈志远", "陈店长")
+    coach.tap("RightButton")
+    coach.back()
+    assert coach.screens() == [HOME] and "陈店长" in coach.texts()
+    for row, screen in (("我的店铺", SHOPS), ("账号管理", ACCOUNT)):
+        coach.tap(row)
+        assert coach.screens() == [HOME, screen]
+        coach.back()
 
 
 def test_card_shows_the_figures_that_came(coach, server):

@@ -42,7 +42,7 @@ def test_from_the_periods_to_one_staff_members_orders_and_lessons(coach, server)
 
     coach.open(PERIODS)
     assert f"销售额 {total}元" in coach.texts()
-    coach.tap("月报")
+    coach.tap("月")
     assert "店铺报表(月)" in coach.texts() and figure(coach, "店铺总销售业绩") == total
     coach.tap("detail")
     assert asked(server, ORDERS_BY_DATE) == (0, "month", 0) and figure(coach, "总销售业绩") == total
@@ -75,12 +75,12 @@ def test_from_the_periods_to_one_staff_members_orders_and_lessons(coach, server)
 
 def test_only_the_current_period_is_called_so(coach, server):
     cases = [
-        ("日报", "2019-03-05", "2019-03-05", "今天(2019-03-05)"),
-        ("日报", "2019-03-04", "2019-03-04", "2019-03-04"),
-        ("周报", "2019-03-04", "2019-03-10", "本周(2019-03-04到2019-03-10)"),
-        ("周报", "2019-03-11", "2019-03-17", "2019-03-11到2019-03-17"),
-        ("月报", "2019-03-01", "2019-03-31", "本月(2019-03-01到2019-03-31)"),
-        ("月报", "2018-03-01", "2018-03-31", "2018-03-01到2018-03-31"),
+        ("日", "2019-03-05", "2019-03-05", "今天(2019-03-05)"),
+        ("日", "2019-03-04", "2019-03-04", "2019-03-04"),
+        ("周", "2019-03-04", "2019-03-10", "本周(2019-03-04到2019-03-10)"),
+        ("周", "2019-03-11", "2019-03-17", "2019-03-11到2019-03-17"),
+        ("月", "2019-03-01", "2019-03-31", "本月(2019-03-01到2019-03-31)"),
+        ("月", "2018-03-01", "2018-03-31", "2018-03-01到2018-03-31"),
     ]
     coach.open(PERIODS, "lessons")
     for period, begin, end, title in cases:

@@ -3,7 +3,7 @@
 from .. import dates
 from ..api import endpoint
 
-PERIOD_NAMES = {"day": "日报", "week": "周报", "month": "月报"}
+PERIOD_NAMES = {"day": "日", "week": "周", "month": "月"}
 COURSE_KINDS = {1: "private", 2: "group", 3: "trial", 4: "time_venues", 5: "time_private"}
 DEFAULT_MONTHS, MOST_MONTHS = 6, 120
 

@@ -4,6 +4,7 @@
 #include "screens/account/CoachInfoLayer.h"
 #include "screens/account/ShopCoachInfoPop.h"
 #include "screens/account/ShopLayer.h"
+#include "screens/account/ShopSettingsLayer.h"
 #include "screens/sales/CoachReportDetailLayer.h"
 #include "screens/sales/CourseReportDetailLayer.h"
 #include "screens/sales/CourseReportListLayer.h"
@@ -39,7 +40,8 @@ void openMonth() {
 }
 
 void openLessonsOfStaff() {
-    const auto table = ReportTable::lessonsByStaff(fetch(&ZR::get_shop_staff_course_by_date, "month", 0).root(), ReportTable::Figures::plain);
+    const auto table = ReportTable::lessonsByStaff(fetch(&ZR::get_shop_staff_course_by_date, "month", 0).root(),
+                                                   ReportTable::Figures::plain);
     const ShopReportItem period = thisMonth();
     show<CourseReportDetailLayer>().setDataMapItem(table, period, 0, DataFormItem::tagAt(4, 1));
 }
@@ -62,7 +64,9 @@ void openCard() {
 }
 
 void addWidgets(Sheet& page) {
-    MainReportItem report{.title = "当月总销售额", .unit = "元", .rows = readMonths(fetch(&ZR::get_monthly_income_stat, 0, 6, 0)["rows"], true, "元")};
+    MainReportItem report{.title = "当月总销售额",
+                          .unit = "元",
+                          .rows = readMonths(fetch(&ZR::get_monthly_income_stat, 0, 6, 0)["rows"], true, "元")};
     report.finishReportItem(false, true);
     report.kinds = {{{}, {"私教", "3600", "元"}, {"团课", "1200", "元"}}};
     for (const bool open : {false, true}) {
@@ -85,7 +89,8 @@ void addScreen(Sheet& page) {
 const Area manager{
     {DEMO_SCREEN(EmployeeListMgrLayer)},
     {DEMO_SCREEN(ShopReportListLayer)},
-    {DEMO_SCREEN(ShopReportListLayer), "lessons", [] { show<ShopReportListLayer>().selectedButton(ShopReportListLayer::lessonIndex); }},
+    {DEMO_SCREEN(ShopReportListLayer), "lessons",
+     [] { show<ShopReportListLayer>().selectedButton(ShopReportListLayer::lessonIndex); }},
     {DEMO_SCREEN(SaleReportListLayer), "", openMonth<SaleReportListLayer>},
     {DEMO_SCREEN(CourseReportListLayer), "", openMonth<CourseReportListLayer>},
     {DEMO_SCREEN(CourseReportDetailLayer), "", openLessonsOfStaff},
@@ -97,6 +102,7 @@ const Area manager{
     sheet("ReportWidgets", addWidgets),
     sheet("ShopIncomeReportListPop", addScreen<ShopIncomeReportListPop>),
     sheet("ShopLayer", addScreen<ShopLayer>),
+    sheet("ShopSettingsLayer", addScreen<ShopSettingsLayer>),
 };
 
 }  // namespace
