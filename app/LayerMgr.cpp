@@ -136,6 +136,12 @@ void LayerMgr::slideBack(LayerPop number) {
     if (BaseLayer* pop = getLayerWithIndex(number)) pop->run(slide(slideOutTime, -giveWay));
 }
 
+void LayerMgr::closeSteps(BaseLayer* pop, int count) {
+    if (!checkPopWithLayer(pop)) return;
+    removePopWithLayer(pop, {}, true, count, true);
+    if (!pops_.empty()) pops_.back()->run(slide(slideOutTime, -giveWay));
+}
+
 void LayerMgr::retire(BaseLayer* screen) {
     // One of its own methods may have asked for this, so it lives until the end of the frame.
     screen->retain();

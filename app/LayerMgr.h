@@ -39,6 +39,8 @@ public:
     void removePopWithLayer(BaseLayer* pop, engine::Action callback, bool closeBelow, int count, bool animate);
     /// The usual way back.
     void close(BaseLayer* pop) { removePopWithLayer(pop, {}, false, 1, true); }
+    /// Closes a pop and that many below it. The one that then shows slides back into place.
+    void closeSteps(BaseLayer* pop, int count);
 
     /// Brings a pop back from giving way, which closing the ones above it with `closeBelow` does not.
     void slideBack(LayerPop number);

@@ -103,7 +103,7 @@ enum Id : int {
     courseStudents = 1133,      // 课程学员
 
     // Members
-    enrolStudent = 1057,     // 添加学员
+    enrolStudent = 1057,     // 添加成员
     addStudent = 1107,       // 添加学员
     basicInfo = 1115,        // 基本信息
     addPackages = 1184,      // 添加课程

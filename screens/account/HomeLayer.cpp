@@ -3,9 +3,9 @@
 #include "screens/Screen.h"
 #include "screens/account/SelectShopLayer.h"
 #include "screens/account/SettingsLayer.h"
-#include "screens/members/AddStudentPop.h"
 #include "screens/courses/ClassesLayer.h"
 #include "screens/courses/CoachLayer.h"
+#include "screens/members/AddStudentPop.h"
 #include "screens/members/StudentListMgrLayer.h"
 
 bool HomeLayer::init() {
@@ -49,7 +49,7 @@ void HomeLayer::addTabBar() {
 void HomeLayer::initModuleLayer() {
     modules_.clear();
     addModuleLayer(ModuleId_workbench, CoachLayer::create());
-    addModuleLayer(ModuleId_students, StudentListMgrLayer::create());
+    addModuleLayer(ModuleId_students, StudentListMgrLayer::createTab());
     classes_ = ClassesLayer::create(false);
     addModuleLayer(ModuleId_classes, classes_);
     addModuleLayer(ModuleId_me, SettingsLayer::create());

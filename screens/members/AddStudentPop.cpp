@@ -94,8 +94,8 @@ void AddStudentPop::showKnownPerson() {
 }
 
 void AddStudentPop::showVerifyRows(const std::string& phone) {
-    if (codeButton_ && phone == verifiedPhone_) return;
-    verifiedPhone_ = phone;
+    if (codeButton_ && phone == lastPhoneText_) return;
+    lastPhoneText_ = phone;
     trimToPhoneRow();
 
     codeButton_ = RowNode::create<AddMainButtonNode>("main_btn_bg.png");

@@ -49,7 +49,7 @@ private:
                              edited_ = true;
                              onProfileChanged();
                          }};
-    std::string verifiedPhone_;  ///< The number for which the verification rows were made.
+    std::string lastPhoneText_;  ///< The number for which the verification rows were made.
     bool codeSent_ = false;      ///< While true, "next" binds; else it saves.
     bool bound_ = false;
     bool enrolmentLocked_ = true;  ///< Whether channel and register date are only shown.

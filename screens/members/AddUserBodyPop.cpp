@@ -3,11 +3,11 @@
 #include "screens/Screen.h"
 #include "screens/members/AddUserPhotoPop.h"
 #include "ui/AutoTextField.h"
+#include "ui/cells/MemberParts.h"
 
 namespace {
 
 constexpr Measure anyGirth{50, 249, 150, "cm"};
-constexpr Color optionalColor{34, 202, 134};
 constexpr float pitch = 125;
 
 }  // namespace
@@ -37,7 +37,7 @@ void AddUserBodyPop::addFields(Node* page) {
     bodyFat_ =
         add(measure::bodyFat, "体脂率", "请输入学员体脂率", "fat", notice::updateClassItemFat, &StudentItem::bfr_text);
 
-    ui::addLabel(page, "选填内容", {font::regular, 28, optionalColor}, anchor::middleLeft, {26, 630});
+    ui::addLabel(page, "选填内容", {font::regular, 28, member::green}, anchor::middleLeft, {26, 630});
     y = 560;
     for (const Girth& girth : girths) {
         add(anyGirth, girth.caption, girth.placeholder, girth.buttonName, girth.answerName, girth.text);
@@ -45,9 +45,9 @@ void AddUserBodyPop::addFields(Node* page) {
 }
 
 void AddUserBodyPop::setStudentInfo(const StudentItem& student, bool wizard) {
-    student_ = student;
+    studentItem_ = student;
     // The fields start from the server's list alone.
-    for (const auto& [field, text] : fields_) (student_.*text).clear();
+    for (const auto& [field, text] : fields_) (studentItem_.*text).clear();
     wizard_ = wizard;
     setRightButtonVisible(wizard);
     if (!wizard) nextButton_->setTitle("更 新");
@@ -55,7 +55,7 @@ void AddUserBodyPop::setStudentInfo(const StudentItem& student, bool wizard) {
 
 void AddUserBodyPop::getUserInfo() {
     requestLatestBody([this] {
-        for (const auto& [field, text] : fields_) field->showRecorded(student_.*text);
+        for (const auto& [field, text] : fields_) field->showRecorded(studentItem_.*text);
     });
 }
 
@@ -67,7 +67,7 @@ void AddUserBodyPop::onTap(const std::string& name) {
 
 void AddUserBodyPop::save() {
     if (!require({{height_, "请输入身高"}, {weight_, "请输入体重"}, {bodyFat_, "请输入体脂率"}})) return;
-    for (const auto& [field, text] : fields_) student_.*text = field->value();
+    for (const auto& [field, text] : fields_) studentItem_.*text = field->value();
     recordBody([this] { onRecorded(); });
 }
 
@@ -80,5 +80,5 @@ void AddUserBodyPop::onRecorded() {
 }
 
 void AddUserBodyPop::openPhotoStep() const {
-    if (auto* step = layers().open<AddUserPhotoPop>()) step->setStudentInfo(student_);
+    if (auto* step = layers().open<AddUserPhotoPop>()) step->setStudentInfo(studentItem_);
 }

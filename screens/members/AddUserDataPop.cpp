@@ -69,13 +69,16 @@ void AddUserDataPop::onTap(const std::string& name) {
 }
 
 void AddUserDataPop::next() {
-    if (person_.isMember() || !profile_.locks().all()) {
-        return profile_.save(profile_.fields.name->getEditTextValue(), [this] { onSaved(); });
-    }
-    person_.type == EnrolType::manager ? addManager() : onSaved();
+    if (!person_.isMember() && profile_.locks().all()) return goOn();
+    if (addingManager_.isPending()) return;
+    profile_.save(profile_.fields.name->getEditTextValue(), [this] {
+        if (person_.type == EnrolType::manager) post(notice::refreshEmployeeList);
+        goOn();
+    });
 }
 
-void AddUserDataPop::onSaved() {
+void AddUserDataPop::goOn() {
+    if (person_.type == EnrolType::manager) return addManager();
     if (!person_.isMember()) return profile_.finishStaff(notice::refreshEmployeeList);
     if (auto* step = layers().open<CoursesListLayer>()) step->setStudentInfo(person_.student);
 }

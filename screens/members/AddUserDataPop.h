@@ -22,7 +22,8 @@ private:
     void onTap(const std::string& name) override;
 
     void next();
-    void onSaved();
+    /// Once the server has the whole profile.
+    void goOn();
     void addManager();
     void listManager() const;
 

@@ -44,9 +44,9 @@ void AddUserTargetStepSecondPop::setStudentId(int studentId, bool wizard, const 
 void AddUserTargetStepSecondPop::onTap(const std::string& name) {
     if (name != "RightButton") return TargetLayer::onTap(name);
     // Skipping also closes the list that the wizard started from.
-    skip([this] { layers().removePopWithLayer(this, {}, true, earlierSteps + 1, true); });
+    skip([this] { layers().closeSteps(this, earlierSteps + 1); });
 }
 
 void AddUserTargetStepSecondPop::finishGuide() {
-    closeSteps(earlierSteps, LayerPop_ExperienceStudentListLayer, LayerPop_StudentListMgrLayer);
+    layers().closeSteps(this, earlierSteps);
 }

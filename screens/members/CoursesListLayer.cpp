@@ -102,6 +102,5 @@ void CoursesListLayer::touchEvent(Node* sender, TouchPhase phase) {
 
 void CoursesListLayer::endWizard() {
     constexpr int earlierSteps = 2;
-    layers().removePopWithLayer(this, {}, true, earlierSteps, true);
-    layers().slideBack(LayerPop_ExperienceStudentListLayer);
+    layers().closeSteps(this, earlierSteps);
 }

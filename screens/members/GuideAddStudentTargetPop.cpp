@@ -38,10 +38,11 @@ AddTargetRulerNode* GuideAddStudentTargetPop::addRuler(Node* page, const char* t
 void GuideAddStudentTargetPop::addScoreBox(Node* page) {
     auto* band = ui::addImage(page, "mini_line_height.png", anchor::middleBottom, bfrRuler_->position());
     band->setY(bfrRuler_->y() - (rulerHeight - band->height()) / 2);
-    auto* box = ui::place(page, Panel::create({width(), scoreBoxHeight}),
-                          {0, band->y() - band->height() / 2 - scoreBoxHeight - 52});
+    auto* scoreBox = ui::place(page, Panel::create({width(), scoreBoxHeight}),
+                               {0, band->y() - band->height() / 2 - scoreBoxHeight - 52});
 
-    addScore(box, {.title = "训练PAT目标值", .titleFont = font::regular, .score = {font::condensed, 90, color::text}});
+    addScore(scoreBox,
+             {.title = "训练PAT目标值", .titleFont = font::regular, .score = {font::condensed, 90, color::text}});
     scoreTitle_->setPosition({width() / 2, scoreBoxHeight - scoreTitle_->height() / 2});
     scoreText_->setPosition(scoreTitle_->position() - Vec2(0, scoreText_->height() / 2 + 40));
     levelText_->setPosition(scoreText_->position() - Vec2(0, scoreText_->height() / 3));

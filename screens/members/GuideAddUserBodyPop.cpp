@@ -28,7 +28,7 @@ void GuideAddUserBodyPop::addRows() {
 }
 
 void GuideAddUserBodyPop::setStudentInfo(const StudentItem& student, bool guide) {
-    student_ = student;
+    studentItem_ = student;
     guideMode_ = guide;
     setLeftButtonVisible(!guide);
     if (guide) return;
@@ -39,9 +39,9 @@ void GuideAddUserBodyPop::setStudentInfo(const StudentItem& student, bool guide)
 
 void GuideAddUserBodyPop::getUserInfo() {
     requestLatestBody([this] {
-        height_->showRecorded(student_.height_text);
-        weight_->showRecorded(student_.weight_text);
-        bodyFat_->showRecorded(student_.bfr_text);
+        height_->showRecorded(studentItem_.height_text);
+        weight_->showRecorded(studentItem_.weight_text);
+        bodyFat_->showRecorded(studentItem_.bfr_text);
         for (const MeasureField* field : {height_, weight_, bodyFat_}) edited_ |= !field->value().empty();
         recogFormInfo();
     });
@@ -55,15 +55,15 @@ void GuideAddUserBodyPop::recogFormInfo() {
 void GuideAddUserBodyPop::updateBodyOptional(const Payload& texts) {
     const auto values = zr::StringUtils::split(texts.value_or(""), '|');
     if (values.size() != girths.size()) return;
-    for (std::size_t i = 0; i < girths.size(); ++i) student_.*girths[i].text = values[i];
+    for (std::size_t i = 0; i < girths.size(); ++i) studentItem_.*girths[i].text = values[i];
 }
 
 void GuideAddUserBodyPop::onRowSelected(int tag) {
     MeasureLayer::onRowSelected(tag);
     if (tag == moreRow) {
-        if (auto* pop = layers().open<GuideAddUserBodyOptionalPop>()) pop->setStudentInfo(student_);
+        if (auto* pop = layers().open<GuideAddUserBodyOptionalPop>()) pop->setStudentInfo(studentItem_);
     } else if (tag == photoRow) {
-        if (auto* pop = layers().open<GuideAddUserPhotoPop>()) pop->setStudentInfo(student_);
+        if (auto* pop = layers().open<GuideAddUserPhotoPop>()) pop->setStudentInfo(studentItem_);
     }
 }
 
@@ -74,16 +74,16 @@ void GuideAddUserBodyPop::onTap(const std::string& name) {
 
 void GuideAddUserBodyPop::record() {
     if (!require({{height_, "请选择身高"}, {weight_, "请选择体重"}, {bodyFat_, "请选择体脂率"}})) return;
-    student_.height_text = height_->value();
-    student_.weight_text = weight_->value();
-    student_.bfr_text = bodyFat_->value();
+    studentItem_.height_text = height_->value();
+    studentItem_.weight_text = weight_->value();
+    studentItem_.bfr_text = bodyFat_->value();
     recordBody([this] { guideMode_ ? openTargetStep() : finishUpdate(); });
 }
 
 void GuideAddUserBodyPop::openTargetStep() {
     edited_ = false;
     if (auto* step = layers().open<GuideAddStudentTargetPop>()) {
-        step->setStudentId(student_.student_id, true, student_.weight_text, student_.bfr_text);
+        step->setStudentId(studentItem_.student_id, true, studentItem_.weight_text, studentItem_.bfr_text);
     }
     post(notice::reloadSelectProduct);
 }

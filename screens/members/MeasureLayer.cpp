@@ -15,7 +15,8 @@ MeasureField* MeasureLayer::addMeasure(FormField* field, const std::string& butt
                                        const char* answerName, const std::string& placeholder) {
     MeasureField* added = &measures_.try_emplace(buttonName, field, measure, answerName, placeholder).first->second;
     observe(answerName, [this, added](const Payload& answer) {
-        if (!added->takeAnswer(answer)) return;
+        // Steps that stay open below may listen for the same name: a target weight is no measurement.
+        if (!isOnTop() || !added->takeAnswer(answer)) return;
         edited_ = true;
         onPicked(*added);
     });
@@ -45,15 +46,15 @@ bool MeasureLayer::require(std::initializer_list<std::pair<MeasureField*, const 
 
 void MeasureLayer::requestLatestBody(std::function<void()> then) {
     const auto onLoaded = onSuccess([this, then](json::View data) {
-        if (const json::View rows = data["rows"]; !rows.empty()) readBodyTexts(rows[0], student_);
+        if (const json::View rows = data["rows"]; !rows.empty()) readBodyTexts(rows[0], studentItem_);
         then();
     });
-    api().get_student_body_data_list(student_.student_id, 0, 0, onLoaded, this, true);
+    api().get_student_body_data_list(studentItem_.student_id, 0, 0, onLoaded, this, true);
 }
 
 void MeasureLayer::recordBody(std::function<void()> onRecorded) {
     if (saving_.isPending()) return;
-    const StudentItem& body = student_;
+    const StudentItem& body = studentItem_;
     api().record_student_body(body.student_id, zr::leadingInteger(body.height_text), body.weight_text, body.bfr_text,
                               body.waist_text, body.hip_text, body.chest_text, body.upper_arm_text, body.thigh_text,
                               saving_.track(onSuccess(std::move(onRecorded))), this, true);

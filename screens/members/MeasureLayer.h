@@ -33,14 +33,14 @@ protected:
 
     /// Clears all warnings; then the first of these that has no value gets its own.
     bool require(std::initializer_list<std::pair<MeasureField*, const char*>> needed);
-    /// Puts the latest measurement into `student_`; the function also runs when there is none.
+    /// Puts the latest measurement into `studentItem_`; the function also runs when there is none.
     void requestLatestBody(std::function<void()> then);
-    /// Sends the measurement in `student_`.
+    /// Sends the measurement in `studentItem_`.
     void recordBody(std::function<void()> onRecorded);
     /// Has the screens that show body data reload, and closes.
     void finishUpdate();
 
-    StudentItem student_;
+    StudentItem studentItem_;
     PendingRequest saving_;
 
 private:

@@ -16,7 +16,7 @@ bool MemberPage::initPage(const std::string& title) {
 }
 
 void MemberPage::setStudentItem(const StudentItem& student) {
-    student_ = student;
+    studentItem_ = student;
     updateInfo();
 }
 

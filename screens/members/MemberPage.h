@@ -18,8 +18,8 @@ public:
 protected:
     bool initPage(const std::string& title);
     virtual void updateInfo() = 0;
-    const StudentItem& student() const { return student_; }
-    int studentId() const { return student_.student_id; }
+    const StudentItem& student() const { return studentItem_; }
+    int studentId() const { return studentItem_.student_id; }
     RefreshListView& column() const { return *getListViewRefreshDirection(0).view; }
 
     // Each of these appends to the column.
@@ -41,7 +41,7 @@ protected:
     AvatarNode* avatar_ = nullptr;
 
 private:
-    StudentItem student_;
+    StudentItem studentItem_;
     Label* name_ = nullptr;
     ImageView* sex_ = nullptr;
     float sexGap_ = 0;

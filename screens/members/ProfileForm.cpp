@@ -140,7 +140,10 @@ bool ProfileForm::check(const std::string& nickname) const {
 void ProfileForm::save(const std::string& nickname, std::function<void()> onSaved) {
     if (!fields.name || saving_.isPending() || !check(nickname)) return;
     if (!person_.isMember()) {
-        const auto onDone = saving_.track(screen_.onSuccess(std::move(onSaved)));
+        const auto onDone = saving_.track(screen_.onSuccess([this, nickname, onSaved] {
+            person_.staff.nickname = nickname;
+            onSaved();
+        }));
         return api().update_staff(person_.staff.coach_id, nickname, sex_, birthday_, onDone, &screen_, true);
     }
 

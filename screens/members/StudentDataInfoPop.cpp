@@ -43,7 +43,7 @@ void StudentDataInfoPop::addChart() {
     weightButton_ = addModeButton(block, width() / 2 - fromMiddle, "weight", "体重");
     bodyFatButton_ = addModeButton(block, width() / 2 + fromMiddle, "rate", "体脂率");
     weightButton_.icon->setPicture("weight_pressed_icon.png");
-    chart_ = block->addChild(BodyChart::create(width()));
+    chartDrawNode_ = block->addChild(BodyChart::create(width()));
 }
 
 StudentDataInfoPop::ModeButton StudentDataInfoPop::addModeButton(Node* block, float x, const std::string& name,
@@ -72,7 +72,7 @@ void StudentDataInfoPop::chooseChart(bool weight) {
 }
 
 void StudentDataInfoPop::redrawChart() {
-    chart_->plot(logic().bodyDataList, isWeightChart_ ? &BodyDataItem::weight : &BodyDataItem::bfr);
+    chartDrawNode_->plot(logic().bodyDataList, isWeightChart_ ? &BodyDataItem::weight : &BodyDataItem::bfr);
 }
 
 // Requests and touches

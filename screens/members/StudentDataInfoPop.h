@@ -32,7 +32,7 @@ private:
     void updateInfo() override;
 
     BodyFigures* figures_ = nullptr;
-    BodyChart* chart_ = nullptr;
+    BodyChart* chartDrawNode_ = nullptr;
     ModeButton weightButton_;
     ModeButton bodyFatButton_;
     bool isWeightChart_ = true;

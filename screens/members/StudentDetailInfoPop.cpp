@@ -22,7 +22,7 @@ bool StudentDetailInfoPop::init() {
     if (!initPage(tr(Text::studentDetail))) return false;
     addHeader();
     addSeparator();
-    showForm(true);
+    handleUserInfo(true);
     return true;
 }
 
@@ -45,14 +45,14 @@ void StudentDetailInfoPop::addHeader() {
 
 // The two forms
 
-void StudentDetailInfoPop::showForm(bool full) {
+void StudentDetailInfoPop::handleUserInfo(bool full) {
     if (full == form_.has_value()) return;
     form_.reset();
     while (column().itemCount() > permanentRows) column().removeLastItem();
-    full ? addFullForm(form_.emplace(FullForm{})) : addShortForm();
+    full ? addTopInfo(form_.emplace(FullForm{})) : initUserInfo();
 }
 
-void StudentDetailInfoPop::addFullForm(FullForm& form) {
+void StudentDetailInfoPop::addTopInfo(FullForm& form) {
     addTargetBlock(form);
     form.classRecordRow = addLinkRow("上课记录", "history");
     addSeparator();
@@ -60,7 +60,7 @@ void StudentDetailInfoPop::addFullForm(FullForm& form) {
     form.figures = BodyFigures::create({.valueY = 26});
     column().pushBackCustomItem(form.figures);
     addLinkRow("身体相册", "photo");
-    form.packageRow = addPackageRow();
+    form.packageRow = initCourseInfo();
 }
 
 void StudentDetailInfoPop::addTargetBlock(FullForm& form) {
@@ -81,15 +81,15 @@ void StudentDetailInfoPop::addTargetBlock(FullForm& form) {
     }
 }
 
-void StudentDetailInfoPop::addShortForm() {
+void StudentDetailInfoPop::initUserInfo() {
     Panel* panel = addBlock(height() / 2);
     ui::addLabel(panel, "尚未添加学员身体数据", {font::regular, 28, color::muted}, anchor::middle,
                  panel->center() + Vec2(0, 40));
     addBigButton(panel, 40, "添加数据", "addUserInfo");
-    addPackageRow();
+    initCourseInfo();
 }
 
-AddTextFormNode* StudentDetailInfoPop::addPackageRow() {
+AddTextFormNode* StudentDetailInfoPop::initCourseInfo() {
     addSeparator();
     return addLinkRow("课程套餐", "viewProduct");
 }
@@ -104,7 +104,7 @@ void StudentDetailInfoPop::updateInfo() {
 void StudentDetailInfoPop::showInfo(json::View info) {
     if (int count = 0; info["course"].read("finished_course", count))
         finishedLessons_->setText(1, std::to_string(count));
-    if (const auto complete = isComplete(info)) showForm(*complete);
+    if (const auto complete = isComplete(info)) handleUserInfo(*complete);
     if (!form_) return;
 
     showTargetScore(*form_->targetBar, info);

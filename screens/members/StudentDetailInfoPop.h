@@ -25,11 +25,11 @@ private:
     };
 
     void addHeader();
-    void showForm(bool full);
-    void addFullForm(FullForm& form);
+    void handleUserInfo(bool full);
+    void addTopInfo(FullForm& form);
     void addTargetBlock(FullForm& form);
-    void addShortForm();
-    AddTextFormNode* addPackageRow();
+    void initUserInfo();
+    AddTextFormNode* initCourseInfo();
 
     void updateInfo() override;
     void showInfo(json::View info) override;

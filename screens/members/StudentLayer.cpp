@@ -43,8 +43,8 @@ void StudentLayer::touchEvent(Node* sender, TouchPhase phase) {
     }
 }
 
-void StudentLayer::unbindMemberAt(int index) {
-    const Widget* row = list()->getItem(index);
+void StudentLayer::unbindMemberAt(int deleteIndex) {
+    const Widget* row = list()->getItem(deleteIndex);
     if (!row || !row->childNamed(ui::cellName)) return;
     // By id, because the list may be rebuilt before the reply.
     const auto removeRow = [this, id = row->tag()] { list()->removeItem(list()->getIndexWithTag(id)); };

@@ -15,7 +15,7 @@ public:
 private:
     /// Returns the height that is left below it.
     float addHeader();
-    void unbindMemberAt(int index);
+    void unbindMemberAt(int deleteIndex);
 
     std::vector<StudentItem>& members(int status) override;
     void storeMembers(json::View rows, int status) override;

@@ -7,27 +7,27 @@
 #include "ui/MultTableNode.h"
 #include "ui/cells/StudentListShowItemNode.h"
 
+StudentListMgrLayer* StudentListMgrLayer::createAs(bool pop) {
+    auto* layer = engine::make<StudentListMgrLayer>();
+    layer->isPop_ = pop;
+    return layer->init() ? layer : nullptr;
+}
+
 bool StudentListMgrLayer::init() {
     if (!MemberListLayer::init()) return false;
-    fitHomeContent();
+    isPop_ ? addTitleBar(tr(Text::tabStudents)) : fitHomeContent();
     loadPop();
-    const float listHeight = addTabBar();
+    const float listHeight = addTabBar(isPop_ ? getTopY() : height());
     addLetteredList(StudentStatus_bought, listHeight, "a2z_left");
     addLetteredList(StudentStatus_trial, listHeight, "a2z_right");
     showIndexOf(StudentStatus_bought);
     return true;
 }
 
-void StudentListMgrLayer::onEnter() {
-    // As a tab it must leave the home screen's bars touchable.
-    const bool isPop = tag() == number;
-    enableListener(isPop);
-    MemberListLayer::onEnter();
-}
-
-float StudentListMgrLayer::addTabBar() {
-    auto* tabs = MultTableNode::create({width(), 88}, {{StudentStatus_bought, "购课学员"}, {StudentStatus_trial, "体验课学员"}}, touchHandler());
-    const float below = ui::place(this, tabs, {width() / 2, height() - tabs->height() / 2})->frame().y;
+float StudentListMgrLayer::addTabBar(float top) {
+    auto* tabs = MultTableNode::create(
+        {width(), 88}, {{StudentStatus_bought, "购课学员"}, {StudentStatus_trial, "体验课学员"}}, touchHandler());
+    const float below = ui::place(this, tabs, {width() / 2, top - tabs->height() / 2})->frame().y;
     return ui::addImage(this, "mini_line.png", anchor::middleTop, {width() / 2, below})->frame().center().y;
 }
 

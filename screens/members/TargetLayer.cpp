@@ -16,7 +16,7 @@ void TargetLayer::setScoreVisible(bool visible) {
 // The target
 
 void TargetLayer::setStudentId(int studentId, bool guided, const std::string& weight, const std::string& bfr) {
-    student_.student_id = studentId;
+    studentItem_.student_id = studentId;
     guided_ = guided;
     target_ = {weight.substr(0, weight.find("kg")), bfr.substr(0, bfr.find('%'))};
     if (!target_.isComplete()) return;
@@ -28,7 +28,7 @@ void TargetLayer::setStudentId(int studentId, bool guided, const std::string& we
 void TargetLayer::viewWillAppear() {
     if (target_.isComplete()) return;
     const auto onLoaded = onSuccess([this](json::View data) { showStoredTarget(data["target"]); });
-    api().get_student_info(student_.student_id, "", 0, 0, 0, 1, 0, 0, onLoaded, this, true);
+    api().get_student_info(studentItem_.student_id, "", 0, 0, 0, 1, 0, 0, onLoaded, this, true);
 }
 
 void TargetLayer::showStoredTarget(json::View stored) {
@@ -56,7 +56,7 @@ void TargetLayer::onPicked(MeasureField& field) {
 void TargetLayer::getScore() {
     const Target target = chosenTarget();
     const auto onScored = onSuccess([this](json::View data) { showScore(data); });
-    api().get_target_score(student_.student_id, target.weight, target.bfr, onScored, this, true);
+    api().get_target_score(studentItem_.student_id, target.weight, target.bfr, onScored, this, true);
 }
 
 void TargetLayer::showScore(json::View data) {
@@ -83,15 +83,10 @@ void TargetLayer::save() {
     }
     if (!target.isComplete() || saving_.isPending()) return;
     const auto onSaved = saving_.track(onSuccess([this] { guided_ ? finishGuide() : finishUpdate(); }));
-    api().update_student_target(student_.student_id, target.weight, target.bfr, onSaved, this, true);
+    api().update_student_target(studentItem_.student_id, target.weight, target.bfr, onSaved, this, true);
 }
 
 void TargetLayer::finishGuide() {
     // The body data form, and whatever led to it.
-    closeSteps(2, LayerPop_SelectProductLayer, LayerPop_StudentListMgrLayer);
-}
-
-void TargetLayer::closeSteps(int count, LayerPop list, LayerPop otherList) {
-    layers().removePopWithLayer(this, {}, true, count, true);
-    layers().slideBack(layers().getLayerWithIndex(list) ? list : otherList);
+    layers().closeSteps(this, 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/members/MeasureLayer.h"
+#include "ui/cells/MemberParts.h"
 
 /// The base of the screens that set a member's target weight and body fat, which the server rates as they change.
 /// It picks the two in fields; a screen that does otherwise overrides `showTarget` and `chosenTarget`.
@@ -17,7 +18,6 @@ protected:
     static constexpr char bfrCaption[] = "目标体脂率";
     static constexpr char weightPlaceholder[] = "请选择学员目标体重";
     static constexpr char bfrPlaceholder[] = "请选择学员目标体脂率";
-    static constexpr Color scoreColor{34, 202, 134};
 
     /// Numbers without units.
     struct Target {
@@ -29,7 +29,7 @@ protected:
     struct ScoreLook {
         const char* title;
         const char* titleFont = font::semibold;
-        TextStyle score{font::number, 128, scoreColor};
+        TextStyle score{font::number, 128, member::green};
         Color levelColor = color::muted;
     };
 
@@ -42,8 +42,6 @@ protected:
     virtual Target chosenTarget() const { return target_; }
     /// Closes the steps that led here.
     virtual void finishGuide();
-    /// Closes this screen and that many below it. The first of the two lists that is still open slides back.
-    void closeSteps(int count, LayerPop list, LayerPop otherList);
 
     void onPicked(MeasureField& field) override;
     void onTap(const std::string& name) override;

@@ -50,28 +50,29 @@ void UpdateInfoPop::addFields(float top) {
         field->setValueCallback(buttonName, touchHandler());
         return field;
     };
-    weight_ = addMeasure(addField("weight"), "weight", measure::weight, notice::updateClassItemWeight, "学员当前体重");
-    bodyFat_ = addMeasure(addField("fat"), "fat", measure::bodyFat, notice::updateClassItemFat, "学员当前体脂率");
+    weightField_ =
+        addMeasure(addField("weight"), "weight", measure::weight, notice::updateClassItemWeight, "学员当前体重");
+    bfrField_ = addMeasure(addField("fat"), "fat", measure::bodyFat, notice::updateClassItemFat, "学员当前体脂率");
 }
 
 void UpdateInfoPop::setUpdateInfo(int studentId, int height, float weight, float bfr, const std::string& updateTime) {
-    student_ = {.student_id = studentId, .height_text = std::to_string(height)};
+    studentItem_ = {.student_id = studentId, .height_text = std::to_string(height)};
     previousWeightText_->setText(format("%.01f kg", weight));
     previousBfrText_->setText(format("%.01f %%", bfr));
     updateTimeText_->setText(format("更新时间：%s", updateTime.c_str()));
-    weight_->setValue("");
-    bodyFat_->setValue("");
+    weightField_->setValue("");
+    bfrField_->setValue("");
 }
 
 void UpdateInfoPop::onPicked(MeasureField&) {
     edited_ = false;  // Two picks are too little to ask about on leaving.
-    updateButton_->setEnabled(!weight_->value().empty() && !bodyFat_->value().empty());
+    updateButton_->setEnabled(!weightField_->value().empty() && !bfrField_->value().empty());
 }
 
 void UpdateInfoPop::onTap(const std::string& name) {
     if (name != "updateData") return MeasureLayer::onTap(name);
-    if (!require({{weight_, "请选择学员目标体重"}, {bodyFat_, "请选择学员目标体脂率"}})) return;
-    student_.weight_text = weight_->value();
-    student_.bfr_text = bodyFat_->value();
+    if (!require({{weightField_, "请选择学员目标体重"}, {bfrField_, "请选择学员目标体脂率"}})) return;
+    studentItem_.weight_text = weightField_->value();
+    studentItem_.bfr_text = bfrField_->value();
     recordBody([this] { finishUpdate(); });
 }

@@ -22,7 +22,7 @@ private:
     Label* previousWeightText_ = nullptr;
     Label* previousBfrText_ = nullptr;
     Label* updateTimeText_ = nullptr;
-    MeasureField* weight_ = nullptr;
-    MeasureField* bodyFat_ = nullptr;
+    MeasureField* weightField_ = nullptr;
+    MeasureField* bfrField_ = nullptr;
     Button* updateButton_ = nullptr;
 };

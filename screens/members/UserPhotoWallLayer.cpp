@@ -88,8 +88,9 @@ void UserPhotoWallLayer::appendPage(json::View data) {
 
 void UserPhotoWallLayer::fillList(RefreshListView& list) {
     std::vector<PhotoWallItem>& days = logic().photoWallList;
-    if (std::ranges::none_of(days, &PhotoWallItem::isToday))
-        days.insert(days.begin(), blankDay(studentId_, today_, true));
+    if (std::ranges::none_of(days, &PhotoWallItem::isToday)) {
+        days.insert(days.begin(), blankDay(studentId_, today_, true))->needDownload = false;
+    }
 
     for (const PhotoWallItem& day : latestOfEach(days, &PhotoWallItem::dateNumber)) {
         auto* cell = RowNode::create<PhotoWallItemNode>("class_item_bg.png", {width(), 304});

@@ -1,11 +1,11 @@
 """Measuring a member again, and changing the target."""
 
 import pytest
-from enrolment import pick_body, pick_body_fat, pick_measure, pick_weight, sent
+from enrolment import is_in_place, pick_body, pick_body_fat, pick_measure, pick_weight, sent
 from members import MEMBER_PAGE, open_member
 from pickers import pick_columns
 
-HOME, COACH_MEMBER_PAGE, BODY_DATA, NEW_WEIGHT, BODY, TARGET = 3, 125, 129, 135, 159, 164
+HOME, TRIAL_LIST, COACH_MEMBER_PAGE, BODY_DATA, NEW_WEIGHT, BODY, TARGET = 3, 124, 125, 129, 135, 159, 164
 RECORD, SAVE_TARGET = "record_student_body/", "update_student_target/"
 
 
@@ -61,6 +61,17 @@ def test_the_guide_from_a_members_page_closes_that_page_too(coach, server):
     coach.tap("save")
     assert sent(server, SAVE_TARGET) == {"student_id": 105, "target_weight": "65.5", "target_bfr": "28.2"}
     assert coach.screens() == [HOME]
+
+
+def test_the_list_that_the_guide_uncovers_is_back_in_its_place(coach, server):
+    server.answer_next("get_student_list/", data={"rows": [{"student_id": 105, "nickname": "杨静"}]})
+    coach.open(TRIAL_LIST)
+    coach.tap("杨静")
+    coach.tap("addUserInfo")
+    pick_body(coach)
+    coach.tap("next")
+    coach.tap("save")
+    assert coach.screens() == [HOME, TRIAL_LIST] and is_in_place(coach)
 
 
 def test_the_rulers_start_at_the_members_target(coach, server):

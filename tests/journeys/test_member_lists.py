@@ -94,9 +94,8 @@ def test_a_long_list_is_built_in_linear_time(coach, server):
 def test_as_a_pop_it_covers_the_opener_and_closes_on_back(coach):
     coach.open(STUDENT_LIST)
     assert "白建国" in coach.texts()
-    coach.tap("MiddleButton")
-    assert coach.screens() == [HOME, STUDENT_LIST]
-    coach.back()
+    assert not coach.nodes("MiddleButton")
+    coach.tap("LeftButton")
     assert coach.screens() == [HOME]
 
 

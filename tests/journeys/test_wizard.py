@@ -86,6 +86,19 @@ def test_a_known_member_needs_no_code_and_the_last_steps_can_be_skipped(coach, s
     assert coach.screens() == [HOME] and not server.requests("record_student_body/")
 
 
+def test_a_target_weight_is_not_taken_for_the_measured_one(coach, server):
+    coach.open(BODY)
+    pick_body(coach, "height", "weight", "fat")
+    coach.tap("next")
+    coach.tap("RightButton")
+    pick_weight(coach, "weight", "50.0")
+    coach.back()
+    coach.tap("dialogLeft")
+    coach.back()
+    coach.tap("next")
+    assert [request["weight"] for request in server.requests("record_student_body/")] == ["65.5", "65.5"]
+
+
 def test_a_shop_without_products_ends_the_wizard_early(coach, server):
     server.answer_all("get_product_list/", data={"rows": []})
     start(coach)
@@ -114,6 +127,19 @@ def test_a_coach_becomes_the_manager_of_another_shop(coach, server):
     coach.tap("next")
     assert server.requests("add_shop_manager/") == [{"shop_id": 2, "staff_id": 5}]
     assert coach.screens() == [HOME] and not server.requests("update_staff/")
+
+
+def test_a_coach_whose_profile_must_be_completed_still_becomes_a_manager(coach, server):
+    server.answer_all("get_staff_info/", data={"staff_id": 5})
+    server.answer_next("add_shop_manager/", code=5, msg="稍后再试")
+    coach.open(PHONE, "manager")
+    coach.fill("请输入店长手机号", "13800000005")
+    fill_profile(coach, gender="gender", birthday="birth")
+    coach.tap("next")
+    assert coach.screens()[-1] == PROFILE
+    coach.tap("next")
+    assert server.requests("add_shop_manager/") == [{"shop_id": 2, "staff_id": 5}] * 2
+    assert coach.screens() == [HOME]
 
 
 def test_a_stranger_becomes_a_manager_of_that_shop_and_not_of_the_current_one(coach, server):

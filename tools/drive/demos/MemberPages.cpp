@@ -71,6 +71,7 @@ const Area memberPages{
     {DEMO_SCREEN(ExperienceStudentListLayer)},
     {DEMO_SCREEN(GuideAddUserPhotoPop), "",
      [] { show<GuideAddUserPhotoPop>().setStudentInfo({.student_id = regular}); }},
+    {DEMO_SCREEN(HistoryInfoPop)},
     {DEMO_SCREEN(StudentClassHistoryPop), "", openFor<StudentClassHistoryPop>},
     {DEMO_SCREEN(StudentDataInfoPop), "", openFor<StudentDataInfoPop>},
     {DEMO_SCREEN(StudentDetailInfoPop), "", openFor<StudentDetailInfoPop>},
