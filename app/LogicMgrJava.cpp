@@ -47,6 +47,8 @@ JavaParams::value_type listParam(const char* name, const std::vector<T>& list) {
 
 void openPicker(FromNativeAction picker, const JavaParams& params = {}) {
     engine::Application::current()->didEnterShortBackground();
+    // The clock of a minimised class stops with the frame loop; its next tick adds the time.
+    logic().setAppForegroundState(false);
     JavaMgr::sendMessageFromNative(picker, 0, params);
 }
 

@@ -23,7 +23,7 @@ void ClassesDateGridLayer::initCalendar() {
     constexpr int listId = 1;
     initListViewMap({{.id = listId, .size = {width(), height() - calendar::headerHeight}}});
     selectListView(listId);
-    getListViewRefreshDirection(listId).view->pushBackCustomItem(grid);
+    calendar::pushGrid(*getListViewRefreshDirection(listId).view, grid);
 }
 
 WeekPageNode* ClassesDateGridLayer::createPage() const {

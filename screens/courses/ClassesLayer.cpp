@@ -21,8 +21,13 @@ bool ClassesLayer::init() {
 
 void ClassesLayer::onEnter() {
     BaseLayer::onEnter();
-    // Only a pop is told when it has appeared.
-    if (tag() == LayerPop_ClassesLayer) viewWillAppear();
+    // The views leave room for a tab bar, and what is under a pop would show there.
+    if (tag() == LayerPop_ClassesLayerPop) setSize({width(), VisibleRect::height() - getDeltaHeight()});
+    if (tag() != LayerPop_ClassesLayer) return;
+
+    // A main layer has no other screen behind it, and is not told when it has appeared.
+    setSize(VisibleRect::size());
+    viewWillAppear();
 }
 
 void ClassesLayer::requestAction() {

@@ -3,6 +3,12 @@
 #include "screens/Screen.h"
 #include "ui/cells/ListItemNode.h"
 
+namespace {
+
+constexpr char closeButtonName[] = "closeList";
+
+}  // namespace
+
 bool ClassingListPop::init() {
     if (!ListLayer::init()) return false;
     logic().visibleStatusBar(false);
@@ -12,6 +18,9 @@ bool ClassingListPop::init() {
     movements->setDirection(RefreshListView::Direction::HORIZONTAL);
     movements->setBounceEnabled(false);
     movements->setItemsMargin(26);
+    // Top right, for the phone held sideways.
+    ui::addButton(this, {.name = closeButtonName, .picture = "close_icon.png", .position = {width() - 80, 80}, .z = 2},
+                  touchHandler());
     loadPop();
     return true;
 }
@@ -25,7 +34,13 @@ void ClassingListPop::viewWillAppear() {
 }
 
 void ClassingListPop::touchEvent(Node* sender, TouchPhase phase) {
-    if (ui::tappedName(sender, phase) == backButtonName) logic().disconnectDevice();
+    const std::string name = ui::tappedName(sender, phase);
+    if (name == backButtonName) {
+        logic().disconnectDevice();
+    } else if (name == closeButtonName) {
+        logic().visibleStatusBar(true);
+        close();
+    }
 }
 
 void ClassingListPop::fillList(RefreshListView& list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,8 @@ private:
     int counter_ = 3;
     bool resumed_ = false;
     bool planLoaded_ = false;
-    std::vector<int> pickedStudentIds_;
+    /// Until the coach has confirmed who came, all count.
+    std::optional<std::vector<int>> pickedStudentIds_;
     PendingRequest finishing_;
 
     Node* base_ = nullptr;

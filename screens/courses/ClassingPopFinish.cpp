@@ -15,6 +15,12 @@ ClassDataItem& liveClass() {
     return logic().liveClassData;
 }
 
+std::vector<int> allStudentIds() {
+    std::vector<int> ids;
+    for (const StudentItem& student : liveClass().students) ids.push_back(student.student_id);
+    return ids;
+}
+
 Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
     auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
     cell->setIndex(format("%02zu", position));
@@ -157,6 +163,7 @@ std::vector<std::vector<std::string>> ClassingPop::completionRows() const {
 void ClassingPop::askToFinish() {
     // Nothing can be confirmed without the lists, so a request that failed gets another chance.
     planLoaded_ ? selectAllStudents() : requestCourseInfo();
+    pickedStudentIds_.reset();
     showConfirmation(logic().getneed_device() == NeedDevice_none ? studentPanel_ : movementPanel_);
 }
 
@@ -169,18 +176,13 @@ void ClassingPop::showConfirmation(const ClassingPanel* panel) {
 void ClassingPop::finishCourse() {
     if (finishing_.isPending()) return;
     logic().uploadData();
-    logic().stopCountdown();
-
-    std::vector<int> ids = pickedStudentIds_;
-    if (logic().getneed_device() != NeedDevice_none) {
-        ids.clear();
-        for (const StudentItem& student : liveClass().students) ids.push_back(student.student_id);
-    }
-    api().finish_course(ids, logic().getCourseID(), completionRows(),
+    api().finish_course(pickedStudentIds_.value_or(allStudentIds()), logic().getCourseID(), completionRows(),
                         finishing_.track(onSuccess([this] { onFinishCourseDone(); })), this, true);
 }
 
 void ClassingPop::onFinishCourseDone() {
+    // No sooner: if the request fails, the class goes on.
+    logic().stopCountdown();
     post(notice::refreshClassList);
     logic().setRunningType(RunningType_none);
     logic().setActionType(ActionType_none);

@@ -1,18 +1,23 @@
 #include "screens/courses/ShopGridDateCoursrListLayer.h"
 
 #include "app/CourseActions.h"
+#include "ui/VisibleRect.h"
 #include "ui/cells/ClassItemLeftSideNode.h"
 
 bool ShopGridDateCoursrListLayer::init() {
     enableListener(true);
-    return CourseTabsLayer::init();
+    if (!CourseTabsLayer::init()) return false;
+    // Up to the navigation bar, as there is no tab bar to leave room for.
+    setSize({width(), VisibleRect::height() - getDeltaHeight()});
+    return true;
 }
 
 void ShopGridDateCoursrListLayer::setCoachId(const std::vector<StudentClassItem>& courses, int tab) {
     for (const StudentClassItem& course : courses) {
         if (!course.course_student_list.empty()) courses_[course.course_status].push_back(course);
     }
-    addTabs({{CourseStatus_booked, "预约课程"}, {CourseStatus_finished, "完成课程"}}, tab == CourseStatus_booked ? CourseStatus_booked : CourseStatus_finished, Pull::none);
+    addTabs({{CourseStatus_booked, "预约课程"}, {CourseStatus_finished, "完成课程"}},
+            tab == CourseStatus_booked ? CourseStatus_booked : CourseStatus_finished, Pull::none);
 }
 
 void ShopGridDateCoursrListLayer::addRows(RefreshListView& list, const std::vector<StudentClassItem>& courses) {

@@ -70,7 +70,8 @@ void StartPopBase::viewWillAppear() {
 void StartPopBase::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) {
-        logic().disconnectDevice();
+        // A class that was started from here and minimised still needs the device.
+        if (!logic().isClassRunning()) logic().disconnectDevice();
         close();
     } else if (name == "start") {
         start();

@@ -27,7 +27,8 @@ RefreshPageView* WeekPagerLayer::addPager(Node* parent, const Rect& frame) {
 }
 
 void WeekPagerLayer::addStateBar() {
-    auto* bar = ui::addStretchedImage(this, "action_bg.png", {width(), 52}, anchor::bottomLeft, {});
+    auto* bar =
+        ui::addStretchedImage(this, "action_bg.png", {width(), calendar::stateBarHeight}, anchor::bottomLeft, {});
     state_ = ui::addLabel(bar, "", {font::regular, 24, color::white}, anchor::middle, bar->center());
 }
 

@@ -1,5 +1,7 @@
 """Steps that lead through a live class."""
 
+import re
+
 HOME, START_GROUP, START, REPORT, STUDENTS, LIVE = 3, 146, 147, 181, 182, 10000
 EXERCISE, REST = 1, 2
 STRAP = {"address": "02:00:00:00:10:01", "name": "HR-1001"}
@@ -49,6 +51,13 @@ def beat(app, rates):
         app.java(FromJava.HEART_RATE, rate, settle=False)
         app.wait(1)
     app.settle()
+
+
+def clock(app):
+    """The seconds that the live screen or the class button shows."""
+    [shown] = [text for text in app.texts() if re.fullmatch(r"\d\d:\d\d:\d\d", text)]
+    hours, minutes, seconds = map(int, shown.split(":"))
+    return hours * 3600 + minutes * 60 + seconds
 
 
 def end_training(app, **then):

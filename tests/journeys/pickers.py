@@ -3,6 +3,7 @@
 import json
 
 BIRTH_PICKER, LIST_PICKER, COLUMN_PICKER, DATE_ANSWER = 103, 104, 105, 10001
+CANCELLED = 6
 
 
 def open_picker(app, target, kind):

@@ -1,11 +1,11 @@
 """Booking a class from the calendar, through the pickers and the editor and back."""
 
 from calendars import GROUP, ONE_TO_ONE, PREPARED, UNPLANNED, block_at, cell, counts, demo_day, pick_slot
-from pickers import COLUMN_PICKER, DATE_ANSWER, open_picker, pick_columns
+from pickers import CANCELLED, COLUMN_PICKER, DATE_ANSWER, open_picker, pick_columns
 from tools.drive.client import centre
 
 HOME, TIME_SHEET, CLASS_EDITOR, EDITOR, ONE_STUDENT, PRODUCTS, STUDENTS = 3, 102, 149, 150, 155, 157, 158
-CLASS_TIME_PICKER, CANCELLED = 102, 6
+CLASS_TIME_PICKER = 102
 
 
 def seats(request):

@@ -67,6 +67,14 @@ def test_blocks_open_their_screens_and_turning_loads_one_week_without_booking(co
     assert not coach.messages(COLUMN_PICKER)
 
 
+def test_last_hour_scrolls_clear_of_the_weeks_counts(coach):
+    coach.open_tab("课程")
+    for _ in range(2):
+        coach.drag(40, 400, 40, 1100, seconds=1)
+    [bar] = [node for node in coach.nodes() if node["text"].startswith("本周上课")]
+    assert coach.nodes("22:00")[0]["y"] > bar["y"] + bar["height"]
+
+
 def test_week_across_a_months_end_with_odd_classes(coach, server):
     rows = [
         row(1, "2024-03-01 12:00", "2024-03-01 12:10"),

@@ -1,23 +1,17 @@
 """A class from the screen that starts it to its report."""
 
-import re
 import time
 
 import pytest
+from calendars import cell, demo_day
 from live_class import (
     EXERCISE, HOME, LIVE, REPORT, REST, START, START_GROUP, STRAP, STUDENTS, FromJava, ToJava,
-    beat, end_training, open_report, open_start, report_strap, start_with_strap, uploaded,
+    beat, clock, end_training, open_report, open_start, report_strap, start_with_strap, uploaded,
 )
+from pickers import CANCELLED
 from PIL import Image
 
 CURVE, ZONE = (34, 202, 134), (128, 216, 183)
-
-
-def clock(app):
-    """The seconds that the live screen or the class button shows."""
-    [shown] = [text for text in app.texts() if re.fullmatch(r"\d\d:\d\d:\d\d", text)]
-    hours, minutes, seconds = map(int, shown.split(":"))
-    return hours * 3600 + minutes * 60 + seconds
 
 
 def pixels(app, colour):
@@ -155,6 +149,44 @@ def test_group_without_a_device_charges_only_those_who_came(coach, server):
     assert completion["student_id"] == 103 and len(completion["movement_list"]) == 1
 
 
+def test_group_with_an_optional_device_charges_those_who_were_confirmed(coach, server):
+    server.call("update_product/", shop_id=1, product_id=3, need_device=2)
+    coach.open(START_GROUP)
+    coach.tap("马上开始")
+    end_training(coach)
+    for target in "closeList2", "李娜", "刘洋", "确认学员", "确认结课":
+        coach.tap(target)
+    assert {row["student_id"] for row in server.requests("finish_course/")[0]["completion_list"]} == {102, 103}
+
+
+def test_leaving_the_start_screen_keeps_the_strap_of_a_minimised_class(coach):
+    coach.open(START_GROUP, "strap")
+    report_strap(coach)
+    for target in "马上开始", "close", "返回主页(不结课)", "LeftButton":
+        coach.tap(target)
+    assert coach.screens() == [HOME] and not coach.messages(ToJava.DISCONNECT)
+
+
+def test_clock_runs_on_behind_a_picker(coach, server):
+    start_with_strap(coach)
+    coach.back()
+    coach.tap("返回主页(不结课)")
+    coach.open_tab("课程")
+    free = cell(coach, demo_day(server), 10)
+    before = clock(coach)
+    coach.tap(*free)
+    coach.wait(100)
+    coach.java(CANCELLED, "UpdateClassItemTime")
+    coach.wait(2)
+    assert 100 <= clock(coach) - before <= 104
+
+
+def test_movement_list_has_a_way_out(coach):
+    coach.open("ClassingListPop")
+    coach.tap("closeList")
+    assert coach.screens() == [HOME] and not coach.messages(ToJava.DISCONNECT)
+
+
 def test_class_is_finished_by_one_request_at_a_time_and_only_with_its_plan(coach, server):
     open_start(coach)
     report_strap(coach)
@@ -166,10 +198,13 @@ def test_class_is_finished_by_one_request_at_a_time_and_only_with_its_plan(coach
     coach.tap("closeList2")
     end_training(coach)
 
+    coach.wait(10)
     for failure in {"drop": True}, {"code": 5, "msg": "稍后再试"}:
+        before = clock(coach)
         server.answer_next("finish_course/", **failure)
         coach.tap("确认结课")
-        assert coach.screens() == [HOME, LIVE]
+        coach.wait(2)
+        assert coach.screens() == [HOME, LIVE] and clock(coach) > before and int(coach.stored("G_AllTime")) > 10
 
     server.forget_requests()
     server.answer_next("finish_course/", hold=True)
@@ -179,6 +214,7 @@ def test_class_is_finished_by_one_request_at_a_time_and_only_with_its_plan(coach
     server.release()
     coach.settle()
     assert coach.screens() == [HOME] and len(server.requests("finish_course/")) == 1
+    assert coach.stored("G_AllTime") == "0"
 
 
 def test_class_without_movements_can_be_finished(coach, server):

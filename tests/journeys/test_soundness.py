@@ -6,8 +6,9 @@ import time
 
 import pytest
 
+from live_class import LIVE, clock, start_with_strap
 from random_user import RandomUser
-from tools.drive.client import CommandRefused, demos
+from tools.drive.client import CommandRefused, DriverError, demos
 
 LONG = bool(os.environ.get("VANTOR_LONG"))
 LOGIN, HOME = 1, 3
@@ -36,6 +37,21 @@ def test_hostile_replies_to_a_screen(coach, server, demo):
         coach.settle()
         coach.background()
         coach.foreground()
+        coach.shot()
+        RandomUser(coach, server, seed, roams=False).act(12)
+        server.restore()
+        reset(coach)
+    assert_nothing_escaped(coach)
+
+
+@pytest.mark.parametrize("view", ["workbench", "ClassesLayer", "ClassesDateGridLayer", "ClassesListLayer"])
+def test_hostile_replies_to_a_view_that_loads_at_once(coach, server, view):
+    for seed in range(12 if LONG else 2):
+        server.hostile(seed)
+        coach.background()
+        coach.foreground()
+        if view != "workbench":
+            coach.open(view)
         coach.shot()
         RandomUser(coach, server, seed, roams=False).act(12)
         server.restore()
@@ -88,3 +104,21 @@ def test_a_kill_during_sign_in_leaves_the_old_state_or_the_new(coach, server, se
     coach.kill()
     coach.restart()
     assert coach.screens() == [HOME] or server.account in coach.texts()
+
+
+@pytest.mark.parametrize("seed", range(20 if LONG else 2))
+def test_a_kill_during_a_class_leaves_the_old_clock_or_the_new(coach, seed):
+    moments = random.Random(seed)
+    start_with_strap(coach)
+    for _ in range(3):
+        ticks, began = clock(coach), time.monotonic()
+        coach.kill_after(moments.uniform(0.05, 0.5))
+        with pytest.raises((DriverError, BrokenPipeError)):
+            while True:
+                coach.wait(10)
+                ticks += 10
+        coach.kill()
+        coach.start()
+        assert coach.screens() == [HOME, LIVE]
+        # Beyond the ticks that were seen: those of the last wait, the time away, and the screen's slide.
+        assert -1 <= clock(coach) - ticks <= 10 + (time.monotonic() - began) + 2

@@ -1,35 +1,17 @@
 """The launcher in a real window, used with mouse and keyboard under Xvfb."""
 
-import os
+import shutil
 import subprocess
 import time
 from contextlib import contextmanager
 
 import pytest
-from live_class import EXERCISE, REST, start_with_strap, uploaded
+from calendars import ONE_TO_ONE, UNPLANNED, cell, day_caption, demo_day, pick_slot
+from live_class import EXERCISE, REST, STRAP, FromJava, report_strap, uploaded
+from window import PATIENCE, Display, Mouse
 
-from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
-
-
-class Display:
-    def __init__(self, number):
-        self.environment = os.environ | {"DISPLAY": f":{number}", "SDL_VIDEODRIVER": "x11"}
-
-    def do(self, *words):
-        command = ["xdotool", *map(str, words)]
-        return subprocess.run(command, env=self.environment, check=True, stdout=subprocess.PIPE, timeout=60).stdout
-
-    def wait_for_window(self, window_class):
-        return int(self.do("search", "--sync", "--onlyvisible", "--class", window_class).split()[0])
-
-    def size(self, window):
-        geometry = dict(line.split(b"=") for line in self.do("getwindowgeometry", "--shell", window).split())
-        return int(geometry[b"WIDTH"]), int(geometry[b"HEIGHT"])
-
-    def click(self, window, across, down):
-        """At these fractions of the window."""
-        width, height = self.size(window)
-        self.do("mousemove", "--window", window, int(width * across), int(height * down), "click", 1)
+from tools.devserver.control import DevServer
+from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, App, centre
 
 
 @pytest.fixture
@@ -81,31 +63,72 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
         assert launcher.wait(timeout=30) == 0
 
 
-def test_class_is_taught_in_the_turned_window_with_the_simulated_strap(coach, server, display):
-    # The driver starts the class and finds the buttons; the window then takes the class over.
-    start_with_strap(coach)
-    places = {}
-    for target in "start", "start", "close", "exit", "choice":
-        places[target] = centre(coach.nodes(target)[-1])
-        coach.tap(target)
-    places["save"] = centre(coach.nodes("save")[-1])
-    coach.quit()
+@pytest.fixture
+def rehearsal(saved_session, studio, tmp_path):
+    """A driver with a studio of its own, in the same state as the window's."""
+    with DevServer(shutil.copytree(studio, tmp_path / "rehearsal-server")) as server:
+        app = App(tmp_path / "rehearsal", server)
+        shutil.copytree(saved_session, app.writable, dirs_exist_ok=True)
+        with app:
+            yield app
 
-    with launch(display, server, coach.folder):
-        window = display.wait_for_window("^vantor$")
 
-        def click(*targets):
-            for x, y in map(places.get, targets):
-                display.click(window, 1 - y / HEIGHT, 1 - x / WIDTH)
-                time.sleep(1)
+@pytest.fixture
+def mouse(rehearsal, saved_session, server, display, tmp_path):
+    shutil.copytree(saved_session, tmp_path / "files")
+    with launch(display, server, tmp_path):
+        yield Mouse(display, display.wait_for_window("^vantor$"), rehearsal)
 
-        display.do("mousemove", "--window", window, 10, 10)
-        server.wait_for("upload_course_hr/", timeout=60)
-        display.do("key", "F2", "sleep", 2)
-        click("start")
-        time.sleep(2)
-        click("start", "close", "exit", "choice", "save")
-        [finish] = server.wait_for("finish_course/", timeout=30)
 
+def open_morning(mouse):
+    mouse.click("课程")
+    mouse.see(day_caption(demo_day(mouse.rehearsal.server)))
+    mouse.scroll_to_top()
+    mouse.see("7:00")
+
+
+def test_class_is_taught_from_the_workbench_to_its_report(mouse, rehearsal, server):
+    mouse.click("李娜", "蓝牙状态")
+    rehearsal.java(FromJava.DEVICE_LIST, {"rows": [STRAP]})
+    rehearsal.wait(1.5)
+    mouse.click(STRAP["name"], settle=False)
+    report_strap(rehearsal)
+    mouse.see("已连接设备ID：1001")
+    mouse.click("开始上课")
+
+    mouse.turn()
+    server.wait_for("upload_course_hr/", timeout=PATIENCE)
+    mouse.click("start")
+    time.sleep(3)  # for the strap to send some rates of the rest
+    mouse.click("start", "close", "exit", "choice", "确认结课")
+    [finish] = server.wait_for("finish_course/", timeout=PATIENCE)
     assert len(finish["completion_list"][0]["movement_list"]) == 3
     assert {phase for phase, _ in uploaded(server)} == {EXERCISE, REST}
+
+    mouse.turn()
+    mouse.see("工作台")
+    open_morning(mouse)
+    block = cell(rehearsal, demo_day(server), 9)
+    mouse.press(*block)
+    rehearsal.tap(*block)
+    mouse.see("陈志远")
+    assert [request["course_id"] for request in server.requests("get_course_report/")] == [finish["course_id"]]
+
+
+def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
+    day = demo_day(server)
+    mouse.see("李娜")
+    open_morning(mouse)
+    mouse.press(*cell(rehearsal, day, 8))
+
+    # The rows under the proposed 8:00 and, once that is 8:30, under 9:30; then the button for one to one.
+    picker = display.wait_for_window("JavaBridge")
+    for across, down in (0.25, 0.58), (0.75, 0.39), (0.5, 0.92):
+        time.sleep(1)
+        display.click(picker, across, down)
+    pick_slot(rehearsal, day, 8, ONE_TO_ONE, "5|2")
+
+    mouse.click("李娜", "save")
+    [sent] = server.wait_for("add_course/", timeout=PATIENCE)
+    assert (sent["begin_time"], sent["end_time"]) == (f"{day} 08:30:00", f"{day} 10:00:00")
+    mouse.see(UNPLANNED)

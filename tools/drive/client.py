@@ -6,6 +6,7 @@ import re
 import select
 import shlex
 import subprocess
+import threading
 import time
 from pathlib import Path
 
@@ -70,8 +71,13 @@ class App:
             raise DriverError(f"the app reported a fault (exit status {status}):\n{self._log_excerpt()}")
 
     def kill(self):
-        self._process.kill()
-        self._end()
+        if self._process:
+            self._process.kill()
+            self._end()
+
+    def kill_after(self, seconds):
+        """Whatever it is doing by then; the command under way fails. Call `kill` before the next start."""
+        threading.Timer(seconds, self._process.kill).start()
 
     def restart(self, **then):
         """Also starts an app that was killed."""

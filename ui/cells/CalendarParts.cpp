@@ -1,6 +1,7 @@
 #include "ui/cells/CalendarParts.h"
 
 #include "app/LogicMgr.h"
+#include "ui/RefreshListView.h"
 #include "ui/VisibleRect.h"
 #include "ui/cells/MemberParts.h"
 
@@ -77,8 +78,14 @@ void showWeek(Panel* header, const Week& week) {
 
 void addHourLabels(Node* grid) {
     for (int hour = firstHour; hour < firstHour + hourCount; ++hour) {
-        addCaption(grid, format("%d:00", hour), {font::regular, 21, color::secondary}, VAlign::top, {0, hourY(hour)})->setTag(hour);
+        addCaption(grid, format("%d:00", hour), {font::regular, 21, color::secondary}, VAlign::top, {0, hourY(hour)})
+            ->setTag(hour);
     }
+}
+
+void pushGrid(RefreshListView& list, Panel* grid) {
+    list.pushBackCustomItem(grid);
+    list.pushBackCustomItem(Panel::create({grid->width(), stateBarHeight}));
 }
 
 }  // namespace calendar

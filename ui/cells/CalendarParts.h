@@ -6,6 +6,8 @@
 #include "base/Json.h"
 #include "ui/Widgets.h"
 
+class RefreshListView;
+
 /// What the two week calendars have in common: square cells in a column of hours and seven columns of days.
 namespace calendar {
 
@@ -17,6 +19,8 @@ inline constexpr int halfHourCount = 2 * hourCount;
 /// Between two cells.
 inline constexpr float gap = 6;
 inline constexpr float headerHeight = 100;
+/// The bar with the week's counts, which lies over the grid.
+inline constexpr float stateBarHeight = 52;
 
 /// The side of a cell together with its gap.
 float pitch();
@@ -49,5 +53,7 @@ Panel* addHeader(Node* parent);
 void showWeek(Panel* header, const Week& week);
 /// Each is tagged with its hour.
 void addHourLabels(Node* grid);
+/// With room below it, so that the last hour can be scrolled clear of the state bar.
+void pushGrid(RefreshListView& list, Panel* grid);
 
 }  // namespace calendar

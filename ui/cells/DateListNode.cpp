@@ -54,8 +54,9 @@ void DateListNode::addList() {
     list_->setSize({width(), height() - headerHeight});
     list_->setBounceEnabled(true);
     list_->setLoadingColor({3, 244, 138});
-    list_->addEventListener([this](RefreshListView*, RefreshListView::EventType event, RefreshDirection direction, const Touch*) { selectedRefreshItemEvent(event, direction); });
-    list_->pushBackCustomItem(makeGrid(pitch()));
+    list_->addEventListener([this](RefreshListView*, RefreshListView::EventType event, RefreshDirection direction,
+                                   const Touch*) { selectedRefreshItemEvent(event, direction); });
+    pushGrid(*list_, makeGrid(pitch()));
     addHourLabels(grid_);
 }
 
@@ -74,7 +75,9 @@ void DateListNode::updateLeftClass() {
 }
 
 void DateListNode::requestList() {
-    ZR::getInstance()->get_course_list(0, CourseFilter_all, 1, 0, 1, 0, 0, 0, onSuccess([this](json::View data) { parseCourseList(data); }), this, true, CoursePeriod_week, weekOffset_);
+    ZR::getInstance()->get_course_list(0, CourseFilter_all, 1, 0, 1, 0, 0, 0,
+                                       onSuccess([this](json::View data) { parseCourseList(data); }), this, true,
+                                       CoursePeriod_week, weekOffset_);
 }
 
 void DateListNode::parseCourseList(json::View data) {
@@ -96,7 +99,10 @@ void DateListNode::addBlocks(int column, std::span<const StudentClassItem> class
         const bool finished = course.course_status == CourseStatus_finished;
         bookedCount_ += booked;
         finishedCount_ += finished;
-        const BlockLook look = finished ? finishedLook : !booked ? BlockLook{"", color::black} : course.course_movement_number > 0 ? preparedLook : unplannedLook;
+        const BlockLook look = finished                            ? finishedLook
+                               : !booked                           ? BlockLook{"", color::black}
+                               : course.course_movement_number > 0 ? preparedLook
+                                                                   : unplannedLook;
 
         const int endMinute = std::max(course.end_minute, course.begin_minute + halfHour);
         const int length = (endMinute - course.begin_minute) / halfHour;
@@ -104,7 +110,8 @@ void DateListNode::addBlocks(int column, std::span<const StudentClassItem> class
         Button* block = addBlock(column, (halfHourCount - end) * halfRow + gap, length * halfRow - gap, look,
                                  [course, known = booked || finished] { return known && openBlock(course); });
         const bool byName = course.need_device == NeedDevice_required;
-        addBlockText(block, byName ? course.course_student_list.front().student_nickname : course.course_type_name, VAlign::center);
+        addBlockText(block, byName ? course.course_student_list.front().student_nickname : course.course_type_name,
+                     VAlign::center);
     }
 }
 
@@ -127,7 +134,8 @@ bool DateListNode::book(const std::string& date, int hour) {
     selectedDate_ = date;
     pickerBlocker_->setVisible(true);
     constexpr int anHourLater = 1;
-    logic().showMultListPicker(begins, ends, notice::updateClassItemTime, 100, 100, 2 * (hour - firstHour), anHourLater, "-", 1);
+    logic().showMultListPicker(begins, ends, notice::updateClassItemTime, 100, 100, 2 * (hour - firstHour), anHourLater,
+                               "-", 1);
     return false;
 }
 

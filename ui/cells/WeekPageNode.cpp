@@ -19,7 +19,7 @@ constexpr int cellTag(int column, int hour) {
 }  // namespace
 
 bool WeekPageNode::init() {
-    observe(notice::updateOpenClicked, [this] { openGuard_ = false; });
+    observe(notice::updateOpenClicked, [this] { openClicked(); });
     observe(notice::classFinished, [this] { updateLeftClass(); });
     return true;
 }
@@ -40,7 +40,8 @@ Panel* WeekPageNode::makeGrid(float left) {
     grid_ = Panel::create({left + dayCount * pitch(), gridHeight()});
     for (int column = 1; column <= dayCount; ++column) {
         for (int hour = firstHour; hour < firstHour + hourCount; ++hour) {
-            Button* cell = addTile(grid_, column, hourY(hour), cellSize().height, [=, this] { return beginBooking(column, hour); });
+            Button* cell = addTile(grid_, column, hourY(hour), cellSize().height,
+                                   [=, this] { return beginBooking(column, hour); });
             cell->setName("addClass");
             cell->setTag(cellTag(column, hour));
             cell->setColor(freeTint);
@@ -51,7 +52,10 @@ Panel* WeekPageNode::makeGrid(float left) {
 }
 
 Button* WeekPageNode::addTile(Node* parent, int column, float y, float height, std::function<bool()> open) {
-    Button* tile = ui::addButton(parent, {.picture = "white_btn.png", .size = Size(cellSize().width, height), .anchor = anchor::bottomLeft, .position = {left_ + (column - 1) * pitch(), y}});
+    Button* tile = ui::addButton(parent, {.picture = "white_btn.png",
+                                          .size = Size(cellSize().width, height),
+                                          .anchor = anchor::bottomLeft,
+                                          .position = {left_ + (column - 1) * pitch(), y}});
     tile->onTap(guarded([this, open] {
         if (!openGuard_) openGuard_ = open();
     }));
@@ -90,7 +94,8 @@ void WeekPageNode::rebuild() {
     blocks_->removeAllChildren();
     for (int column = 1; column <= dayCount; ++column) {
         const Color tint = week_.isToday(column) ? todayTint : freeTint;
-        for (int hour = firstHour; hour < firstHour + hourCount; ++hour) grid_->childTagged(cellTag(column, hour))->setColor(tint);
+        for (int hour = firstHour; hour < firstHour + hourCount; ++hour)
+            grid_->childTagged(cellTag(column, hour))->setColor(tint);
 
         const auto day = logic().dayClassMap.find(week_.dayKey(column));
         if (day == logic().dayClassMap.end()) continue;
@@ -109,6 +114,7 @@ bool WeekPageNode::beginBooking(int column, int hour) {
     const int minute = logic().getMinutesWithDate(day.year, day.month, day.day, hour, 0, true);
     logic().editClassData.clearAllData();
     logic().editClassItem.clearAllItem();
-    logic().editClassItem.set_ocourse_bespeak_begin_time(format("%s %02d:%02d", date.c_str(), minute / 60, minute % 60));
+    logic().editClassItem.set_ocourse_bespeak_begin_time(
+        format("%s %02d:%02d", date.c_str(), minute / 60, minute % 60));
     return book(date, hour);
 }

@@ -57,6 +57,7 @@ protected:
 
 private:
     virtual void updateLeftClass() { requestList(); }
+    void openClicked() { openGuard_ = false; }
     Button* addTile(Node* parent, int column, float y, float height, std::function<bool()> open);
     bool beginBooking(int column, int hour);
 
