@@ -10,6 +10,7 @@
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/Text.h"
+#include "base/StringUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Texture.h"
@@ -23,7 +24,10 @@ void write(JsonWriter& writer, int number) {
 }
 
 void write(JsonWriter& writer, const std::string& text) {
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    // Bytes that are not UTF-8 would empty the whole list on its way to Java, not just their own entry.
+    std::u16string units;
+    const std::size_t length = zr::StringUtils::UTF8ToUTF16(text, units) ? text.size() : 0;
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(length));
 }
 
 template <class T>

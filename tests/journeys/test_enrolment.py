@@ -157,6 +157,16 @@ def test_an_employee_joins_in_the_picked_role(coach, server):
     assert coach.screens() == [HOME]
 
 
+def test_a_channel_name_that_is_not_utf8_does_not_spoil_the_picker(coach, server):
+    rows = '[{"source_id": 1, "source_name": "\udcff"}, {"source_id": 2, "source_name": "传单"}]'
+    body = '{"code": 0, "msg": "", "data": {"rows": %s}}' % rows
+    server.answer_next("get_source_list/", body=body.encode(errors="surrogateescape"))
+    coach.open("SettingStudentChannelPop")
+    pick(coach, "channel", "传单")
+    coach.tap("RightButton")
+    assert sent(server, "update_student/")["source_id"] == 2
+
+
 def test_channel_and_register_date_are_changed_one_at_a_time(coach, server):
     open_member(coach, "李娜")
     coach.tap("李娜")
