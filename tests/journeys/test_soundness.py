@@ -32,7 +32,12 @@ def assert_nothing_escaped(app):
 @every_screen
 def test_hostile_replies_to_a_screen(coach, server, demo):
     for seed in range(12 if LONG else 2):
-        coach.open(demo["name"], demo["variant"], settle=False)
+        try:
+            coach.open(demo["name"], demo["variant"], settle=False)
+        except CommandRefused:
+            # The random user may have deleted the class that the demo shows.
+            assert server.requests("del_course/")
+            break
         server.hostile(seed)
         coach.settle()
         coach.background()
