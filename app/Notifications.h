@@ -71,7 +71,7 @@ inline constexpr char updateCoachName[] = "UpdateCoachName";  ///< "id|name"
 inline constexpr char updateCoachGender[] = "UpdateCoachGender";
 inline constexpr char updateCoachBirth[] = "UpdateCoachBirth";
 
-// Observed, but posted by nothing so far.
+// Observed, but no opener has an editor post them so far.
 inline constexpr char updateShopName[] = "UpdateShopName";            ///< "shop id|name"
 inline constexpr char updateShopAddress[] = "UpdateShopAddress";      ///< "shop id|address"
 inline constexpr char updateShopTelephone[] = "UpdateShopTelephone";  ///< "shop id|phone"

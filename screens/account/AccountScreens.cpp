@@ -1,13 +1,12 @@
 #include "screens/Screens.h"
-#include "screens/account/ShopCourseListPop.h"
 #include "screens/account/AccountManagerPop.h"
 #include "screens/account/AccountManagerSecondPop.h"
 #include "screens/account/AddQRcodePop.h"
 #include "screens/account/AddShopPop.h"
 #include "screens/account/ChangeCallphoneNumPop.h"
 #include "screens/account/ChangePasswordPop.h"
-#include "screens/account/CoachInfoPop.h"
 #include "screens/account/CoachInfoLayer.h"
+#include "screens/account/CoachInfoPop.h"
 #include "screens/account/EmployeeListMgrLayer.h"
 #include "screens/account/HomeLayer.h"
 #include "screens/account/LoadShopLayer.h"
@@ -18,9 +17,11 @@
 #include "screens/account/SettingCoachBirthPop.h"
 #include "screens/account/SettingCoachNamePop.h"
 #include "screens/account/SettingCoachSexPop.h"
-#include "screens/account/ShopListPop.h"
 #include "screens/account/ShopCoachInfoPop.h"
 #include "screens/account/ShopCourseListPop.h"
+#include "screens/account/ShopDetailPop.h"
+#include "screens/account/ShopListPop.h"
+#include "screens/account/ShopMasterListPop.h"
 
 ScreenTable accountScreens() {
     // clang-format off
@@ -45,7 +46,10 @@ ScreenTable accountScreens() {
         screen<SettingCoachBirthPop>(),
         screen<SettingCoachNamePop>(),
         screen<SettingCoachSexPop>(),
+        screen<ShopCourseListPop>(),
+        screen<ShopDetailPop>(),
         screen<ShopListPop>(),
+        screen<ShopMasterListPop>(),
     };
     // clang-format on
 }

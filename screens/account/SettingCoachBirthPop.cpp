@@ -25,7 +25,7 @@ void SettingCoachBirthPop::showBirthday(const std::string& date) {
 }
 
 void SettingCoachBirthPop::touchEvent(Node* sender, TouchPhase phase) {
-    ProfileEditorLayer::touchEvent(sender, phase);
+    ValueEditorLayer::touchEvent(sender, phase);
     if (ui::tappedName(sender, phase) == "birth") pickBirthday();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/account/ProfileEditorLayer.h"
+#include "ui/ValueEditorLayer.h"
 
 /// Edits the user's birthday with the date picker.
-class SettingCoachBirthPop : public ProfileEditorLayer {
+class SettingCoachBirthPop : public ValueEditorLayer {
 public:
     static constexpr LayerPop number = LayerPop_SettingCoachBirthPop;
     static SettingCoachBirthPop* create() { return engine::create<SettingCoachBirthPop>(); }

@@ -37,7 +37,7 @@ void SettingCoachNamePop::editBoxTextChanged(EditBox*, const std::string& text) 
 }
 
 void SettingCoachNamePop::touchEvent(Node* sender, TouchPhase phase) {
-    ProfileEditorLayer::touchEvent(sender, phase);
+    ValueEditorLayer::touchEvent(sender, phase);
     if (ui::tappedName(sender, phase) != "DeleteTextBtn") return;
     field_->setEditTextValue("");
     field_->setDeleteBtnVisible(false);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/account/ProfileEditorLayer.h"
+#include "ui/ValueEditorLayer.h"
 
 /// Edits the user's nickname or a shop's name.
-class SettingCoachNamePop : public ProfileEditorLayer, public engine::EditBoxDelegate {
+class SettingCoachNamePop : public ValueEditorLayer, public engine::EditBoxDelegate {
 public:
     static constexpr LayerPop number = LayerPop_SettingCoachNamePop;
     static SettingCoachNamePop* create() { return engine::create<SettingCoachNamePop>(); }

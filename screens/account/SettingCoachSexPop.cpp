@@ -22,7 +22,7 @@ AutoTextField* SettingCoachSexPop::addChoice(const std::string& name, const std:
 }
 
 void SettingCoachSexPop::touchEvent(Node* sender, TouchPhase phase) {
-    ProfileEditorLayer::touchEvent(sender, phase);
+    ValueEditorLayer::touchEvent(sender, phase);
     const std::string name = ui::tappedName(sender, phase);
     if (name == "SexBoy") choose(male_);
     if (name == "SexGirl") choose(female_);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/account/ProfileEditorLayer.h"
+#include "ui/ValueEditorLayer.h"
 
 /// Edits the user's sex.
-class SettingCoachSexPop : public ProfileEditorLayer {
+class SettingCoachSexPop : public ValueEditorLayer {
 public:
     static constexpr LayerPop number = LayerPop_SettingCoachSexPop;
     static SettingCoachSexPop* create() { return engine::create<SettingCoachSexPop>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Text.h"
+#include "ui/SimpleSettingsItemNode.h"
 
 bool ShopPageLayer::init() {
     if (!ListLayer::init()) return false;
@@ -13,6 +14,16 @@ bool ShopPageLayer::init() {
 
 void ShopPageLayer::touchEvent(Node* sender, TouchPhase phase) {
     if (ui::tappedName(sender, phase) == backButtonName) close();
+}
+
+Widget* ShopPageLayer::settingsRow(const std::string& name, int tag, const std::string& title, const std::string& value,
+                                   bool arrow) {
+    auto* row = RowNode::create<SimpleSettingsItemNode>("input_white_bg.png", {width(), rowHeight});
+    row->setTag(tag);
+    row->setButtonTouchName(name);
+    row->addButtonTouchEventListener(touchHandler());
+    row->setTitleValueMap({title}, {value}, arrow);
+    return row;
 }
 
 Node* ShopPageLayer::addFiller(RefreshListView& list, const std::string& picture) {

@@ -12,6 +12,9 @@ public:
 protected:
     static constexpr float rowHeight = 112;
 
+    /// A row whose button has the name; the row has the tag.
+    Widget* settingsRow(const std::string& name, int tag, const std::string& title, const std::string& value,
+                        bool arrow);
     /// Ends the list with a blank item that takes the room which its rows leave.
     Node* addFiller(RefreshListView& list, const std::string& picture);
     /// A picture over its title, in the middle of the filler.

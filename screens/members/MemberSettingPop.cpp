@@ -1,19 +1,13 @@
 #include "screens/members/MemberSettingPop.h"
 
 #include "screens/Screen.h"
-#include "ui/AutoTextField.h"
 
 bool MemberSettingPop::initPop(const std::string& title, const std::string& buttonName) {
     if (!BaseLayer::init()) return false;
-    addEditorBar(title);
-    loadPop();
-
-    const Vec2 top = ui::addRule(this, {width() / 2, getTopY() - 26})->position();
-    valueField_ = addChild(AutoTextField::create(AutoTextFieldType::valueButton, width(), 26));
-    valueField_->setPosition(top - Vec2(0, valueField_->height() / 2));
+    addFrame(title);
+    valueField_ = addRow(AutoTextFieldType::valueButton, width());
     valueField_->setValueCallback(buttonName, touchHandler());
     buttonName_ = buttonName;
-    ui::addRule(this, top - Vec2(0, valueField_->height()));
     return true;
 }
 
@@ -32,17 +26,11 @@ void MemberSettingPop::showPicked(const std::string& text) {
 }
 
 void MemberSettingPop::touchEvent(Node* sender, TouchPhase phase) {
-    const std::string name = ui::tappedName(sender, phase);
-    if (name == backButtonName) close();
-    if (name == buttonName_) openPicker();
-    if (name == "RightButton" && !saving_.isPending()) save();
+    ValueEditorLayer::touchEvent(sender, phase);
+    if (ui::tappedName(sender, phase) == buttonName_) openPicker();
 }
 
 void MemberSettingPop::update(int sourceId, const std::string& registerDate, const char* announcement) {
-    const auto onSaved = onSuccess([this, announcement] {
-        layers().addTips("修改成功");
-        post(announcement, value());
-        close();
-    });
-    api().update_student(studentId_, "", Sex_unknown, "", sourceId, registerDate, saving_.track(onSaved), this, true);
+    api().update_student(studentId_, "", Sex_unknown, "", sourceId, registerDate, onSaved(announcement, value()), this,
+                         true);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/BaseLayer.h"
-#include "ui/PendingRequest.h"
+#include "ui/ValueEditorLayer.h"
 
 /// The base of the pops that change one picked value of a member's record.
-class MemberSettingPop : public BaseLayer {
+class MemberSettingPop : public ValueEditorLayer {
 public:
     void touchEvent(Node* sender, TouchPhase phase) override;
 
@@ -16,7 +15,6 @@ protected:
     void showPicked(const std::string& text);
 
     virtual void openPicker() = 0;
-    virtual void save() = 0;
     /// After the save, the notification `announcement` carries the value.
     void update(int sourceId, const std::string& registerDate, const char* announcement);
 
@@ -24,5 +22,4 @@ private:
     AutoTextField* valueField_ = nullptr;
     std::string buttonName_;
     int studentId_ = 0;
-    PendingRequest saving_;
 };

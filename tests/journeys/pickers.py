@@ -3,6 +3,7 @@
 import json
 
 BIRTH_PICKER, LIST_PICKER, COLUMN_PICKER, DATE_ANSWER = 103, 104, 105, 10001
+REGION_ANSWER = 10002
 CANCELLED = 6
 
 
@@ -37,3 +38,8 @@ def pick_date(app, target, date):
     params = open_picker(app, target, BIRTH_PICKER)
     app.java(DATE_ANSWER, {"msgName": params["msgName"], "date": date})
     return params
+
+
+def pick_region(app, region):
+    app.tap("address_picker", settle=False)
+    app.java(REGION_ANSWER, region)

@@ -6,8 +6,11 @@ import time
 from contextlib import contextmanager
 
 import pytest
+from account import SHOP_FIELDS
 from calendars import ONE_TO_ONE, UNPLANNED, cell, day_caption, demo_day, pick_slot
 from live_class import EXERCISE, REST, STRAP, FromJava, report_strap, uploaded
+from pickers import pick_date, pick_region
+from PIL import Image
 from window import PATIENCE, Display, Mouse
 
 from tools.devserver.control import DevServer
@@ -132,3 +135,42 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
     [sent] = server.wait_for("add_course/", timeout=PATIENCE)
     assert (sent["begin_time"], sent["end_time"]) == (f"{day} 08:30:00", f"{day} 10:00:00")
     mouse.see(UNPLANNED)
+
+
+def use_dialog(mouse, opener, *points):
+    """Clicks the opener in the window alone, and then these fractions of the dialog that it brings."""
+    mouse.press(*centre(mouse.see(opener)))
+    dialog = mouse.display.wait_for_window("JavaBridge")
+    for across, down in points:
+        time.sleep(1)
+        mouse.display.click(dialog, across, down)
+
+
+def test_avatar_and_birthday_are_chosen_in_the_desktop_dialogs(mouse, rehearsal, server, display, tmp_path):
+    Image.new("RGB", (900, 900), "red").save(tmp_path / "me.png")
+    birthday = server.call("get_user_info/")["birthday"]
+    mouse.click("我的", "userData")
+    use_dialog(mouse, "头像", (0.6, 0.66))
+    display.do("sleep", 1, "type", f"{tmp_path}/me.png\n")
+    server.wait_for("upload_avatar/", timeout=PATIENCE)
+
+    # Two rows above the chosen year.
+    mouse.click("生日")
+    use_dialog(mouse, birthday, (0.2, 0.3), (0.75, 0.92))
+    pick_date(rehearsal, "birth", birthday)
+    mouse.click("完成")
+    [sent] = server.wait_for("update_user/", timeout=PATIENCE)
+    assert int(sent["birthday"][:4]) == int(birthday[:4]) - 2
+
+
+def test_shop_is_added_with_the_region_picker(mouse, rehearsal, server, display):
+    mouse.click("我的", "我的店铺", "add_shop")
+    use_dialog(mouse, "选择场馆所在地区", (0.2, 0.4), (0.75, 0.92))
+    pick_region(rehearsal, "重庆市-重庆市-渝中区")
+    mouse.see("重庆市-重庆市-渝中区")
+    for field in SHOP_FIELDS:
+        mouse.press(*centre(mouse.see(field)))
+        display.do("sleep", 1, "type", "88\n")
+    mouse.press(*centre(mouse.see("保存")))
+    [sent] = server.wait_for("add_shop/", timeout=PATIENCE)
+    assert (sent["province"], sent["district"], sent["shop_name"]) == ("重庆市", "渝中区", "88")

@@ -7,7 +7,9 @@
 #include "screens/account/CoachInfoPop.h"
 #include "screens/account/CurrentUser.h"
 #include "screens/account/SettingCoachNamePop.h"
+#include "screens/account/ShopDetailPop.h"
 #include "screens/account/ShopListPop.h"
+#include "screens/account/ShopMasterListPop.h"
 #include "screens/account/SystemPop.h"
 #include "tools/drive/Demo.h"
 
@@ -30,9 +32,23 @@ void openColleague() {
     show<CoachInfoPop>().setCoachItem(colleague, UserType_coach, CoachInfoPop::Mode::plain, false, false);
 }
 
+void openManager() {
+    loadShops();
+    auto& profile = show<CoachInfoPop>();
+    profile.setShopId(shopId);
+    profile.setCoachItem({.coach_id = 2, .nickname = "林晓雯", .sex = Sex_female}, UserType_manager,
+                         CoachInfoPop::Mode::shopManager, true, true);
+}
+
 void openNicknameEditor() {
     show<SettingCoachNamePop>().setEditType(0, SettingCoachNamePop::Type::nickname, ZR::getInstance()->getNickname(),
                                             "请输入姓名", notice::updateCoachName, "更改姓名");
+}
+
+template <class Page>
+void openShopPage() {
+    loadShops();
+    show<Page>().setShopId(shopId);
 }
 
 /// The editors of a shop report to the pages below them.
@@ -40,6 +56,7 @@ template <class Editor>
 Editor& showAboveShopPages() {
     loadShops();
     show<ShopListPop>();
+    show<ShopDetailPop>().setShopId(shopId);
     return show<Editor>();
 }
 
@@ -78,6 +95,7 @@ const Area profile{
     {DEMO_SCREEN(ChangePasswordPop)},
     {DEMO_SCREEN(CoachInfoPop), "", [] { openOwnProfile(UserType_coach); }},
     {DEMO_SCREEN(CoachInfoPop), "colleague", openColleague},
+    {DEMO_SCREEN(CoachInfoPop), "manager", openManager},
     {DEMO_SCREEN(HomeLayer), "me", openMeTab},
     {DEMO_SCREEN(LoadShopLayer), "firstShop", openFirstShop},
     {DEMO_SCREEN(RegistLayer)},
@@ -86,7 +104,9 @@ const Area profile{
     {DEMO_SCREEN(SettingCoachNamePop), "", openNicknameEditor},
     {DEMO_SCREEN(SettingCoachNamePop), "shop", openShopNameEditor},
     {DEMO_SCREEN(SettingCoachSexPop)},
+    {DEMO_SCREEN(ShopDetailPop), "", openShopPage<ShopDetailPop>},
     {DEMO_SCREEN(ShopListPop)},
+    {DEMO_SCREEN(ShopMasterListPop), "", openShopPage<ShopMasterListPop>},
     sheet("ClassModelPop", [](Sheet& page) { page.addChild(ClassModelPop::create()); }),
     sheet("SystemPop", [](Sheet& page) { page.addChild(SystemPop::create()); }),
 };

@@ -40,10 +40,13 @@ final class AddressPicker {
         content.add(columns, BorderLayout.NORTH);
         content.add(new JLabel("也可直接输入："), BorderLayout.WEST);
         content.add(result);
-        if (Dialogs.choose("选择地区", content, "确定") == Dialogs.CANCELLED || result.getText().isBlank()) {
-            return Answer.CANCELLED;
+        while (Dialogs.choose("选择地区", content, "确定") != Dialogs.CANCELLED && !result.getText().isBlank()) {
+            String region = result.getText().strip();
+            // The app would show a region of any other form, but save the shop without it.
+            if (region.matches("[^-]+-[^-]+-[^-]+")) return new Answer(ToNative.ADDRESS_PICKER_RESULT, region);
+            Dialogs.tell("请按“省-市-区”的格式填写。");
         }
-        return new Answer(ToNative.ADDRESS_PICKER_RESULT, result.getText().strip());
+        return Answer.CANCELLED;
     }
 
     /** Each line of the table is a province, one of its cities, and districts of that city. */

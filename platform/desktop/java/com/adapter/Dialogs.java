@@ -84,6 +84,7 @@ final class Dialogs {
         dialog.add(titleBar(title), BorderLayout.NORTH);
         dialog.add(padded(content), BorderLayout.CENTER);
         dialog.add(padded(buttons), BorderLayout.SOUTH);
+        dialog.getRootPane().setBorder(BorderFactory.createLineBorder(RULE));
         dialog.getRootPane().setDefaultButton((JButton) buttons.getComponent(Math.min(1, confirmations.length)));
         dialog.getRootPane().registerKeyboardAction(event
                 -> dialog.dispose(),

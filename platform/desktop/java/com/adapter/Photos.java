@@ -36,6 +36,7 @@ final class Photos {
     private Optional<String> choose(String title, String fileName) {
         JFileChooser chooser = new JFileChooser(lastFolder);
         chooser.setDialogTitle(title);
+        chooser.setAcceptAllFileFilterUsed(false);
         chooser.setFileFilter(new FileNameExtensionFilter("图片", ImageIO.getReaderFileSuffixes()));
         // The chooser stays on top, as its owner would.
         JDialog owner = new JDialog();

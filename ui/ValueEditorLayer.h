@@ -4,8 +4,8 @@
 #include "ui/BaseLayer.h"
 #include "ui/PendingRequest.h"
 
-/// The frame of the editors of one profile field: "取消" and "完成" above a few rows between hairlines.
-class ProfileEditorLayer : public BaseLayer {
+/// The frame of the editors of one value: "取消" and "完成" above a few rows between hairlines.
+class ValueEditorLayer : public BaseLayer {
 public:
     void touchEvent(Node* sender, TouchPhase phase) override;
 

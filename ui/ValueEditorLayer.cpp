@@ -1,6 +1,6 @@
-#include "screens/account/ProfileEditorLayer.h"
+#include "ui/ValueEditorLayer.h"
 
-#include "screens/Screen.h"
+#include "app/LayerMgr.h"
 
 namespace {
 
@@ -8,14 +8,14 @@ constexpr float margin = 26;
 
 }  // namespace
 
-void ProfileEditorLayer::addFrame(const std::string& title) {
+void ValueEditorLayer::addFrame(const std::string& title) {
     addEditorBar(title);
     loadPop();
     rowsBottom_ = getTopY() - margin;
     ui::addRule(this, {width() / 2, rowsBottom_});
 }
 
-AutoTextField* ProfileEditorLayer::addRow(AutoTextFieldType type, float editWidth) {
+AutoTextField* ValueEditorLayer::addRow(AutoTextFieldType type, float editWidth) {
     auto* row = addChild(AutoTextField::create(type, editWidth, margin));
     row->setPosition({width() / 2, rowsBottom_ - row->height() / 2});
     rowsBottom_ -= row->height();
@@ -23,16 +23,16 @@ AutoTextField* ProfileEditorLayer::addRow(AutoTextFieldType type, float editWidt
     return row;
 }
 
-void ProfileEditorLayer::touchEvent(Node* sender, TouchPhase phase) {
+void ValueEditorLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) close();
     if (name == "RightButton" && !request_.isPending()) save();
 }
 
-ApiCompletionCallback ProfileEditorLayer::onSaved(const std::string& notification, const Payload& payload) {
+ApiCompletionCallback ValueEditorLayer::onSaved(const std::string& notification, const Payload& payload) {
     return request_.track(onSuccess([this, notification, payload] {
         layers().addTips("修改成功");
-        post(notification, payload);
+        engine::post(notification, payload);
         close();
     }));
 }
