@@ -18,13 +18,6 @@ bool contains(const std::vector<int>& ids, int id) {
 
 }  // namespace
 
-bool AddClassItemPop::init() {
-    if (!TrainingItemLayer::init()) return false;
-    const auto& trainings = logic().trainingCatalog.entries;
-    trainings.empty() ? createSecondButtonList({}, {}) : chooseTraining(trainings.front().id);
-    return true;
-}
-
 void AddClassItemPop::chooseTraining(int id) {
     Options sports;
     for (int sportId : entryOf(logic().trainingCatalog, id).sports) {

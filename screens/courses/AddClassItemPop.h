@@ -9,10 +9,10 @@ public:
     static AddClassItemPop* create() { return engine::create<AddClassItemPop>(); }
 
     AddClassItemPop() : TrainingItemLayer(130) {}
-    bool init() override;
 
 private:
     void chooseTraining(int id) override;
     void chooseSport(int id) override;
     void chooseEquipment(int id) override;
+    void showNoTrainings() override { createSecondButtonList({}, {}); }
 };

@@ -5,7 +5,6 @@
 bool AddClassMultItemPop::init() {
     if (!TrainingItemLayer::init()) return false;
     list_->setBounce(true);
-    if (const auto& trainings = logic().trainingCatalog.entries; !trainings.empty()) chooseTraining(trainings.front().id);
     return true;
 }
 

@@ -18,11 +18,15 @@ constexpr float searchRowHeight = 100;
 constexpr char customRowName[] = "custom_form";
 
 auto findPlanned(int movementId) {
-    return std::ranges::find(plan::movements(), std::to_string(movementId), [](const ClassInfoItem& planned) { return planned.values[ClassInfoItem::movementIdPlace]; });
+    return std::ranges::find(plan::movements(), std::to_string(movementId), [](const ClassInfoItem& planned) {
+        return planned.values[ClassInfoItem::movementIdPlace];
+    });
 }
 
 int plannedCount(int trainingId) {
-    return static_cast<int>(std::ranges::count(plan::movements(), std::to_string(trainingId), [](const ClassInfoItem& planned) { return planned.values[ClassInfoItem::trainingIdPlace]; }));
+    return static_cast<int>(std::ranges::count(
+        plan::movements(), std::to_string(trainingId),
+        [](const ClassInfoItem& planned) { return planned.values[ClassInfoItem::trainingIdPlace]; }));
 }
 
 /// Until the plan is saved an id only has to tell its cards apart.
@@ -85,8 +89,10 @@ void AddClassTrainItemPop::addSearchBar() {
 
 void AddClassTrainItemPop::addLists() {
     const float top = getTopY() - searchBarHeight;
-    addList({0, bottomBarHeight, categoryWidth, top - bottomBarHeight}, Pull::none, categoryList)->setBounceEnabled(false);
-    addList({categoryWidth, bottomBarHeight, width() - categoryWidth, top - bottomBarHeight}, Pull::none, movementList)->setVisible(true);
+    addList({0, bottomBarHeight, categoryWidth, top - bottomBarHeight}, Pull::none, categoryList)
+        ->setBounceEnabled(false);
+    addList({categoryWidth, bottomBarHeight, width() - categoryWidth, top - bottomBarHeight}, Pull::none, movementList)
+        ->setVisible(true);
     addList({0, 0, width(), top}, Pull::none, searchList);
 }
 
@@ -131,7 +137,8 @@ void AddClassTrainItemPop::fillMovements(RefreshListView& list) {
     // Newest first, so that a movement that was just added is at hand.
     const auto& movements = logic().movementCatalog.entries;
     for (auto movement = movements.rbegin(); movement != movements.rend(); ++movement) {
-        if (movement->training_id == category_) list.pushBackCustomItem(movementRow(*movement, {list.width(), rowHeight}));
+        if (movement->training_id == category_)
+            list.pushBackCustomItem(movementRow(*movement, {list.width(), rowHeight}));
     }
 }
 
@@ -140,7 +147,8 @@ void AddClassTrainItemPop::fillSearchResults(RefreshListView& list) {
     std::set<int> listed;
     for (const MovementDataItem& movement : logic().movementCatalog.entries) {
         if (movement.movement_name.find(searchText_) == std::string::npos) continue;
-        if (listed.insert(movement.movement_id).second) list.pushBackCustomItem(movementRow(movement, {list.width(), searchRowHeight}));
+        if (listed.insert(movement.movement_id).second)
+            list.pushBackCustomItem(movementRow(movement, {list.width(), searchRowHeight}));
     }
 }
 
@@ -182,6 +190,7 @@ void AddClassTrainItemPop::toggle(AddCourseSubTitleNode& row) {
     const auto movement = std::ranges::find(catalogue, row.getCourseTag(), &MovementDataItem::movement_id);
     if (movement == catalogue.end()) return;
 
+    if (!planBefore_) planBefore_ = plan::movements();
     const auto ticked = findPlanned(movement->movement_id);
     row.setCourseTitleState(ticked == plan::movements().end());
     if (row.getCourseTitleState()) {
@@ -189,7 +198,6 @@ void AddClassTrainItemPop::toggle(AddCourseSubTitleNode& row) {
     } else {
         plan::movements().erase(ticked);
     }
-    modified_ = true;
     showCount();
 }
 
@@ -212,11 +220,11 @@ void AddClassTrainItemPop::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == "search" || name == "cancel") return setSearching(name == "search");
     if (name == "addsuces") return finish();
-    if (name == backButtonName) modified_ ? confirm("确定退出动作编辑吗？", [this] { discardPlan(); }) : close();
+    if (name == backButtonName) planBefore_ ? confirm("确定退出动作编辑吗？", [this] { discardTicks(); }) : close();
 }
 
-void AddClassTrainItemPop::discardPlan() {
-    plan::movements().clear();
+void AddClassTrainItemPop::discardTicks() {
+    plan::movements() = *planBefore_;
     finish();
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "app/model/Courses.h"
 #include "ui/ListLayer.h"
 
 class AddCourseSubTitleNode;
 class AddSearchItemNode;
 
 /// Where a coach ticks the movements of a plan, by category or by search. Each tick changes
-/// `LogicMgr::editClassData` at once. The training catalogue is loaded by whoever opens it.
+/// `LogicMgr::editClassData` at once; leaving without confirming takes the ticks back. The training catalogue is
+/// loaded by whoever opens it.
 class AddClassTrainItemPop : public ListLayer, public engine::EditBoxDelegate {
 public:
     static constexpr LayerPop number = LayerPop_AddClassTrainItemPop;
@@ -37,7 +40,7 @@ private:
     void selectCategory(int trainingId);
     void toggle(AddCourseSubTitleNode& row);
     void setSearching(bool searching);
-    void discardPlan();
+    void discardTicks();
     void finish();
 
     AddSearchItemNode* searchBar_ = nullptr;
@@ -46,5 +49,6 @@ private:
     /// By category: where its list was scrolled to when it was left.
     std::map<int, float> scrollPositions_;
     std::string searchText_;
-    bool modified_ = false;
+    /// The plan as the first tick found it.
+    std::optional<std::vector<ClassInfoItem>> planBefore_;
 };

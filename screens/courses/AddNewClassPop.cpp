@@ -102,6 +102,7 @@ void AddNewClassPop::viewWillAppear() {
 
 void AddNewClassPop::setClassItem(const StudentClassItem& course) {
     course_ = course;
+    plan::setStudents(course.course_student_list);
     if (!course.course_student_list.empty()) {
         students_->setAvatarSet(course.course_student_list, AvatarKind_student);
         students_->setNickname(member::joinedNames(course.course_student_list, 12));

@@ -32,11 +32,13 @@ DateTime beginOr(const BookedTime& time, const char* fallback) {
 }
 
 int latestEnd(const DateTime& begin, int courseId) {
-    return logic().getMaxMinutesWithDate(begin.year, begin.month, begin.day, begin.hour, begin.minute, false, courseId != 0, courseId);
+    return logic().getMaxMinutesWithDate(begin.year, begin.month, begin.day, begin.hour, begin.minute, false,
+                                         courseId != 0, courseId);
 }
 
 void showBeginPicker(const BookedTime& time) {
-    logic().showClassTimePicker(moment(time, earliestBegin), moment(time, time.begin.empty() ? earliestBegin : time.begin),
+    logic().showClassTimePicker(moment(time, earliestBegin),
+                                moment(time, time.begin.empty() ? earliestBegin : time.begin),
                                 moment(time, latestBegin), notice::updateClassTimeBegin, 0);
 }
 
@@ -44,7 +46,8 @@ void showEndPicker(const BookedTime& time) {
     const DateTime begin = beginOr(time, earliestBegin);
     logic().showClassTimePicker(moment(time, clockAt(begin.minuteOfDay() + shortestMinutes)),
                                 moment(time, time.end.empty() ? time.proposedEnd() : time.end),
-                                moment(time, clockAt(latestEnd(begin, time.courseId))), notice::updateClassTimeEnd, endPickerInterval);
+                                moment(time, clockAt(latestEnd(begin, time.courseId))), notice::updateClassTimeEnd,
+                                endPickerInterval);
 }
 
 }  // namespace
@@ -61,9 +64,9 @@ void BookedTime::store() const {
     data.end_text = end;
 }
 
-void BookedTime::storeInSchedule() const {
+void BookedTime::storePicked() const {
     store();
-    if (!date.empty()) applyTo(logic().findStudentClassItem(date, courseId));
+    if (courseId == 0 && !date.empty()) applyTo(logic().editClassItem);
 }
 
 void BookedTime::applyTo(StudentClassItem& course) const {

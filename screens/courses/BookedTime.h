@@ -13,8 +13,9 @@ struct BookedTime {
     static BookedTime edited(int courseId);
     /// Makes these the times of `LogicMgr::editClassData`.
     void store() const;
-    /// Also gives them to the class that `LogicMgr::findStudentClassItem` finds.
-    void storeInSchedule() const;
+    /// Also gives them to the booking under way, if the course is a new one. A booked class keeps its times until the
+    /// server has taken the new ones.
+    void storePicked() const;
     void applyTo(StudentClassItem& course) const;
 
     /// For the button "date", "begin" or "end"; any other name is ignored.
@@ -29,7 +30,7 @@ struct BookedTime {
     std::string beginStamp() const { return date + " " + begin + ":00"; }
     std::string endStamp() const { return date + " " + end + ":00"; }
 
-    int courseId = 0;  ///< 0 for a course that is not saved yet
+    int courseId = 0;   ///< 0 for a course that is not saved yet
     std::string date;   ///< "%Y-%m-%d"
     std::string begin;  ///< "%H:%M"
     std::string end;

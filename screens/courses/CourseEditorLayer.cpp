@@ -35,12 +35,10 @@ bool CourseEditorLayer::isOneToOne() const {
 void CourseEditorLayer::setClassItem(const StudentClassItem& course) {
     course_ = course;
     takeTimes();
-    ClassDataItem& data = logic().editClassData;
-    data.students.clear();
-    for (const StudentItem& student : course_.course_student_list) data.pushStudentDataItemV(student);
+    plan::setStudents(course_.course_student_list);
 
     onCourseSet();
-    saveButton_->setEnabled(!data.students.empty());
+    saveButton_->setEnabled(!course_.course_student_list.empty());
     reloadList();
     if (hasStudents() && course_.course_id > 0) loadStudentInfo();
 }
@@ -152,7 +150,7 @@ void CourseEditorLayer::onAdded(json::View data, const BookedTime& time) {
 }
 
 void CourseEditorLayer::onUpdated(const BookedTime& time) {
-    time.storeInSchedule();
+    time.applyTo(logic().findStudentClassItem(time.date, course_.course_id));
     if (dropStartPop()) logic().disconnectDevice();
     finishSaving();
 }

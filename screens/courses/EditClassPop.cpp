@@ -31,14 +31,21 @@ bool EditClassPop::init() {
     addList(contentFrame(saveButton_->height() + 2 * margin));
     setClassItem({});
     time_.observePickers(*this, [this] {
-        time_.storeInSchedule();
+        time_.storePicked();
         markModified();
     });
     return true;
 }
 
 Button* EditClassPop::addButton(const std::string& name, const std::string& picture, const std::string& title) {
-    return ui::addButton(this, {.name = name, .picture = picture, .title = title, .style = {font::standard, 32, color::white}, .anchor = anchor::bottomLeft, .position = {0, margin}}, touchHandler());
+    return ui::addButton(this,
+                         {.name = name,
+                          .picture = picture,
+                          .title = title,
+                          .style = {font::standard, 32, color::white},
+                          .anchor = anchor::bottomLeft,
+                          .position = {0, margin}},
+                         touchHandler());
 }
 
 void EditClassPop::onCourseSet() {
@@ -68,7 +75,7 @@ void EditClassPop::save() {
 // Rows
 
 void EditClassPop::fillList(RefreshListView& list) {
-    list.pushBackCustomItem(hasStudents() ? makeHeader() : makeCourseChoice());
+    list.pushBackCustomItem(hasStudents() ? makeHeader() : selectUserInfo());
     list.pushBackCustomItem(makeTimeBlock());
     list.pushBackCustomItem(makePlanTitle());
     if (plan::movements().empty()) list.pushBackCustomItem(makeFirstMovementButton());
@@ -80,8 +87,15 @@ void EditClassPop::fillList(RefreshListView& list) {
     }
 }
 
-Button* EditClassPop::addCaptionRow(Panel& block, float top, float height, const std::string& name, const std::string& caption) {
-    auto* row = ui::addButton(&block, {.name = name, .picture = whiteGround, .size = Size(width(), height), .anchor = anchor::topLeft, .position = {0, top}}, touchHandler());
+Button* EditClassPop::addCaptionRow(Panel& block, float top, float height, const std::string& name,
+                                    const std::string& caption) {
+    auto* row = ui::addButton(&block,
+                              {.name = name,
+                               .picture = whiteGround,
+                               .size = Size(width(), height),
+                               .anchor = anchor::topLeft,
+                               .position = {0, top}},
+                              touchHandler());
     ui::addLabel(row, caption, {font::regular, 28, color::text}, anchor::middleLeft, {margin, height / 2});
     ui::addImage(row, "mini_line.png", anchor::bottomLeft, {});
     return row;
@@ -92,13 +106,14 @@ Panel* EditClassPop::makeHeader() {
     header->setName("selectUser");
     addCaptionRow(*header, header->height(), rowHeight, {}, course().course_name);
     Button* students = addCaptionRow(*header, header->height() - rowHeight, rowHeight, "student", "上课学员");
-    ui::addLabel(students, member::joinedNames(course().course_student_list, 10), heading(32), anchor::middleRight, {width() - 2 * margin, rowHeight / 2});
+    ui::addLabel(students, member::joinedNames(course().course_student_list, 10), heading(32), anchor::middleRight,
+                 {width() - 2 * margin, rowHeight / 2});
     addArrow(students);
     if (offersLastCourse()) addArrow(addCaptionRow(*header, rowHeight, rowHeight, "lastCourse", "上节课程记录"));
     return header;
 }
 
-Panel* EditClassPop::makeCourseChoice() {
+Panel* EditClassPop::selectUserInfo() {
     auto* choice = Panel::create({width(), 140});
     choice->setName("selectUser");
     addCaptionRow(*choice, choice->height(), choice->height(), "select", "选择上课课程");
@@ -112,9 +127,11 @@ Panel* EditClassPop::makeTimeBlock() {
     block->setSize({width(), 2 * band + 300});
     ui::addStretchedImage(block, whiteGround, block->size(), anchor::bottomLeft, {}, -1);
     ui::addImage(block, bandPicture, anchor::topLeft, {0, block->height()});
-    const Label* title = ui::addLabel(block, "课程时间", heading(), anchor::topLeft, {margin, block->height() - band - gap});
+    const Label* title =
+        ui::addLabel(block, "课程时间", heading(), anchor::topLeft, {margin, block->height() - band - gap});
 
-    const auto addField = [&](AutoTextFieldType type, const char* name, const char* prompt, const std::string& value, float x, float top) {
+    const auto addField = [&](AutoTextFieldType type, const char* name, const char* prompt, const std::string& value,
+                              float x, float top) {
         AutoTextField* field = plan::pickerField(prompt, name, touchHandler(), type);
         if (!value.empty()) field->setValue(value, true, false);
         return ui::place(block, field, {x, top - field->height() / 2});
@@ -130,7 +147,9 @@ Panel* EditClassPop::makeTimeBlock() {
 
 Panel* EditClassPop::makePlanTitle() {
     auto* row = Panel::create();
-    auto* button = ui::addButton(row, {.name = "create", .picture = whiteGround, .size = Size(width(), 0), .anchor = anchor::bottomLeft}, touchHandler());
+    auto* button = ui::addButton(
+        row, {.name = "create", .picture = whiteGround, .size = Size(width(), 0), .anchor = anchor::bottomLeft},
+        touchHandler());
     row->setSize(button->size());
     ui::addLabel(button, "课程内容", heading(), anchor::middleLeft, {margin, button->height() / 2});
     ui::addLabel(button, "+", heading(50), anchor::middleRight, {width() - margin, button->height() / 2});
@@ -139,6 +158,12 @@ Panel* EditClassPop::makePlanTitle() {
 
 Panel* EditClassPop::makeFirstMovementButton() {
     auto* row = Panel::create({width(), 184});
-    ui::addButton(row, {.name = "create", .picture = "add_new_item.png", .title = "添加动作", .style = {font::standard, 32, member::green}, .position = row->center()}, touchHandler());
+    ui::addButton(row,
+                  {.name = "create",
+                   .picture = "add_new_item.png",
+                   .title = "添加动作",
+                   .style = {font::standard, 32, member::green},
+                   .position = row->center()},
+                  touchHandler());
     return row;
 }

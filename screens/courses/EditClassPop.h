@@ -20,7 +20,8 @@ private:
     void fillList(RefreshListView& list) override;
 
     Panel* makeHeader();
-    Panel* makeCourseChoice();
+    /// Stands in for the header until a course and its students are chosen.
+    Panel* selectUserInfo();
     Panel* makeTimeBlock();
     Panel* makePlanTitle();
     Panel* makeFirstMovementButton();

@@ -45,7 +45,7 @@ void EditCourseTimePop::touchEvent(Node* sender, TouchPhase phase) {
 }
 
 void EditCourseTimePop::save() {
-    time_.storeInSchedule();
+    time_.storePicked();
     close();
     post(notice::updateCourseTime);
 }

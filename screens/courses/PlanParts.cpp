@@ -19,6 +19,12 @@ bool removeMovement(int courseMovementId) {
     return true;
 }
 
+void setStudents(const std::vector<StudentItem>& students) {
+    ClassDataItem& data = logic().editClassData;
+    data.students.clear();
+    for (const StudentItem& student : students) data.pushStudentDataItemV(student);
+}
+
 Seats seats() {
     Seats seats;
     for (const StudentItem& student : logic().editClassData.students) {

@@ -16,6 +16,8 @@ std::vector<ClassInfoItem>& movements();
 /// Removes the first movement with the id, and says whether there was one.
 bool removeMovement(int courseMovementId);
 
+void setStudents(const std::vector<StudentItem>& students);
+
 /// The students of the edited class and the packages that pay for them, as the server takes them.
 struct Seats {
     std::vector<int> studentIds;

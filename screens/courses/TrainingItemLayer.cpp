@@ -37,6 +37,10 @@ TextStyle plain(float size) {
     return {font::regular, size, color::text};
 }
 
+float buttonWidth(float gridWidth) {
+    return (gridWidth - (gridColumns + 1) * margin) / gridColumns;
+}
+
 }  // namespace
 
 bool TrainingItemLayer::init() {
@@ -50,8 +54,7 @@ bool TrainingItemLayer::init() {
     list_ = ui::place(this, engine::ListView::create({width(), getTopY() - bottom}, engine::ListView::Axis::vertical),
                       {0, bottom});
     list_->setItemMargin(margin);
-    trainings_.options = optionsOf(logic().trainingCatalog.entries);
-    reloadList();
+    loadClassItem();
 
     for (ValueKind kind : {movement, amount, repetitions, intensity}) {
         observe(valueLooks[kind].message, [this, kind](const Payload& answer) { takeAnswer(kind, answer); });
@@ -71,6 +74,12 @@ void TrainingItemLayer::touchEvent(Node* sender, TouchPhase phase) {
 }
 
 // The cascade
+
+void TrainingItemLayer::createTopButtonList() {
+    trainings_ = {optionsOf(logic().trainingCatalog.entries)};
+    reloadList();
+    trainings_.options.empty() ? showNoTrainings() : chooseTraining(trainings_.options.front().id);
+}
 
 void TrainingItemLayer::createSecondButtonList(std::optional<int> training, Options sports) {
     trainings_.chosen = training;
@@ -161,28 +170,31 @@ void TrainingItemLayer::reloadList() {
     list_->setOffset(offset);
 }
 
+void TrainingItemLayer::addGridButton(Panel& grid, const Option& option, const std::string& name, Vec2 corner,
+                                      bool chosen) {
+    auto* button = ui::addButton(&grid,
+                                 {.name = name,
+                                  .picture = "beike_normal.png",
+                                  .disabled = "beike_select.png",
+                                  .size = Size(buttonWidth(width()), 0),
+                                  .title = option.name,
+                                  .style = {font::regular, 26, chosen ? color::white : color::secondary},
+                                  .anchor = anchor::topRight,
+                                  .position = corner},
+                                 touchHandler());
+    button->setTag(option.id);
+    button->setEnabled(!chosen);
+}
+
 Panel* TrainingItemLayer::makeGrid(const Grid& grid, const std::string& name, float headHeight) {
     const int count = static_cast<int>(grid.options.size());
-    const float buttonWidth = (width() - (gridColumns + 1) * margin) / gridColumns;
     const float rowHeight = ImageView::create("beike_normal.png")->height() + margin;
     auto* panel = Panel::create({width(), (count + gridColumns - 1) / gridColumns * rowHeight + headHeight});
     for (int i = 0; i < count; ++i) {
         const Option& option = grid.options[i];
-        const bool chosen = option.id == grid.chosen;
-        const Vec2 corner{(buttonWidth + margin) * (i % gridColumns + 1),
+        const Vec2 corner{(buttonWidth(width()) + margin) * (i % gridColumns + 1),
                           panel->height() - headHeight - margin / 2 - i / gridColumns * rowHeight};
-        auto* button = ui::addButton(panel,
-                                     {.name = name,
-                                      .picture = "beike_normal.png",
-                                      .disabled = "beike_select.png",
-                                      .size = Size(buttonWidth, 0),
-                                      .title = option.name,
-                                      .style = {font::regular, 26, chosen ? color::white : color::muted},
-                                      .anchor = anchor::topRight,
-                                      .position = corner},
-                                     touchHandler());
-        button->setTag(option.id);
-        button->setEnabled(!chosen);
+        addGridButton(*panel, option, name, corner, option.id == grid.chosen);
     }
     return panel;
 }

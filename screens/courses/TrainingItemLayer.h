@@ -14,6 +14,8 @@ class TrainingItemLayer : public BaseLayer {
 public:
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;
+    /// Offers the trainings of the catalogue as it is now, and chooses the first.
+    void loadClassItem() { createTopButtonList(); }
 
 protected:
     struct Option {
@@ -36,6 +38,8 @@ protected:
     virtual void chooseTraining(int id) = 0;
     virtual void chooseSport(int id) = 0;
     virtual void chooseEquipment(int id) = 0;
+    /// In place of the first choice when the catalogue is empty.
+    virtual void showNoTrainings() {}
 
     /// Without a training only the placeholders show.
     void createSecondButtonList(std::optional<int> training, Options sports);
@@ -61,11 +65,13 @@ private:
     };
     enum ValueKind { movement, amount, repetitions, intensity, valueKindCount };
 
+    void createTopButtonList();
     void proposeValues(const std::vector<MovementDataItem>& movements, Options levels);
     void showListPicker(ValueKind kind) const;
     void takeAnswer(ValueKind kind, const Payload& answer);
 
     void reloadList();
+    void addGridButton(Panel& grid, const Option& option, const std::string& name, Vec2 corner, bool chosen);
     Panel* makeGrid(const Grid& grid, const std::string& name, float headHeight);
     Panel* makeTrainingGrid();
     Panel* makeSportGrid();

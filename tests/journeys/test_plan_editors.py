@@ -2,6 +2,7 @@
 
 import datetime
 
+import pytest
 from pickers import DATE_ANSWER, LIST_PICKER, open_picker, pick, pick_columns, pick_date
 from tools.drive.client import centre
 
@@ -162,14 +163,35 @@ def test_a_custom_movement_joins_its_category(coach, server):
     assert (sent["weight_unit"], float(sent["default_weight"])) == ("磅", 12.5)
 
 
-def test_leaving_the_chooser_empties_the_plan(coach):
+def test_leaving_the_chooser_takes_back_only_its_ticks(coach, server):
+    before = saved_plan(server, 1)
     coach.open(EDITOR)
-    coach.tap("动作")
-    assert "确认(4)" in coach.texts()
-    coach.tap("俯卧撑")
+    coach.tap(first_card(coach, "delete")[0])
+    for target in ["动作", "俯卧撑", "箭步蹲"]:
+        coach.tap(target)
+    assert "确认(5)" in coach.texts()
     coach.back()
     coach.tap("dialogLeft")
-    assert coach.screens() == [HOME, EDITOR] and not coach.nodes("delete")
+    coach.tap("save")
+    assert saved_plan(server, 1) == before[1:]
+
+
+@pytest.mark.parametrize("editor", [EDITOR, CLASS_EDITOR])
+def test_an_unsaved_time_leaves_the_schedule_alone(coach, server, editor):
+    day = day_of_demo(server)
+    coach.open(editor)
+    if editor == EDITOR:
+        coach.tap("时间")
+    pick_time(coach, "begin", f"{day} 06:30")
+    if editor == EDITOR:
+        coach.tap("save")
+    coach.back()
+    if editor == CLASS_EDITOR:
+        coach.tap("dialogLeft")
+
+    coach.open(CLASS_EDITOR, "empty")
+    pick_date(coach, "date", day)
+    assert open_picker(coach, "end", CLASS_TIME_PICKER)["maxTime"] > f"{day} 06:30", "no class begins then"
 
 
 def test_the_class_editor_proposes_an_end_and_takes_a_date(coach, server):
@@ -196,6 +218,7 @@ def test_the_new_course_popup_sends_the_picked_times(coach, server):
     coach.tap("save")
     assert saved_times(server, "add_course/") == ("2031-05-06 09:30:00", "2031-05-06 10:30:00")
     assert len(server.requests("add_course/")[0]["movement_list"]) == 3
+    assert coach.screens() == [HOME], "the server takes no class without students"
 
 
 def test_the_item_picker_narrows_the_catalogue_and_starts_over(coach):
