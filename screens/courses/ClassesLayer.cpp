@@ -21,8 +21,11 @@ bool ClassesLayer::init() {
 
 void ClassesLayer::onEnter() {
     BaseLayer::onEnter();
-    // The views leave room for a tab bar, and what is under a pop would show there.
-    if (tag() == LayerPop_ClassesLayerPop) setSize({width(), VisibleRect::height() - getDeltaHeight()});
+    if (tag() == LayerPop_ClassesLayerPop) {
+        // The views leave room for the home screen's bars, and what is under a pop would show there.
+        addTitleBar(tr(Text::tabClasses));
+        setSize({width(), getTopY()});
+    }
     if (tag() != LayerPop_ClassesLayer) return;
 
     // A main layer has no other screen behind it, and is not told when it has appeared.

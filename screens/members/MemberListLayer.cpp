@@ -31,7 +31,8 @@ void MemberListLayer::requestList(bool) {
         logic().sortUserList(members(status));
         reloadList(status);
     };
-    api().get_student_list(RoleType_student, coachId_, status, 0, 0, onSuccess(onRows), this, true);
+    const RoleType role = coachId_ == 0 ? RoleType_student : RoleType_coachStudent;
+    api().get_student_list(role, coachId_, status, 0, 0, onSuccess(onRows), this, true);
 }
 
 void MemberListLayer::storeMembers(json::View rows, int status) {

@@ -15,9 +15,11 @@ bool SaleReportListLayer::init() {
 }
 
 void SaleReportListLayer::addTabs() {
-    auto* tabs = MultTableNode::create({width(), 88}, {{salesTab, "销售报表"}, {lessonsTab, "授课报表"}}, touchHandler());
+    auto* tabs =
+        MultTableNode::create({width(), 88}, {{salesTab, "销售报表"}, {lessonsTab, "授课报表"}}, touchHandler());
     ui::place(this, tabs, {width() / 2, selector()->frame().y - tabs->height() / 2});
-    for (const Tab tab : {salesTab, lessonsTab}) addList({0, 0, width(), tabs->frame().y}, Pull::none, tab)->setItemsMargin(26);
+    for (const Tab tab : {salesTab, lessonsTab})
+        addList({0, 0, width(), tabs->frame().y}, Pull::none, tab)->setItemsMargin(26);
 }
 
 void SaleReportListLayer::setShopReportItem(const ShopReportItem& period) {
@@ -36,7 +38,8 @@ void SaleReportListLayer::selectedButton(int tab) {
 
 void SaleReportListLayer::requestList(bool) {
     if (getSelectListViewId() == salesTab) {
-        api().get_shop_staff_income_by_date(period_.date_type, periodOffset_, storeIn(sales_, ReportTable::salesByStaff), this, true);
+        api().get_shop_staff_income_by_date(period_.date_type, periodOffset_,
+                                            storeIn(sales_, ReportTable::salesByStaff), this, true);
     } else {
         const auto read = [](json::View data) { return ReportTable::lessonsByStaff(data, ReportTable::Figures::bold); };
         api().get_shop_staff_course_by_date(period_.date_type, periodOffset_, storeIn(lessons_, read), this, true);
@@ -49,8 +52,10 @@ void SaleReportListLayer::fillList(RefreshListView& list) {
 
 void SaleReportListLayer::addSalesReport(RefreshListView& list) {
     hasSeenSales_ |= sales_ && sales_->amount > 0;
-    auto* total = addFigureRow(list, "店铺总销售业绩", sales_ ? format("%.02f", sales_->amount) : " ", "元");
+    const std::string title = "店铺总销售业绩";
+    auto* total = addFigureRow(list, title, " ", "元");
     total->setTitleButton("查看详情", touchHandler());
+    if (sales_) total->setTitleValueUnit(title, format("%.02f", sales_->amount), "元");
     total->setTitleBtnEnable(hasSeenSales_);
     if (sales_) addTable(list, *sales_);
 }
@@ -58,12 +63,14 @@ void SaleReportListLayer::addSalesReport(RefreshListView& list) {
 void SaleReportListLayer::openStaff(int linkTag) {
     if (getSelectListViewId() == lessonsTab) return openLessonsOf(lessons_, linkTag);
     if (!sales_) return;
-    if (auto* orders = layers().open<ShopOrderListLayer>()) orders->setDataMapItem(*sales_, period_, sales_->periodOffset, linkTag);
+    if (auto* orders = layers().open<ShopOrderListLayer>())
+        orders->setDataMapItem(*sales_, period_, sales_->periodOffset, linkTag);
 }
 
 void SaleReportListLayer::openShopOrders() {
     if (!sales_) return;
-    if (auto* orders = layers().open<ShopOrderListLayer>()) orders->setDataMapItem(period_, sales_->periodOffset, ShopOrderListLayer::wholeShop);
+    if (auto* orders = layers().open<ShopOrderListLayer>())
+        orders->setDataMapItem(period_, sales_->periodOffset, ShopOrderListLayer::wholeShop);
 }
 
 void SaleReportListLayer::touchEvent(Node* sender, TouchPhase phase) {

@@ -59,13 +59,13 @@ def test_staff_page_leads_to_what_belongs_to_that_person(coach, server):
     coach.tap("林晓雯")
     assert [value_of(coach, caption) for caption in ("学员总数", "销售总额", "授课总数")] == ["--", "12.50", "7"]
 
-    for button, screen, path in (
-        ("RightButton", PACKAGES, "get_student_product_list/"),
-        ("coach_student", MEMBERS, "get_student_list/"),
+    for button, screen, path, key in (
+        ("RightButton", PACKAGES, "get_student_product_list/", "coach_id"),
+        ("coach_student", MEMBERS, "get_student_list/", "staff_id"),
     ):
         coach.tap(button)
         assert coach.screens() == [HOME, STAFF, STAFF_PAGE, screen]
-        assert server.requests(path)[-1]["coach_id"] == 2
+        assert server.requests(path)[-1][key] == 2
         coach.back()
     coach.tap("uinfo")
     coach.tap("林晓雯")
@@ -73,10 +73,11 @@ def test_staff_page_leads_to_what_belongs_to_that_person(coach, server):
     coach.back()
     coach.tap("coach_course")
     assert coach.screens()[-1] == COURSES
-    coach.back()
+    coach.tap(coach.nodes("LeftButton")[-1])
+    assert coach.screens()[-1] == STAFF_PAGE
     coach.back()
     coach.tap("RightButton")
-    assert "添加员工" in coach.texts()
+    assert {"员工类型", "员工手机"} <= set(coach.texts())
 
 
 def test_own_tab_follows_the_profile_and_leads_to_shops_and_account(coach):
@@ -100,3 +101,24 @@ def test_card_shows_the_figures_that_came(coach, server):
     assert (value_of(coach, "本月课程销售额"), value_of(coach, "本月授课")) == ("12.50", "--")
     coach.back()
     assert coach.screens() == [HOME]
+
+
+def test_screens_without_an_entry_show_their_content_and_close(coach):
+    pops = {
+        "EmployeeListMgrLayer": "赵雅婷",
+        "SaleReportListLayer": "销售收入(元)",
+        "CoachReportDetailLayer": "私教销售额",
+        "ShopCourseListPop": "6:00",
+    }
+    for screen, text in pops.items():
+        coach.open(screen)
+        assert text in coach.texts()
+        coach.tap("LeftButton")
+        assert coach.screens() == [HOME]
+
+    without_number = {"ShopIncomeReportListPop": "课程概览", "ClassModelPop": "应用版本", "SystemPop": "应用版本"}
+    for screen, text in without_number.items():
+        coach.open(screen)
+        assert text in coach.texts()
+        coach.close()
+        assert text not in coach.texts()

@@ -107,7 +107,7 @@ def test_half_year_counts_one_to_one_and_group_lessons(coach, server):
     server.answer_next("get_monthly_course_stat/", data={"rows": [month]})
     coach.open(HALF_YEAR)
     assert [value_of(coach, text) for text in ("当月总销售额", "当月总授课数", "体验课授课数")] == ["0", "7", "5"]
-    assert "3月" in coach.texts()
+    coach.scroll_to("3月")
 
 
 def test_month_statistics_leave_out_trials_and_waiting_orders(coach, server):
@@ -122,13 +122,14 @@ def test_month_statistics_leave_out_trials_and_waiting_orders(coach, server):
     }
     lessons = [lesson | {"course_id": 1}, lesson | {"course_id": 2, "course_type_id": 3}, lesson]
     server.answer_next("get_student_order_list/", data={"rows": orders})
-    coach.open(STATISTICS)
-    assert value_of(coach, "本月销售总额") == "100.50元"
+    coach.open_tab("我的")
+    coach.tap("我的月报表")
+    assert value_of(coach, "本月销售总额") == "100.50 元"
     assert {"生效", "待定", "体验"} & set(coach.texts()) == {"生效", "待定"}
 
     server.answer_next("get_course_list/", data={"rows": lessons})
     coach.tap("月授课")
-    assert (value_of(coach, "本月授课总数"), value_of(coach, "本月课消金额")) == ("1节", "100.50元")
+    assert (value_of(coach, "本月授课总数"), value_of(coach, "本月课消金额")) == ("1 节", "100.50 元")
     assert {"3/7", "09:05-10:00"} <= set(coach.texts())
 
 
@@ -136,6 +137,8 @@ def test_late_reply_does_not_reach_the_other_tab(coach, server):
     server.answer_next("get_student_order_list/", hold=True)
     server.answer_next("get_course_list/", code=5, msg="稍后再试")
     coach.open(STATISTICS, until="本月销售总额")
+    server.wait_for("get_student_order_list/")
+    coach.wait(20)  # until the loading box has given up
     coach.tap("月授课", until="本月授课总数")
     server.release()
     coach.settle()

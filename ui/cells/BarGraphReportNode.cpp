@@ -46,7 +46,8 @@ void BarGraphReportNode::setBarGraphList(const std::vector<BarGraphItem>& items,
     });
 }
 
-void BarGraphReportNode::setBarGraphList(const std::vector<BarGraphItem>& items, const std::string& picture, bool money) {
+void BarGraphReportNode::setBarGraphList(const std::vector<BarGraphItem>& items, const std::string& picture,
+                                         bool money) {
     if (topRule_) topRule_->setVisible(false);
     addBars(items, money, [&](Color color, float height, Vec2 foot) {
         ImageView* bar = ui::addStretchedImage(this, picture, {}, anchor::middleBottom, foot);
@@ -65,7 +66,10 @@ void BarGraphReportNode::addBars(const std::vector<BarGraphItem>& items, bool mo
     for (const BarGraphItem& item : items) {
         const float height = barHeight(item.value, lowest.value, highest.value);
         addBar(item.color, height, foot)->setName("bar");
-        ui::addLabel(this, figureText(item.value, money), textStyle, anchor::middleBottom, foot + Vec2(0, height));
+        Label* value =
+            ui::addLabel(this, figureText(item.value, money), textStyle, anchor::middleBottom, foot + Vec2(0, height));
+        // The first bar stands so near the edge that a large sum would lose its first digit.
+        value->setX(std::max(foot.x, value->width() / 2));
         ui::addLabel(this, item.label, textStyle, anchor::middleTop, foot);
         foot.x += spacing;
     }
