@@ -59,6 +59,7 @@ void AddCustomMovmentPop::fillList(RefreshListView& list) {
     nameRow_->setLeftText("动作名称");
     nameRow_->setPlaceHolder("请输入动作名称");
     nameRow_->setDelegate(this);
+    nameRow_->keepWarningInside();
     nameRow_->setReturnType(EditBox::ReturnKey::done);
     list.pushBackCustomItem(ui::fieldRow(nameRow_, nameTag));
 
