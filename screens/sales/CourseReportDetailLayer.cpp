@@ -10,7 +10,8 @@ bool CourseReportDetailLayer::init() {
     return true;
 }
 
-void CourseReportDetailLayer::setDataMapItem(const ReportTable& staffTable, const ShopReportItem& period, int periodOffset, int linkTag) {
+void CourseReportDetailLayer::setDataMapItem(const ReportTable& staffTable, const ShopReportItem& period,
+                                             int periodOffset, int linkTag) {
     period_ = period;
     periodOffset_ = periodOffset;
     staff_ = staffTable.staff();
@@ -39,10 +40,10 @@ void CourseReportDetailLayer::step(int direction) {
 
 void CourseReportDetailLayer::showName(int staffId) {
     const auto row = std::ranges::find(staff_, staffId, &ReportTable::Staff::id);
-    selector()->setTitle(row == staff_.end() ? "" : row->name);
+    periodSelector()->setTitle(row == staff_.end() ? "" : row->name);
 }
 
 void CourseReportDetailLayer::fillList(RefreshListView& list) {
-    list.pushBackCustomItem(selector());
+    list.pushBackCustomItem(periodSelector());
     addLessonReport(list, lessons_);
 }

@@ -19,6 +19,6 @@ void CourseReportListLayer::requestList(bool) {
 }
 
 void CourseReportListLayer::fillList(RefreshListView& list) {
-    list.pushBackCustomItem(selector());
+    list.pushBackCustomItem(periodSelector());
     addLessonReport(list, lessons_);
 }

@@ -27,33 +27,34 @@ void ReportLayer::addReportPage(const std::string& title, float itemsMargin) {
     addList(contentFrame())->setItemsMargin(itemsMargin);
 }
 
-LeftTitleRightNode* ReportLayer::selector() {
-    if (!selector_) {
-        selector_ = LeftTitleRightNode::create();
-        selector_->setButtonTouchName(arrowName);
-        selector_->addButtonTouchEventListener(touchHandler());
-        selector_->setViewContentSize({width(), 84});
-        selector_->setTitle(" ");
+LeftTitleRightNode* ReportLayer::periodSelector() {
+    if (!periodSelector_) {
+        periodSelector_ = LeftTitleRightNode::create();
+        periodSelector_->setButtonTouchName(arrowName);
+        periodSelector_->addButtonTouchEventListener(touchHandler());
+        periodSelector_->setViewContentSize({width(), 84});
+        periodSelector_->setTitle(" ");
     }
-    return selector_.get();
+    return periodSelector_.get();
 }
 
 void ReportLayer::startAt(const ShopReportItem& period) {
     period_ = period;
     periodOffset_ = 0;
-    selector()->setTitle(period_.title);
+    periodSelector()->setTitle(period_.title);
 }
 
 ApiCompletionCallback ReportLayer::storeIn(std::optional<Report>& report, std::function<ReportTable(json::View)> read) {
     return onSuccess([this, &report, read, offset = periodOffset_, listId = getSelectListViewId()](json::View data) {
         report = Report{read(data), offset};
         readPeriodDates(data, period_);
-        selector()->setTitle(period_.title);
+        periodSelector()->setTitle(period_.title);
         reloadList(listId);
     });
 }
 
-SimpleContentItemNode* ReportLayer::addFigureRow(RefreshListView& list, const std::string& title, const std::string& value, const std::string& unit) {
+SimpleContentItemNode* ReportLayer::addFigureRow(RefreshListView& list, const std::string& title,
+                                                 const std::string& value, const std::string& unit) {
     auto* row = RowNode::create<SimpleContentItemNode>("class_item_bg.png", {width(), 80});
     row->setTitleValueUnit(title, value, unit);
     list.pushBackCustomItem(row);
@@ -76,7 +77,8 @@ void ReportLayer::addTable(RefreshListView& list, const ReportTable& table) {
 
 void ReportLayer::openLessonsOf(const std::optional<Report>& report, int linkTag) {
     if (!report) return;
-    if (auto* lessons = layers().open<CourseReportDetailLayer>()) lessons->setDataMapItem(*report, period_, report->periodOffset, linkTag);
+    if (auto* lessons = layers().open<CourseReportDetailLayer>())
+        lessons->setDataMapItem(*report, period_, report->periodOffset, linkTag);
 }
 
 void ReportLayer::touchEvent(Node* sender, TouchPhase phase) {

@@ -24,7 +24,7 @@ protected:
     /// The title bar, the loading box and a list below.
     void addReportPage(const std::string& title, float itemsMargin);
     /// The row with the arrows, made on first use. It outlives the list's rebuilding.
-    LeftTitleRightNode* selector();
+    LeftTitleRightNode* periodSelector();
     /// Shows a period from which the arrows step.
     void startAt(const ShopReportItem& period);
 
@@ -35,8 +35,8 @@ protected:
     /// Stores the reply to a request for the current period, titles the period and rebuilds the selected list.
     ApiCompletionCallback storeIn(std::optional<Report>& report, std::function<ReportTable(json::View)> read);
 
-
-    SimpleContentItemNode* addFigureRow(RefreshListView& list, const std::string& title, const std::string& value, const std::string& unit);
+    SimpleContentItemNode* addFigureRow(RefreshListView& list, const std::string& title, const std::string& value,
+                                        const std::string& unit);
     /// Until there is a report the figures are blank.
     void addLessonReport(RefreshListView& list, const std::optional<Report>& report);
     void addTable(RefreshListView& list, const ReportTable& table);
@@ -46,5 +46,5 @@ protected:
     int periodOffset_ = 0;  ///< from the period of today
 
 private:
-    RefPtr<LeftTitleRightNode> selector_;
+    RefPtr<LeftTitleRightNode> periodSelector_;
 };

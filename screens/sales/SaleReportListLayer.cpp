@@ -9,7 +9,7 @@ bool SaleReportListLayer::init() {
     if (!ReportLayer::init()) return false;
     addTitleBar(tr(Text::salesReport));
     loadPop();
-    ui::place(this, selector(), {width() / 2, getTopY() - selector()->height() / 2});
+    ui::place(this, periodSelector(), {width() / 2, getTopY() - periodSelector()->height() / 2});
     addTabs();
     return true;
 }
@@ -17,7 +17,7 @@ bool SaleReportListLayer::init() {
 void SaleReportListLayer::addTabs() {
     auto* tabs =
         MultTableNode::create({width(), 88}, {{salesTab, "销售报表"}, {lessonsTab, "授课报表"}}, touchHandler());
-    ui::place(this, tabs, {width() / 2, selector()->frame().y - tabs->height() / 2});
+    ui::place(this, tabs, {width() / 2, periodSelector()->frame().y - tabs->height() / 2});
     for (const Tab tab : {salesTab, lessonsTab})
         addList({0, 0, width(), tabs->frame().y}, Pull::none, tab)->setItemsMargin(26);
 }
