@@ -1,5 +1,6 @@
 #include "ui/AddTextFormNode.h"
 
+#include "ui/Shrink.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -106,6 +107,10 @@ void AddTextFormNode::setLeftIconVisible(bool visible) {
 
 void AddTextFormNode::setTextValueSize(float size) {
     if (valueLabel_) valueLabel_->setFontSize(size);
+}
+
+void AddTextFormNode::shrinkValueToCaption() {
+    if (valueLabel_ && leftText_) ui::shrinkToWidth(valueLabel_, valueLabel_->x() - leftText_->frame().right() - 26);
 }
 
 void AddTextFormNode::setRightTextPosX(float x) {

@@ -19,6 +19,8 @@ public:
 
     void setTextValueSize(float size);
     void setRightTextPosX(float x);
+    /// Keeps a long value at the right end clear of the caption.
+    void shrinkValueToCaption();
     /// A figure and its unit.
     void setRichTextValue(const std::string& first, const std::string& second);
     /// A battery level, green when it is good and red otherwise.

@@ -44,13 +44,9 @@ bool AddUserBuyCoursePop::init() {
     mainButton_->parent()->setVisible(false);
 
     for (int count = 1; count <= maxLessons; ++count) lessonCounts_.add(count, std::to_string(count));
-    observeChoice(notice::updateClassItemProduct, products_, [this] { presetForPackage(); });
+    observeChoice(notice::updateClassItemProduct, products_, [this] { updateProduct(); });
     observeChoice(notice::updateClassItemCourse, lessonCounts_);
-    observe(notice::updateClassItemCreateTime, [this](const Payload& date) {
-        if (!date) return;
-        purchaseDate_ = *date;
-        onFormChanged();
-    });
+    observe(notice::updateClassItemCreateTime, [this](const Payload& date) { updateCreateTime(date); });
     return true;
 }
 
@@ -79,7 +75,7 @@ void AddUserBuyCoursePop::setStudentInfo(const StudentClassItem& order) {
 }
 
 void AddUserBuyCoursePop::setOrderInfo(const OrderItem& order) {
-    order_ = order;
+    orderRecord_ = order;
     readOnly_ = true;
     setRightButtonVisible(false);
     showBottomBar(false);
@@ -115,7 +111,7 @@ void AddUserBuyCoursePop::onChoicesLoaded() {
     reloadList();
 }
 
-void AddUserBuyCoursePop::presetForPackage() {
+void AddUserBuyCoursePop::updateProduct() {
     courseTypeId_ = courseTypes_[products_.pickedId];
     lessonCounts_.pickFirst();
     priceText_.clear();
@@ -126,16 +122,22 @@ void AddUserBuyCoursePop::presetForPackage() {
     selectedTargets_.clear();
 }
 
+void AddUserBuyCoursePop::updateCreateTime(const Payload& date) {
+    if (!date) return;
+    purchaseDate_ = *date;
+    onFormChanged();
+}
+
 void AddUserBuyCoursePop::presetForOrder() {
-    courseTypeId_ = order_.course_type_id;
-    lessonCounts_.pickedId = order_.paid_course;
-    priceText_ = format("%.02f元", order_.total_price);
-    purchaseDate_ = order_.purchase_date;
-    expiryDate_ = order_.expiry_date;
-    sellers_.pickedId = order_.seller_id;
-    paymentTypes_.pickedId = order_.payment_type_id;
+    courseTypeId_ = orderRecord_.course_type_id;
+    lessonCounts_.pickedId = orderRecord_.paid_course;
+    priceText_ = format("%.02f元", orderRecord_.total_price);
+    purchaseDate_ = orderRecord_.purchase_date;
+    expiryDate_ = orderRecord_.expiry_date;
+    sellers_.pickedId = orderRecord_.seller_id;
+    paymentTypes_.pickedId = orderRecord_.payment_type_id;
     for (const auto& [id, name] : targetTypes_.byId()) {
-        if (order_.target_types.contains(id)) selectedTargets_.push_back(id);
+        if (orderRecord_.target_types.contains(id)) selectedTargets_.push_back(id);
     }
 }
 
@@ -145,8 +147,9 @@ int AddUserBuyCoursePop::totalPrice() const {
 
 std::string AddUserBuyCoursePop::sellerName() const {
     // The order still names a seller who has left the shop.
-    const bool recorded = showsOrder() && sellers_.pickedId == order_.seller_id && !order_.seller_nickname.empty();
-    return recorded ? order_.seller_nickname : sellers_.pickedName();
+    const bool recorded =
+        showsOrder() && sellers_.pickedId == orderRecord_.seller_id && !orderRecord_.seller_nickname.empty();
+    return recorded ? orderRecord_.seller_nickname : sellers_.pickedName();
 }
 
 // The form
@@ -156,8 +159,7 @@ void AddUserBuyCoursePop::fillList(RefreshListView& list) {
     addRow(packageRow, "购买课程名称", packageName(), "请选择课程名称");
     packageRows::addGap(list);
     if (!showsOrder() && !products_.pickedPosition()) return;
-    addTargetBlock();
-    addDetailRows();
+    initWithDetailForm();
 }
 
 void AddUserBuyCoursePop::addRow(Row row, const std::string& caption, const std::string& value,
@@ -177,7 +179,8 @@ void AddUserBuyCoursePop::addTargetBlock() {
     list()->pushBackCustomItem(block);
 }
 
-void AddUserBuyCoursePop::addDetailRows() {
+void AddUserBuyCoursePop::initWithDetailForm() {
+    addTargetBlock();
     if (!expiryOnly()) addRow(lessonRow, "购买课时", format("%d节", paidCourse()), "请选择购买课时数");
     addRow(priceRow, expiryOnly() ? "订单总价" : "课程总价", priceText_, "请输入课程总价");
     addRow(purchaseDateRow, "购买时间", purchaseDate_, "请选择购买时间");
@@ -193,7 +196,7 @@ void AddUserBuyCoursePop::onRowSelected(RefreshListView& list) {
             if (!showsOrder()) products_.showPicker(namePickerTag, notice::updateClassItemProduct);
             return;
         case lessonRow: return lessonCounts_.showPicker(namePickerTag, notice::updateClassItemCourse);
-        case priceRow: return openPriceBox();
+        case priceRow: return createInputBox();
         case purchaseDateRow: return logic().showBirthPicker(purchaseDate_, notice::updateClassItemCreateTime, true);
         case expiryRow: return pickExpiryDate();
         case sellerRow: return pickSeller();
@@ -220,7 +223,7 @@ void AddUserBuyCoursePop::touchEvent(Node* sender, TouchPhase phase) {
     if (name == "target") toggleTarget(sender->tag());
     if (name == "inputCancel" || name == "cancel") closeOverlay();
     if (name == "inputConfirm") confirmPrice();
-    if (name == "courseBtn") openConfirmation();
+    if (name == "courseBtn") initWithConfirmDate();
     if (name == "confirm") sendOrder();
 }
 
@@ -250,7 +253,7 @@ void AddUserBuyCoursePop::setBarButtonsEnabled(bool enabled) {
     setRightBtnOpacity(opacity);
 }
 
-void AddUserBuyCoursePop::openPriceBox() {
+void AddUserBuyCoursePop::createInputBox() {
     Node* box = openOverlay(212, "inputCancel", "inputConfirm");
     box->setY(overlay_->height() - 40 - box->height() / 2);
     const auto* sign =
@@ -275,7 +278,7 @@ void AddUserBuyCoursePop::confirmPrice() {
     onFormChanged();
 }
 
-void AddUserBuyCoursePop::openConfirmation() {
+void AddUserBuyCoursePop::initWithConfirmDate() {
     Node* box = openOverlay(498, "cancel", "confirm");
     ui::addLabel(box, "课程信息", {font::regular, 32, color::text}, anchor::middleTop,
                  {box->width() / 2, box->height() - 52});
@@ -299,11 +302,11 @@ void AddUserBuyCoursePop::sendOrder() {
     constexpr int noCoach = 0;
     const bool change = mode_ == Mode::changeOrder;
     const auto onSold = onSuccess([this, change] {
-        announceSale(change ? Payload(std::to_string(order_.student_order_id)) : std::nullopt);
+        announceSale(change ? Payload(std::to_string(orderRecord_.student_order_id)) : std::nullopt);
         mode_ == Mode::afterEnrolment ? continueWithBodyData() : close();
     });
     if (change) {
-        api().update_student_order(order_.student_order_id, paidCourse(), noFreeCourse, totalPrice(),
+        api().update_student_order(orderRecord_.student_order_id, paidCourse(), noFreeCourse, totalPrice(),
                                    paymentTypes_.pickedId, sellers_.pickedId, expiryDate_, purchaseDate_,
                                    selectedTargets_, onSold, this, true);
     } else {

@@ -31,19 +31,21 @@ private:
     bool expiryOnly() const { return isTimeBased(courseTypeId_); }
     int paidCourse() const { return expiryOnly() ? 0 : lessonCounts_.pickedId; }
     int totalPrice() const;
-    std::string packageName() const { return showsOrder() ? order_.product_name : products_.pickedName(); }
+    std::string packageName() const { return showsOrder() ? orderRecord_.product_name : products_.pickedName(); }
     std::string sellerName() const;
     void showBottomBar(bool visible);
 
     void onProductsLoaded(json::View rows) override;
     void onChoicesLoaded() override;
-    void presetForPackage();
+    /// Another package starts from fresh presets.
+    void updateProduct();
+    void updateCreateTime(const Payload& date);
     void presetForOrder();
 
     void fillList(RefreshListView& list) override;
     void addRow(Row row, const std::string& caption, const std::string& value, const std::string& placeholder);
     void addTargetBlock();
-    void addDetailRows();
+    void initWithDetailForm();
     void onRowSelected(RefreshListView& list) override;
     void onFormChanged() override;
     void toggleTarget(int id);
@@ -52,14 +54,14 @@ private:
     Node* openOverlay(float height, const char* cancelName, const char* confirmName);
     void closeOverlay();
     void setBarButtonsEnabled(bool enabled);
-    void openPriceBox();
+    void createInputBox();
     void confirmPrice();
-    void openConfirmation();
+    void initWithConfirmDate();
     void sendOrder();
 
     Mode mode_ = Mode::none;
     bool readOnly_ = false;
-    OrderItem order_;
+    OrderItem orderRecord_;
 
     int pendingLists_ = 3;  ///< The form appears once payment types, staff and targets have all arrived.
     NamedChoices products_;

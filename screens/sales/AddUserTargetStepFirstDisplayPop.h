@@ -16,6 +16,8 @@ public:
 
 private:
     void fillList(RefreshListView& list) override;
+    void initTopBtn(RefreshListView& list);
+    void initDate(RefreshListView& list);
 
-    StudentClassItem record_;
+    StudentClassItem packageRecord_;
 };

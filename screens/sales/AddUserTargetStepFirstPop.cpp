@@ -130,14 +130,18 @@ std::string AddUserTargetStepFirstPop::totalText() const {
 
 // The form
 
-void AddUserTargetStepFirstPop::fillList(RefreshListView& list) {
-    if (packages_.empty()) return;
+void AddUserTargetStepFirstPop::createTopButtonList() {
     std::map<int, std::string> types;
     for (const auto& [id, products] : productTypeMap_) types[id] = products.front().product_type_name;
     auto* tabs = ChoiceGridNode::create(types, "first", 20, touchHandler());
     tabs->addCaption("课程种类");
     tabs->select(typeId_);
-    list.pushBackCustomItem(tabs);
+    list()->pushBackCustomItem(tabs);
+}
+
+void AddUserTargetStepFirstPop::fillList(RefreshListView& list) {
+    createTopButtonList();
+    if (packages_.empty()) return;
 
     using packageRows::addChoice;
     addChoice(list, packageRow, "课程名称/课时数", format("%s(%d节)", package().product_name.c_str(), lessons()),

@@ -34,6 +34,7 @@ private:
     void selectPackage(int index);
     void updateCourse(const Payload& answer);
 
+    void createTopButtonList();
     void fillList(RefreshListView& list) override;
     void onRowSelected(RefreshListView& list) override;
     void pickPackage();

@@ -1,5 +1,6 @@
 #include "screens/sales/PackageRows.h"
 
+#include "ui/Shrink.h"
 #include "ui/Widgets.h"
 
 namespace packageRows {
@@ -13,6 +14,7 @@ AddTextFormNode* add(RefreshListView& list, const std::string& caption, const st
     auto* row = AddTextFormNode::create(AutoTextFieldType::value, 336, 0, 750, 112);
     row->setLeftText(caption);
     row->setValue(value, true, false);
+    row->shrinkValueToCaption();
     list.pushBackCustomItem(ui::fieldRow(row, tag));
     return row;
 }
@@ -34,9 +36,7 @@ void addTotal(AddTextFormNode* row, const std::string& total) {
         ui::addLabel(item, "总价:", {font::semibold, 28, color::text}, anchor::middleLeft, after(separator));
     auto* sum = ui::addLabel(item, total, {font::semibold, 36, color::accent.withAlpha(225)}, anchor::middleLeft,
                              after(caption));
-    // A large sum would run off the screen.
-    const float room = item->width() - sum->x() - 10;
-    if (sum->width() > room) sum->setScale(room / sum->width());
+    ui::shrinkToWidth(sum, item->width() - sum->x() - 10);
 }
 
 void addGap(RefreshListView& list) {

@@ -21,11 +21,7 @@ bool SaleFormLayer::init() {
 
     observeChoice(notice::updateClassItemSale, sellers_);
     observeChoice(notice::updateClassItemPay, paymentTypes_);
-    observe(notice::updateClassItemMaxtime, [this](const Payload& date) {
-        if (!date) return;
-        expiryDate_ = *date;
-        noteChange();
-    });
+    observe(notice::updateClassItemMaxtime, [this](const Payload& date) { updateMaxtime(date); });
     return true;
 }
 
@@ -67,6 +63,12 @@ void SaleFormLayer::observeChoice(const char* answerName, NamedChoices& choices,
         if (then) then();
         noteChange();
     });
+}
+
+void SaleFormLayer::updateMaxtime(const Payload& date) {
+    if (!date) return;
+    expiryDate_ = *date;
+    noteChange();
 }
 
 void SaleFormLayer::pickExpiryDate() {

@@ -44,6 +44,7 @@ protected:
     NamedChoices paymentTypes_;
 
 private:
+    void updateMaxtime(const Payload& date);
     /// Also closes the form that led here.
     void leaveEnrolment(bool animate);
 

@@ -30,7 +30,7 @@ bool StudentProductDetailPop::init() {
 }
 
 void StudentProductDetailPop::setProductItem(const ProductItem& package, int studentId) {
-    package_ = package;
+    productItem_ = package;
     studentId_ = studentId;
     reloadList();
     requestList();
@@ -42,8 +42,8 @@ void StudentProductDetailPop::requestList(bool) {
         targets_ = targetsOf(data["rows"]);
         reloadList();
     });
-    api().get_student_order_list(package_.student_product_id, studentId_, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, onLoaded, this,
-                                 true);
+    api().get_student_order_list(productItem_.student_product_id, studentId_, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, onLoaded,
+                                 this, true);
 }
 
 void StudentProductDetailPop::fillList(RefreshListView& list) {
@@ -62,14 +62,14 @@ void StudentProductDetailPop::fillList(RefreshListView& list) {
 
 void StudentProductDetailPop::addFacts(RefreshListView& list) {
     using packageRows::add;
-    add(list, "课程名称", package_.product_name);
-    add(list, "课程类型", package_.course_type_name);
+    add(list, "课程名称", productItem_.product_name);
+    add(list, "课程类型", productItem_.course_type_name);
     add(list, "训练目标", targets_);
-    add(list, "授课教练", package_.coach_nickname);
-    add(list, "课程进度", format("%d/%d", package_.finished_course, package_.total_course));
+    add(list, "授课教练", productItem_.coach_nickname);
+    add(list, "课程进度", format("%d/%d", productItem_.finished_course, productItem_.total_course));
     packageRows::addGap(list);
-    add(list, "开始时间", package_.create_time);
-    add(list, "到期时间", package_.expiry_text.empty() ? "不限" : package_.expiry_text);
+    add(list, "开始时间", productItem_.create_time);
+    add(list, "到期时间", productItem_.expiry_text.empty() ? "不限" : productItem_.expiry_text);
 }
 
 void StudentProductDetailPop::onRowSelected(RefreshListView& list) {

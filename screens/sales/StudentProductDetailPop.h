@@ -20,7 +20,7 @@ private:
     void onRowSelected(RefreshListView& list) override;
     void addFacts(RefreshListView& list);
 
-    ProductItem package_;
+    ProductItem productItem_;
     int studentId_ = 0;
     std::vector<StudentClassItem> orderList_;
     std::string targets_;  ///< Of all orders; empty until they have arrived.

@@ -32,10 +32,7 @@ bool StudentProductListPop::init() {
     addButtons();
     arrange();
     loadPop();
-    observe(notice::refreshProductList, [this] {
-        openEdit(false);
-        requestList();
-    });
+    observe(notice::refreshProductList, [this] { updateList(); });
     return true;
 }
 
@@ -79,6 +76,11 @@ void StudentProductListPop::setStudentId(int studentId) {
 void StudentProductListPop::setCoachItem(const CoachItem& coach) {
     studentId_ = 0;
     coachId_ = coach.coach_id;
+    requestList();
+}
+
+void StudentProductListPop::updateList() {
+    openEdit(false);
     requestList();
 }
 

@@ -24,6 +24,7 @@ public:
 private:
     void fillList(RefreshListView& list) override;
     void onRowSelected(RefreshListView& list) override;
+    void updateList();
     void addButtons();
     /// Shows the controls of the present mode, and gives the list the room that they leave.
     void arrange();

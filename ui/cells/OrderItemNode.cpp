@@ -1,5 +1,7 @@
 #include "ui/cells/OrderItemNode.h"
 
+#include "ui/Shrink.h"
+
 void OrderItemNode::initContentView() {
     const float middle = height() / 2;
     title_ = ui::addLabel(this, "", {font::semibold, 32, color::text}, anchor::middleLeft, {26, middle + 25});
@@ -28,6 +30,9 @@ void OrderItemNode::setOrderItem(const OrderItem& order) {
     confirmButton_->setVisible(waiting);
     arrow_->setVisible(!waiting);
     state_->setVisible(!waiting);
+
+    const float room = (waiting ? confirmButton_->frame() : state_->frame()).x - title_->x() - 10;
+    for (Label* line : {title_, people_}) ui::shrinkToWidth(line, room);
 }
 
 void OrderItemNode::setValueCallback(const std::string& name, TouchCallback callback) {
