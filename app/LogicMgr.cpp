@@ -137,7 +137,8 @@ void LogicMgr::clearAllData() {
 void LogicMgr::setForegroundStatus(bool foreground) {
     foregroundStatus_ = foreground;
     if (std::exchange(logoutPending_, false)) {
-        schedule("delayOperation", signInDelay, [this](float elapsed) { delayOperation(elapsed); }, 0);
+        schedule(
+            "delayOperation", signInDelay, [this](float elapsed) { delayOperation(elapsed); }, 0);
     }
 }
 

@@ -140,9 +140,9 @@ void LogicMgr::resetLiveClass() {
     stopCountdown();
     hPointArray_.clear();
     heartRateBuffer.clear();
-    for (const char* name : {key::courseID, key::runningType, key::actionType, key::timeStamp, key::chartHeight,
-                             key::excellentUpper, key::excellentLow, key::dangerousUpper, key::dangerousLow,
-                             key::needDevice, key::uploadNumber}) {
+    for (const char* name :
+         {key::courseID, key::runningType, key::actionType, key::timeStamp, key::chartHeight, key::excellentUpper,
+          key::excellentLow, key::dangerousUpper, key::dangerousLow, key::needDevice, key::uploadNumber}) {
         store().setInt(name, 0);
     }
     setBurned_calorie(0);

@@ -9,7 +9,8 @@ void SimpleContentItemNode::initContentView() {
     addBottomRule();
 }
 
-void SimpleContentItemNode::setTitleValueUnit(const std::string& title, const std::string& value, const std::string& unit) {
+void SimpleContentItemNode::setTitleValueUnit(const std::string& title, const std::string& value,
+                                              const std::string& unit) {
     if (!title_) return;
     title_->setText(title);
     value_->setText(value);
@@ -20,10 +21,16 @@ void SimpleContentItemNode::setTitleValueUnit(const std::string& title, const st
 void SimpleContentItemNode::setTitleButton(const std::string& text, TouchCallback callback) {
     constexpr float gap = 46;
     const float middle = height() / 2;
-    button_ = ui::addButton(this, {.name = "detail", .title = text, .style = {font::regular, 24, color::accent},
-                                   .anchor = anchor::middleRight, .position = {width() - gap, middle}}, std::move(callback));
+    button_ = ui::addButton(this,
+                            {.name = "detail",
+                             .title = text,
+                             .style = {font::regular, 24, color::accent},
+                             .anchor = anchor::middleRight,
+                             .position = {width() - gap, middle}},
+                            std::move(callback));
     ui::stretch(button_, {button_->titleSize().width, height()});
-    const Node* separator = ui::addStretchedImage(this, "mini_line_height.png", {3, 60}, anchor::middleRight, {button_->frame().x - gap, middle});
+    const Node* separator = ui::addStretchedImage(this, "mini_line_height.png", {3, 60}, anchor::middleRight,
+                                                  {button_->frame().x - gap, middle});
     if (!value_) return;
     unit_->setX(separator->frame().x - gap);
     value_->setX(unit_->frame().x);

@@ -14,7 +14,8 @@ public:
     /// The sender's tag is the row's index, and its `std::string` user object the block's tag.
     void addButtonTouchEventListener(TouchCallback callback) { callback_ = std::move(callback); }
     /// Makes a row for each title; the block grows to hold them.
-    void setTitleValueMap(const std::vector<std::string>& titles, const std::vector<std::string>& values, bool showArrows);
+    void setTitleValueMap(const std::vector<std::string>& titles, const std::vector<std::string>& values,
+                          bool showArrows);
 
 private:
     Button* addRow(int index, float rowHeight);

@@ -75,5 +75,7 @@ void readPeriodDates(json::View data, ShopReportItem& period) {
     end.get(period.end_date);
     period.finishShopReportItem();
     if (period.date_type_id == DateType_none || isCurrent(period, today.asString())) return;
-    period.title = period.date_type_id == DateType_day ? period.begin_date : engine::format("%s到%s", period.begin_date.c_str(), period.end_date.c_str());
+    period.title = period.date_type_id == DateType_day
+                       ? period.begin_date
+                       : engine::format("%s到%s", period.begin_date.c_str(), period.end_date.c_str());
 }

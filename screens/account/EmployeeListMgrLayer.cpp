@@ -46,6 +46,6 @@ void EmployeeListMgrLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) close();
     if (name == "RightButton") {
- if (auto* form = layers().open<AddStudentPop>()) form->setType(EnrolType::employee);
-}
+        if (auto* form = layers().open<AddStudentPop>()) form->setType(EnrolType::employee);
+    }
 }

@@ -4,6 +4,7 @@
 #include "screens/account/CurrentUser.h"
 #include "screens/account/RowStack.h"
 #include "ui/AddCompanyTextNode.h"
+#include "ui/Shrink.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ Label* addFigure(Node* parent, float x, const std::string& caption, const std::s
 void showAmount(Label* figure, json::View amount) {
     if (!amount.isNumber()) return;
     figure->setText(format("%.02f", amount.asDouble()));
-    figure->setScale(figure->width() > figureWidth ? figureWidth / figure->width() : 1);
+    ui::shrinkToWidth(figure, figureWidth);
 }
 
 Widget* createLineImg(const std::string& picture) {

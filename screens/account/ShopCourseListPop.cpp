@@ -16,7 +16,12 @@ std::vector<DataFormItem> dayColumn(int column, float width) {
     std::vector<DataFormItem> cells;
     for (int row = 0; row <= hourCount; ++row) {
         const bool head = row == 0;
-        cells.push_back({.tag = DataFormItem::tagAt(column, row), .size = {width, head ? headHeight : rowHeight}, .mainText = {.text = head ? "周一 10-09" : " ", .color = head ? color::secondary : color::text, .font = font::regular, .fontSize = 24}});
+        cells.push_back({.tag = DataFormItem::tagAt(column, row),
+                         .size = {width, head ? headHeight : rowHeight},
+                         .mainText = {.text = head ? "周一 10-09" : " ",
+                                      .color = head ? color::secondary : color::text,
+                                      .font = font::regular,
+                                      .fontSize = 24}});
     }
     return cells;
 }
@@ -31,7 +36,8 @@ bool ShopCourseListPop::init() {
     constexpr int listId = 1;
     initListViewMap({{.id = listId, .size = {width(), getTopY()}}});
     selectListView(listId);
-    for (Widget* row : {makeTitleRow(), makeTimetable()}) getListViewRefreshDirection(listId).view->pushBackCustomItem(row);
+    for (Widget* row : {makeTitleRow(), makeTimetable()})
+        getListViewRefreshDirection(listId).view->pushBackCustomItem(row);
     return true;
 }
 
@@ -47,10 +53,12 @@ Widget* ShopCourseListPop::makeTimetable() const {
     auto* block = Panel::create({width(), headHeight + hourCount * rowHeight});
     auto* bar = ui::addColorBlock(block, color::accent.withAlpha(225), {hourBarWidth, block->height()}, {}, 100);
     for (int row = 0; row < hourCount; ++row) {
-        ui::addLabel(bar, format("%d:00", firstHour + row), {font::regular, 24, color::white}, anchor::middle, {hourBarWidth / 2, (hourCount - row) * rowHeight});
+        ui::addLabel(bar, format("%d:00", firstHour + row), {font::regular, 24, color::white}, anchor::middle,
+                     {hourBarWidth / 2, (hourCount - row) * rowHeight});
     }
 
-    auto* table = ui::place(block, DataFormNode::create("input_white_bg.png"), block->center() + Vec2(hourBarWidth / 2, 0));
+    auto* table =
+        ui::place(block, DataFormNode::create("input_white_bg.png"), block->center() + Vec2(hourBarWidth / 2, 0));
     table->setViewContentSize({width() - hourBarWidth, block->height()});
     table->setFormTouchName("form_button");
     table->setFormData({{1, dayColumn(1, table->width() / 2)}, {2, dayColumn(2, table->width() / 2)}});

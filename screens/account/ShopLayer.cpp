@@ -31,7 +31,8 @@ constexpr Shortcut shortcuts[] = {
 
 std::vector<StyledText::Element> tipOf(const OrderItem& order) {
     const bool pending = order.student_order_status == OrderStatus_pending;
-    const auto* text = XCaseStringUtil::create(format("%s购买%s，支付%.02f元", order.student.student_nickname.c_str(), order.product_name.c_str(), order.total_price));
+    const auto* text = XCaseStringUtil::create(format("%s购买%s，支付%.02f元", order.student.student_nickname.c_str(),
+                                                      order.product_name.c_str(), order.total_price));
     return {{"   ", tipStyle},
             {pending ? "待确认: " : "已确认: ", {font::regular, tipStyle.size, pending ? pendingColor : member::green}},
             {text->sublength(font::regular, tipStyle.size, 470, true), tipStyle}};
@@ -66,8 +67,13 @@ void ShopLayer::addTopButton() {
     ui::stretch(block, {width(), shortcutsHeight});
     Vec2 position{width() / 6, shortcutsHeight / 2 + 18};
     for (const Shortcut& shortcut : shortcuts) {
-        Button* button = ui::addButton(block, {.name = shortcut.name, .picture = shortcut.picture, .title = shortcut.title,
-                                               .style = {font::regular, 24, color::text}, .position = position}, touchHandler());
+        Button* button = ui::addButton(block,
+                                       {.name = shortcut.name,
+                                        .picture = shortcut.picture,
+                                        .title = shortcut.title,
+                                        .style = {font::regular, 24, color::text},
+                                        .position = position},
+                                       touchHandler());
         button->setTitleOffset({0, (button->titleSize().height - button->height()) / 2});
         position.x += width() / 3;
     }
@@ -87,7 +93,8 @@ void ShopLayer::addTipButton() {
 }
 
 void ShopLayer::addMsgButton() {
-    auto* tabs = MultTableNode::create({width(), tabsHeight}, {{salesTab, "本月销售"}, {lessonsTab, "本月授课"}}, touchHandler());
+    auto* tabs = MultTableNode::create({width(), tabsHeight}, {{salesTab, "本月销售"}, {lessonsTab, "本月授课"}},
+                                       touchHandler());
     ui::addColorBlock(tabs, color::rule, {4, 32}, tabs->center() - Vec2(0, 16), 10);
     head_.emplace_back(ImageView::create("mini_line.png"));
     head_.emplace_back(tabs);
@@ -113,7 +120,9 @@ void ShopLayer::showOrders(const std::vector<OrderItem>& orders) {
     firstTip_->setAnchor(twoLines ? anchor::bottomLeft : anchor::middleLeft);
     firstTip_->setY(tipHeight / 2 + (twoLines ? 7 : 0));
     secondTip_->setVisible(twoLines);
-    if (orders.empty()) return firstTip_->setElements({{"   ", {font::semibold, tipStyle.size, color::text}}, {"暂无订单信息", tipStyle}});
+    if (orders.empty())
+        return firstTip_->setElements(
+            {{"   ", {font::semibold, tipStyle.size, color::text}}, {"暂无订单信息", tipStyle}});
     firstTip_->setElements(tipOf(orders[0]));
     if (twoLines) secondTip_->setElements(tipOf(orders[1]));
 }
@@ -137,7 +146,8 @@ void ShopLayer::requestList(bool) {
 void ShopLayer::fillList(RefreshListView& list) {
     for (const auto& item : head_) list.pushBackCustomItem(item.get());
     const bool sales = tab_ == salesTab;
-    auto* block = RowNode::create<ShopSaleReportNode>(blockPicture, {width(), height() - shortcutsHeight - tipHeight - tabsHeight});
+    auto* block = RowNode::create<ShopSaleReportNode>(blockPicture,
+                                                      {width(), height() - shortcutsHeight - tipHeight - tabsHeight});
     block->setMainReportItem(sales ? incomeReport_ : lessonReport_, sales);
     block->setName(sales ? "IncomeReport" : "CourseReport");
     list.pushBackCustomItem(block);

@@ -24,7 +24,8 @@ void BookingPickerLayer::touchEvent(Node* sender, TouchPhase phase) {
     }
 }
 
-void BookingPickerLayer::requestPackages(int studentId, const std::string& typeMask, CourseType type, std::function<void(json::View)> onRows) {
+void BookingPickerLayer::requestPackages(int studentId, const std::string& typeMask, CourseType type,
+                                         std::function<void(json::View)> onRows) {
     constexpr int usable = 1;
     const int coachId = all_ && studentId == 0 ? 0 : api().getUserID();
     const auto onData = [this, onRows](json::View data) {

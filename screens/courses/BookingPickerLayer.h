@@ -16,7 +16,8 @@ protected:
     void addAllSwitch();
     bool showsAll() const { return all_; }
     /// Asks for usable packages. A reply without rows is ignored.
-    void requestPackages(int studentId, const std::string& typeMask, CourseType type, std::function<void(json::View rows)> onRows);
+    void requestPackages(int studentId, const std::string& typeMask, CourseType type,
+                         std::function<void(json::View rows)> onRows);
 
     /// Without body data and a target a member cannot be booked; the hint then offers to record them.
     static bool checkBookable(const ProductItem& package);

@@ -17,7 +17,8 @@ constexpr float tabHeight = 88;
 
 bool ClassesListLayer::init() {
     if (!CourseTabsLayer::init()) return false;
-    tabs_ = {addTab(CourseFilter_booked, "未备课课程", width() / 3), addTab(CourseFilter_prepared, "已备课课程", 2 * width() / 3)};
+    tabs_ = {addTab(CourseFilter_booked, "未备课课程", width() / 3),
+             addTab(CourseFilter_prepared, "已备课课程", 2 * width() / 3)};
     const Node* rule = ui::addImage(this, "mini_line.png", anchor::middleTop, {width() / 2, height() - tabHeight - 13});
     for (const Button* tab : tabs_) addList({0, 0, width(), rule->frame().center().y}, Pull::top, tab->tag());
     observe(notice::refreshClassList, [this] { requestAction(); });
@@ -25,7 +26,14 @@ bool ClassesListLayer::init() {
 }
 
 Button* ClassesListLayer::addTab(CourseFilter filter, const std::string& title, float x) {
-    Button* tab = ui::addButton(this, {.name = tabName, .size = Size(width() / 3, tabHeight), .title = title, .style = {font::standard, 24, color::secondary}, .anchor = anchor::middleTop, .position = {x, height()}}, touchHandler());
+    Button* tab = ui::addButton(this,
+                                {.name = tabName,
+                                 .size = Size(width() / 3, tabHeight),
+                                 .title = title,
+                                 .style = {font::standard, 24, color::secondary},
+                                 .anchor = anchor::middleTop,
+                                 .position = {x, height()}},
+                                touchHandler());
     tab->setTag(filter);
     tab->setTitleOffset({0, -20});
     ImageView* underline = ui::addImage(tab, "bottom_line.png", anchor::middle, {tab->width() / 2, -12});
@@ -37,7 +45,8 @@ Button* ClassesListLayer::addTab(CourseFilter filter, const std::string& title, 
 
 Panel* ClassesListLayer::createTitleLayout(const std::string& text) {
     auto* strip = Panel::create({VisibleRect::width(), 80});
-    const Label* title = ui::addLabel(strip, text, {font::regular, 28, member::green}, anchor::middle, {strip->width() / 8, strip->height() - 50});
+    const Label* title = ui::addLabel(strip, text, {font::regular, 28, member::green}, anchor::middle,
+                                      {strip->width() / 8, strip->height() - 50});
     ui::addImage(strip, "mini_line.png", anchor::middleTop, {strip->width() / 2, title->frame().y - 8});
     return strip;
 }
@@ -63,7 +72,9 @@ void ClassesListLayer::selectedButton(int filter) {
 
 void ClassesListLayer::requestList(bool) {
     const int filter = getSelectListViewId();
-    api().get_course_list(coachId_, filter, 1, 0, 1, 0, 0, 0, onSuccess([this, filter](json::View data) { parseCourseList(filter, data); }), this, true, CoursePeriod_any, 0);
+    api().get_course_list(coachId_, filter, 1, 0, 1, 0, 0, 0,
+                          onSuccess([this, filter](json::View data) { parseCourseList(filter, data); }), this, true,
+                          CoursePeriod_any, 0);
 }
 
 void ClassesListLayer::parseCourseList(int filter, json::View data) {
@@ -74,7 +85,9 @@ void ClassesListLayer::parseCourseList(int filter, json::View data) {
         std::erase_if(courses, [&](const StudentClassItem& known) { return known.course_id == course.course_id; });
         courses.push_back(std::move(course));
     }
-    std::ranges::sort(courses, std::greater(), [](const StudentClassItem& course) { return std::pair(course.date_number, course.begin_minute); });
+    std::ranges::sort(courses, std::greater(), [](const StudentClassItem& course) {
+        return std::pair(course.date_number, course.begin_minute);
+    });
     reloadList(filter);
 }
 

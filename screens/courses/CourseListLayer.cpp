@@ -12,7 +12,9 @@ constexpr int pageSize = 20;
 
 bool CourseListLayer::init() {
     if (!CourseTabsLayer::init()) return false;
-    addTabs({{CourseFilter_booked, "预约课程"}, {CourseFilter_prepared, "已备课程"}, {CourseFilter_finished, "完成课程"}}, CourseFilter_prepared, Pull::bottom);
+    addTabs(
+        {{CourseFilter_booked, "预约课程"}, {CourseFilter_prepared, "已备课程"}, {CourseFilter_finished, "完成课程"}},
+        CourseFilter_prepared, Pull::bottom);
     observe(notice::refreshClassList, [this] { refreshClassList(); });
     return true;
 }
@@ -30,7 +32,9 @@ void CourseListLayer::refreshClassList() {
 void CourseListLayer::requestList(bool pulled) {
     const int filter = getSelectListViewId();
     const int offset = pulled ? static_cast<int>(courses_[filter].size()) : 0;
-    api().get_course_list(coachId_, filter, 1, 0, 1, 0, pageSize, offset, onSuccess([=, this](json::View data) { storePage(filter, data, pulled); }), this, true, CoursePeriod_any, 0);
+    api().get_course_list(coachId_, filter, 1, 0, 1, 0, pageSize, offset,
+                          onSuccess([=, this](json::View data) { storePage(filter, data, pulled); }), this, true,
+                          CoursePeriod_any, 0);
 }
 
 void CourseListLayer::storePage(int filter, json::View data, bool nextPage) {

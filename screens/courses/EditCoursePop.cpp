@@ -39,7 +39,12 @@ void EditCoursePop::addButtons() {
     saveButton_ = addBottomBar("save", "保存");
     saveButton_->setAnchor(anchor::middleTop);
     deleteButton_ = ui::addButton(saveButton_->parent(),
-                                  {.name = "deleteClass", .picture = "vice_btn_pressed.png", .title = "删除", .style = {font::semibold, 32, color::alarm}, .anchor = anchor::middleBottom, .position = {width() / 2, buttonGap}},
+                                  {.name = "deleteClass",
+                                   .picture = "vice_btn_pressed.png",
+                                   .title = "删除",
+                                   .style = {font::semibold, 32, color::alarm},
+                                   .anchor = anchor::middleBottom,
+                                   .position = {width() / 2, buttonGap}},
                                   touchHandler());
 }
 
@@ -65,7 +70,12 @@ Panel* EditCoursePop::makeHeader() {
     avatars->setAvatarCallback("student", touchHandler());
     if (hasStudents()) avatars->setAvatarSet(course().course_student_list, AvatarKind_student);
     ui::addButton(header,
-                  {.name = "name", .size = Size(width() / 2, 76), .title = hasStudents() ? namesText(course().course_student_list) : " ", .style = {font::regular, 28, color::text}, .anchor = anchor::middleTop, .position = avatars->frame().at(anchor::middleBottom)},
+                  {.name = "name",
+                   .size = Size(width() / 2, 76),
+                   .title = hasStudents() ? namesText(course().course_student_list) : " ",
+                   .style = {font::regular, 28, color::text},
+                   .anchor = anchor::middleTop,
+                   .position = avatars->frame().at(anchor::middleBottom)},
                   touchHandler());
     ui::addRule(header, {width() / 2, 0});
     return header;
@@ -92,8 +102,10 @@ void EditCoursePop::addPlan(RefreshListView& list) {
         list.pushBackCustomItem(ui::listRow(title));
     }
     for (const ClassInfoItem& movement : plan::movements()) {
-        if (&movement != &plan::movements().front()) list.pushBackCustomItem(ui::listRow(ImageView::create("mini_line_height.png")));
-        list.pushBackCustomItem(cardRow(RowNode::create<ReadyActionFormNode>("class_item_bg.png", {width(), 364}), movement));
+        if (&movement != &plan::movements().front())
+            list.pushBackCustomItem(ui::listRow(ImageView::create("mini_line_height.png")));
+        list.pushBackCustomItem(
+            cardRow(RowNode::create<ReadyActionFormNode>("class_item_bg.png", {width(), 364}), movement));
     }
     auto* button = RowNode::create<AddMainButtonNode>("main_btn_bg.png", {width(), 152});
     button->setTextItem("添加动作");

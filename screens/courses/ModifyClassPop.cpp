@@ -46,8 +46,17 @@ void ModifyClassPop::addContent(float top) {
     const Label* title = ui::addLabel(this, "课程内容", style, anchor::topLeft, {margin, top});
     const float scoresTop = ui::addRule(this, {width() / 2, title->frame().y - gap})->y() - gap;
     const Label* target = ui::addLabel(this, "目标分数：103", style, anchor::topLeft, {margin, scoresTop});
-    ui::addLabel(this, "已备课分数：0", {font::regular, 28, member::green}, anchor::topRight, {width() - margin, scoresTop});
-    ui::addButton(this, {.name = "create", .picture = "input_bg.png", .size = Size(width(), 0), .title = "      项目1" + arrowAfter(63), .style = {font::standard, 32, color::text}, .anchor = anchor::middleTop, .position = {width() / 2, target->frame().center().y - margin - gap}}, touchHandler());
+    ui::addLabel(this, "已备课分数：0", {font::regular, 28, member::green}, anchor::topRight,
+                 {width() - margin, scoresTop});
+    ui::addButton(this,
+                  {.name = "create",
+                   .picture = "input_bg.png",
+                   .size = Size(width(), 0),
+                   .title = "      项目1" + arrowAfter(63),
+                   .style = {font::standard, 32, color::text},
+                   .anchor = anchor::middleTop,
+                   .position = {width() / 2, target->frame().center().y - margin - gap}},
+                  touchHandler());
 }
 
 void ModifyClassPop::touchEvent(Node* sender, TouchPhase phase) {

@@ -23,7 +23,9 @@ bool SelectCourseTimeLayer::init() {
     setColor({44, 51, 69, 100});
     setSize({width(), height() - getDeltaHeight()});
     ui::addButton(this, {.name = "close_select", .size = size(), .position = center()}, touchHandler());
-    sheet_ = ui::addButton(this, {.name = "none", .picture = "class_item_bg.png", .size = Size(width(), 600), .anchor = anchor::bottomLeft});
+    sheet_ = ui::addButton(
+        this,
+        {.name = "none", .picture = "class_item_bg.png", .size = Size(width(), 600), .anchor = anchor::bottomLeft});
     ui::addLabel(sheet_, "确认时间", {font::semibold, 28, color::text}, anchor::topLeft, {40, sheet_->height() - 32});
     addWheels(addButtons());
     addFades();
@@ -33,7 +35,14 @@ bool SelectCourseTimeLayer::init() {
 float SelectCourseTimeLayer::addButtons() {
     constexpr float margin = 26;
     const auto add = [&](const char* name, const char* picture, const char* title, Vec2 side, float x) {
-        return ui::addButton(sheet_, {.name = name, .picture = picture, .title = title, .style = {font::standard, 32, color::white}, .anchor = side, .position = {x, margin}}, touchHandler());
+        return ui::addButton(sheet_,
+                             {.name = name,
+                              .picture = picture,
+                              .title = title,
+                              .style = {font::standard, 32, color::white},
+                              .anchor = side,
+                              .position = {x, margin}},
+                             touchHandler());
     };
     const Button* one = add("one", "mini_button.png", "一对一", anchor::bottomRight, width() / 2 - margin);
     add("group", "mini_black_button.png", "小团课", anchor::bottomLeft, width() / 2 + margin);
@@ -46,7 +55,8 @@ void SelectCourseTimeLayer::addWheels(float bottom) {
     ui::addLabel(sheet_, "-", {font::number, 72, color::text}, anchor::middle, {width() / 2, bottom + wheelHeight / 2});
 }
 
-RefreshListView* SelectCourseTimeLayer::addWheel(Vec2 position, int firstHalfHour, const std::string& rowName, std::function<void(int)> onRest) {
+RefreshListView* SelectCourseTimeLayer::addWheel(Vec2 position, int firstHalfHour, const std::string& rowName,
+                                                 std::function<void(int)> onRest) {
     RefreshListView* wheel = ui::place(sheet_, RefreshListView::create(), position);
     wheel->setSize({width() / 2, wheelHeight});
     wheel->setMagneticType(RefreshListView::MagneticType::CENTER);
@@ -56,12 +66,15 @@ RefreshListView* SelectCourseTimeLayer::addWheel(Vec2 position, int firstHalfHou
         row->setTouchEnabled(true);
         row->setTag(index);
         const bool blank = index < 0 || index >= calendar::halfHourCount;
-        ui::addLabel(row, blank ? "" : calendar::halfHourText(firstHalfHour + index), {font::semibold, 48, color::text}, anchor::middle, row->center())->setName(rowName);
+        ui::addLabel(row, blank ? "" : calendar::halfHourText(firstHalfHour + index), {font::semibold, 48, color::text},
+                     anchor::middle, row->center())
+            ->setName(rowName);
         wheel->pushBackCustomItem(row);
     }
     wheel->addEventListener([this, wheel, onRest](RefreshScrollView*, RefreshScrollView::EventType event) {
         // The event comes before the wheel's last move.
-        if (event == RefreshScrollView::EventType::AUTOSCROLL_ENDED) run(action::call([=] { onRest(wheel->getCenterItemInCurrentView()->tag()); }));
+        if (event == RefreshScrollView::EventType::AUTOSCROLL_ENDED)
+            run(action::call([=] { onRest(wheel->getCenterItemInCurrentView()->tag()); }));
     });
     return wheel;
 }
@@ -88,5 +101,6 @@ void SelectCourseTimeLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == "one") layers().showLayerWithIndex(LayerPop_SelectOneStudentLayer, true);
     if (name == "group") openGroupBooking();
-    if (name == "one" || name == "group" || name == "close_select") layers().removePopWithLayer(this, {}, false, 0, false);
+    if (name == "one" || name == "group" || name == "close_select")
+        layers().removePopWithLayer(this, {}, false, 0, false);
 }

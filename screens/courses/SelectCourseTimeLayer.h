@@ -17,7 +17,8 @@ private:
     float addButtons();
     void addWheels(float bottom);
     void addFades();
-    RefreshListView* addWheel(Vec2 position, int firstHalfHour, const std::string& rowName, std::function<void(int index)> onRest);
+    RefreshListView* addWheel(Vec2 position, int firstHalfHour, const std::string& rowName,
+                              std::function<void(int index)> onRest);
     /// An end and a begin of the same index are half an hour apart.
     void movedLeftEventScrollView(int index);
     void keepEndAfterBegin(int index);

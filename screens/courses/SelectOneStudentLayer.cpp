@@ -14,7 +14,8 @@ constexpr std::size_t packagesInView = 5;
 ProductItem summaryOf(const std::vector<ProductItem>& packages) {
     long long lessons = 0;
     for (const ProductItem& package : packages) {
-        if (package.course_type_id != CourseType_trial && !isTimeBased(package.course_type_id)) lessons += package.remaining_course;
+        if (package.course_type_id != CourseType_trial && !isTimeBased(package.course_type_id))
+            lessons += package.remaining_course;
     }
     ProductItem summary = packages.front();
     summary.course_type_id = CourseType_private;
@@ -35,9 +36,13 @@ bool SelectOneStudentLayer::init() {
 }
 
 void SelectOneStudentLayer::addSheet() {
-    overlay_ = ui::addButton(this, {.name = "close_select", .picture = "black_bg.png", .size = size(), .position = center(), .z = 1}, touchHandler());
+    overlay_ = ui::addButton(
+        this, {.name = "close_select", .picture = "black_bg.png", .size = size(), .position = center(), .z = 1},
+        touchHandler());
     overlay_->setVisible(false);
-    sheet_ = ui::addButton(overlay_, {.name = "none", .picture = "white_btn.png", .size = Size(width(), 546), .anchor = anchor::bottomLeft});
+    sheet_ = ui::addButton(
+        overlay_,
+        {.name = "none", .picture = "white_btn.png", .size = Size(width(), 546), .anchor = anchor::bottomLeft});
 
     auto* title = RowNode::create<AddTitleFormNode>("white_btn.png", {width(), 108});
     title->setTextContent("选择课程");
@@ -46,9 +51,10 @@ void SelectOneStudentLayer::addSheet() {
 
     sheetList_ = sheet_->addChild(RefreshListView::create());
     sheetList_->setBounceEnabled(true);
-    sheetList_->addEventListener([this](RefreshListView*, RefreshListView::EventType event, RefreshDirection, const Touch*) {
-        if (event == RefreshListView::EventType::ON_SELECTED_ITEM_END && isAlive()) onPackageSelected();
-    });
+    sheetList_->addEventListener(
+        [this](RefreshListView*, RefreshListView::EventType event, RefreshDirection, const Touch*) {
+            if (event == RefreshListView::EventType::ON_SELECTED_ITEM_END && isAlive()) onPackageSelected();
+        });
 }
 
 void SelectOneStudentLayer::touchEvent(Node* sender, TouchPhase phase) {
@@ -61,7 +67,8 @@ void SelectOneStudentLayer::requestList(bool) {
     requestPackages(0, "10111", CourseType_private, [](json::View rows) {
         logic().studentProductMap.clear();
         for (const ProductItem& package : readRows(rows, readProduct)) {
-            if (package.remaining_course > 0 || isTimeBased(package.course_type_id)) logic().studentProductMap[package.student_id].push_back(package);
+            if (package.remaining_course > 0 || isTimeBased(package.course_type_id))
+                logic().studentProductMap[package.student_id].push_back(package);
         }
     });
 }

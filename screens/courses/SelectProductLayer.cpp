@@ -10,7 +10,8 @@ namespace {
 bool readOwnPackage(json::View row, ProductItem& package) {
     if (!readStudentProduct(row, package)) return false;
     const DateTime expiry = DateTime::parse(package.expiry_date);
-    if (!package.expiry_date.empty()) package.expiry_text = format("%d年%d月%d日", expiry.year, expiry.month, expiry.day);
+    if (!package.expiry_date.empty())
+        package.expiry_text = format("%d年%d月%d日", expiry.year, expiry.month, expiry.day);
     return true;
 }
 
@@ -34,7 +35,8 @@ void SelectProductLayer::requestList(bool) {
 void SelectProductLayer::storePackages(json::View rows) const {
     auto& holdersByProduct = logic().productStudentMap;
     holdersByProduct.clear();
-    for (const ProductItem& package : readRows(rows, isForOneMember() ? readOwnPackage : readProduct)) holdersByProduct[package.product_id].push_back(package);
+    for (const ProductItem& package : readRows(rows, isForOneMember() ? readOwnPackage : readProduct))
+        holdersByProduct[package.product_id].push_back(package);
     for (auto& [productId, holders] : holdersByProduct) logic().sortUserList(holders);
 }
 

@@ -18,7 +18,9 @@ protected:
     RefreshPageView* addPager(Node* parent, const Rect& frame);
     void addStateBar();
     template <class Page = WeekPageNode>
-    Page* page(int index = middlePage) const { return static_cast<Page*>(pageAt(index)); }
+    Page* page(int index = middlePage) const {
+        return static_cast<Page*>(pageAt(index));
+    }
     void updateClassState();
 
     virtual WeekPageNode* createPage() const = 0;

@@ -88,7 +88,8 @@ void CoachMonStatisticsPop::requestList(bool) {
         reloadList();
     });
     if (tab == salesTab) {
-        api().get_student_order_list(0, 0, 0, api().getUserID(), 0, 0, 0, 0, DateType_month, 0, 0, 0, onRows, this, true);
+        api().get_student_order_list(0, 0, 0, api().getUserID(), 0, 0, 0, 0, DateType_month, 0, 0, 0, onRows, this,
+                                     true);
     } else {
         api().get_course_list(0, CourseFilter_finished, 0, 0, 1, 0, 0, 0, onRows, this, true, DateType_month, 0);
     }

@@ -42,12 +42,14 @@ bool CoachReportDetailLayer::init() {
 
 void CoachReportDetailLayer::requestList(bool) {
     const auto onIncome = [this](json::View data) {
-        const MainReportItem texts{.title = "当月总销售额", .unit = "(元)", .kinds = {{{"体验课销售额"}, {"私教销售额"}, {"团课销售额"}}}};
+        const MainReportItem texts{
+            .title = "当月总销售额", .unit = "(元)", .kinds = {{{"体验课销售额"}, {"私教销售额"}, {"团课销售额"}}}};
         incomeReport_ = filled(texts, data, true);
         reloadList();
     };
     const auto onLessons = [this](json::View data) {
-        const MainReportItem texts{.title = "当月总授课数", .unit = "(节)", .kinds = {{{"体验课授课数"}, {"私教授课数"}, {"团课授课数"}}}};
+        const MainReportItem texts{
+            .title = "当月总授课数", .unit = "(节)", .kinds = {{{"体验课授课数"}, {"私教授课数"}, {"团课授课数"}}}};
         courseReport_ = filled(texts, data, false);
         reloadList();
     };

@@ -30,7 +30,9 @@ const Column staffLink{Column::link, " ", "staff_id", plainFigureStyle};
 
 bool isGiven(const Column& column, json::View entry) {
     const json::View member = entry[column.key];
-    return column.content == Column::text ? member.isString() : column.content == Column::amount ? member.isNumber() : member.isInt();
+    return column.content == Column::text     ? member.isString()
+           : column.content == Column::amount ? member.isNumber()
+                                              : member.isInt();
 }
 
 DataFormItem& addCell(ReportTable& table, int column, int row, const TextStyle& style) {
@@ -65,7 +67,8 @@ void fillCell(ReportTable& table, DataFormItem& cell, Column::Content content, j
 ReportTable readTable(json::View entries, const char* idKey, const Layout& layout) {
     ReportTable table;
     if (entries.empty()) return table;
-    for (int number = 0; const Column& column : layout) addCell(table, ++number, 0, headerStyle).mainText.text = column.header;
+    for (int number = 0; const Column& column : layout)
+        addCell(table, ++number, 0, headerStyle).mainText.text = column.header;
     for (int row = 0; json::View entry : entries) {
         ++row;
         if (!entry[idKey].isInt()) continue;

@@ -16,7 +16,8 @@ void ShopOrderListLayer::setDataMapItem(const ShopReportItem& period, int period
     reloadList();
 }
 
-void ShopOrderListLayer::setDataMapItem(const ReportTable& staffTable, const ShopReportItem& period, int periodOffset, int linkTag) {
+void ShopOrderListLayer::setDataMapItem(const ReportTable& staffTable, const ShopReportItem& period, int periodOffset,
+                                        int linkTag) {
     setDataMapItem(period, periodOffset, staffTable.staffAt(linkTag));
 }
 

@@ -23,7 +23,8 @@ protected:
         const std::string bytes = folder.read(fileName);
         const std::size_t whole = bytes.size() / 16 * 16;
         folder.write("blocks", bytes.substr(0, whole));
-        EXPECT_TRUE(folder.run("openssl enc -d -aes-128-ecb -nopad -K 30313233343536373839616263646566 <blocks >plain"));
+        EXPECT_TRUE(
+            folder.run("openssl enc -d -aes-128-ecb -nopad -K 30313233343536373839616263646566 <blocks >plain"));
         return folder.read("plain") + bytes.substr(whole);
     }
 
@@ -99,7 +100,8 @@ TEST_F(Settings, FileIsReplacedNotRewritten) {
 }
 
 TEST(Deployment, NamesAMissingOrMalformedSettingWithoutShowingIt) {
-    const Deployment sound{"https://a.example/v1/", "https://b.example/", "0123456789abcdef", WritableFolder::settingsKey};
+    const Deployment sound{"https://a.example/v1/", "https://b.example/", "0123456789abcdef",
+                           WritableFolder::settingsKey};
     EXPECT_EQ(sound.problem(), "");
 
     const struct {

@@ -83,8 +83,12 @@ TEST(Validation, AcceptsAndRefuses) {
         bool (*check)(std::string);
         std::vector<std::string> accepted, refused;
     } rules[] = {
-        {regexmatch::checkMobilePhone, {"13812345678", "178-1234 5678"}, {"+86 13812345678", "16812345678", "19812345678", "1381234567", pasted}},
-        {regexmatch::checkPassword, {"abc123", "A234567890123456"}, {"123456", "abcdef", "ab123", "abc_123", "abcé123", "A2345678901234567", pasted}},
+        {regexmatch::checkMobilePhone,
+         {"13812345678", "178-1234 5678"},
+         {"+86 13812345678", "16812345678", "19812345678", "1381234567", pasted}},
+        {regexmatch::checkPassword,
+         {"abc123", "A234567890123456"},
+         {"123456", "abcdef", "ab123", "abc_123", "abcé123", "A2345678901234567", pasted}},
         {regexmatch::checkVerifyCode, {"12aB56"}, {"12345", "1234567", "123456\n"}},
         {regexmatch::checkNickname, {"张伟", "a·", "一二三四五六七八九😀"}, {"", "a", "😀", "一二三四五六七八九十百"}},
         {regexmatch::checkShopname, {"力量"}, {"力"}},

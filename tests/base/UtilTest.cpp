@@ -24,8 +24,12 @@ TEST(Dates, TextsFollowTheClock) {
 
 TEST(Dates, CountTrueDaysAcrossALeapYear) {
     setLocalTime("2025-01-01 00:00:10");
-    for (const auto& [text, days] : {std::pair{"2024-12-31 23:59:59", 1}, {"2025-01-01 23:00:00", 0}, {"2024-01-01", 366},
-                                     {"2023-01-01 00:00:00", 731}, {"2025-03-01 00:00:00", -59}, {"", 0}}) {
+    for (const auto& [text, days] : {std::pair{"2024-12-31 23:59:59", 1},
+                                     {"2025-01-01 23:00:00", 0},
+                                     {"2024-01-01", 366},
+                                     {"2023-01-01 00:00:00", 731},
+                                     {"2025-03-01 00:00:00", -59},
+                                     {"", 0}}) {
         EXPECT_EQ(util::getIntervalDay(text), days) << text;
     }
     EXPECT_EQ(util::getNowDateLongTime() - util::getLongTime("2024-12-31 23:59:59"), 11);

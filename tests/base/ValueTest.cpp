@@ -57,8 +57,8 @@ TEST(Value, Converts) {
         {ValueVector{1, 2}, 0, 0, 0, 0, false, ""},
     };
     for (const auto& [value, byte, integer, unsignedInteger, real, flag, text] : cases) {
-        EXPECT_EQ(std::tuple(int{value.asByte()}, value.asInt(), value.asUnsignedInt(), value.asDouble(), value.asBool(),
-                             value.asString()),
+        EXPECT_EQ(std::tuple(int{value.asByte()}, value.asInt(), value.asUnsignedInt(), value.asDouble(),
+                             value.asBool(), value.asString()),
                   std::tuple(byte, integer, unsignedInteger, real, flag, text));
     }
 }
@@ -93,7 +93,9 @@ TEST(Base64, EncodesAndDecodes) {
         std::free(block);
         return bytes;
     };
-    for (const auto& [bytes, text] : {std::pair<std::string, std::string>{"", ""}, {"a", "YQ=="}, {"ab", "YWI="},
+    for (const auto& [bytes, text] : {std::pair<std::string, std::string>{"", ""},
+                                      {"a", "YQ=="},
+                                      {"ab", "YWI="},
                                       {"abc\xFF\xFE\xFD", "YWJj//79"}}) {
         char* encoded = nullptr;
         EXPECT_EQ(base64Encode(bytesOf(bytes), bytes.size(), &encoded), std::ssize(text));

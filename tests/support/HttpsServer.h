@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// A real HTTPS server on loopback with a new, self-signed certificate for 127.0.0.1. `https_server.py` lists its paths.
-/// It ends with this object, or with the process.
+/// A real HTTPS server on loopback with a new, self-signed certificate for 127.0.0.1. `https_server.py` lists its
+/// paths. It ends with this object, or with the process.
 class HttpsServer {
 public:
     HttpsServer();

@@ -1,12 +1,11 @@
 """What must hold of the source tree as a whole."""
 
-import os
 import re
-from pathlib import Path
 from xml.etree import ElementTree
 
-ROOT = Path(__file__).resolve().parents[2]
-BUILD = ROOT / os.environ.get("VANTOR_BUILD_DIR", "build/sanitize")
+from tools.drive.client import DRIVER, ROOT, demos
+
+BUILD = DRIVER.parent
 
 # What each folder may include besides itself.
 BELOW = {
@@ -54,3 +53,8 @@ def test_every_language_id_has_a_text():
     named = set(re.findall(r"^ +\w+ = (\d+),", (ROOT / "app/Text.h").read_text(), re.M))
     language = ElementTree.parse(ROOT / "assets/language/zh/language.xml")
     assert named == {entry.get("id") for entry in language.iter() if entry.get("string")}
+
+
+def test_every_screen_number_has_a_demo():
+    numbers = {int(number) for number in re.findall(r"LayerPop_\w+ = (\d+)", (ROOT / "app/LayerPop.h").read_text())}
+    assert numbers - {0} == {demo["screen"] for demo in demos()} - {0}

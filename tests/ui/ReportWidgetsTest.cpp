@@ -17,8 +17,11 @@ using ReportWidgetsTest = WidgetTest;
 
 TEST_F(ReportWidgetsTest, BarsCompareWithEachOther) {
     constexpr float endless = std::numeric_limits<float>::infinity();
-    const std::pair<std::vector<float>, std::vector<float>> cases[] = {
-        {{}, {}}, {{1000, 3300, 5600}, {40, 95, 150}}, {{5600, 0}, {150, 0}}, {{7, 7}, {40, 40}}, {{1, endless}, {40, 40}}};
+    const std::pair<std::vector<float>, std::vector<float>> cases[] = {{{}, {}},
+                                                                       {{1000, 3300, 5600}, {40, 95, 150}},
+                                                                       {{5600, 0}, {150, 0}},
+                                                                       {{7, 7}, {40, 40}},
+                                                                       {{1, endless}, {40, 40}}};
     for (const auto& [values, expected] : cases) {
         std::vector<BarGraphItem> items;
         for (const float value : values) items.push_back({.value = value});
@@ -34,7 +37,8 @@ TEST_F(ReportWidgetsTest, BarsCompareWithEachOther) {
 
 TEST_F(ReportWidgetsTest, CardOpensItsChartAndTellsTheList) {
     auto* card = show(RowNode::create<SaleReportNode>("class_item_bg.png", {750, 254}));
-    card->setMainReportItem({.title = "销售", .rows = {{.label = "3月", .private_figure = 12.9f}}}, SaleReportNode::Mode::compact, false);
+    card->setMainReportItem({.title = "销售", .rows = {{.label = "3月", .private_figure = 12.9f}}},
+                            SaleReportNode::Mode::compact, false);
     int layouts = 0;
     card->observe(notice::refreshShopReportList, [&] { ++layouts; });
     Node* button = showing("销售")->parent()->childNamed("open_close");
@@ -55,8 +59,9 @@ TEST_F(ReportWidgetsTest, TableSkipsUnknownCellsAndReportsLinks) {
     auto* table = show(RowNode::create<DataFormNode>("class_item_bg.png", {750, 120}));
     table->setFormTouchName("link");
     table->addFormTouchEventListener(recordTaps());
-    table->setFormData({{1, {cell(DataFormKind_header, "一二三四五六", 1), cell(9, "无", 2), cell(DataFormKind_value, "12", 3)}},
-                        {2, {cell(DataFormKind_link, "详情", 4)}}});
+    table->setFormData(
+        {{1, {cell(DataFormKind_header, "一二三四五六", 1), cell(9, "无", 2), cell(DataFormKind_value, "12", 3)}},
+         {2, {cell(DataFormKind_link, "详情", 4)}}});
     EXPECT_THAT(texts(), ElementsAre(testing::EndsWith("..."), "12", "详情"));
     EXPECT_EQ(table->childTagged(3)->frame().y, 0);
     EXPECT_NEAR(table->childTagged(4)->frame().right(), 200, 0.01);

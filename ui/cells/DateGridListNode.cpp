@@ -23,7 +23,8 @@ bool openHour(const std::vector<StudentClassItem>& classes, bool finished) {
     if (classes.size() > 1) return openHourList(classes, finished ? CourseStatus_finished : CourseStatus_booked);
     const StudentClassItem& course = classes.front();
     if (finished) return openCourse(LayerPop_ClassDetailPop, course);
-    return course.course_movement_number > 0 ? startCourse(LayerPop_StartClassPop, course) : openCourse(LayerPop_EditClassPop, course);
+    return course.course_movement_number > 0 ? startCourse(LayerPop_StartClassPop, course)
+                                             : openCourse(LayerPop_EditClassPop, course);
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ bool DateGridListNode::init() {
 }
 
 void DateGridListNode::requestList() {
-    ZR::getInstance()->get_course_list(coachId_, CourseFilter_all, 0, 0, 1, 0, 0, 0, onSuccess([this](json::View data) { parseCourseList(data); }), this, true, CoursePeriod_week, weekOffset_);
+    ZR::getInstance()->get_course_list(coachId_, CourseFilter_all, 0, 0, 1, 0, 0, 0,
+                                       onSuccess([this](json::View data) { parseCourseList(data); }), this, true,
+                                       CoursePeriod_week, weekOffset_);
 }
 
 void DateGridListNode::parseCourseList(json::View data) {
@@ -47,7 +50,8 @@ void DateGridListNode::parseCourseList(json::View data) {
 
 std::string DateGridListNode::weekText() const {
     std::string text;
-    for (const DateTime& day : {week().begin, week().end, week().today}) text += format("%d|%d|%d|", day.year, day.month, day.day);
+    for (const DateTime& day : {week().begin, week().end, week().today})
+        text += format("%d|%d|%d|", day.year, day.month, day.day);
     return text + std::to_string(week().number);
 }
 
@@ -63,13 +67,17 @@ void DateGridListNode::addHourBlock(int column, int hour, const std::vector<Stud
     int finished = 0, prepared = 0, unplanned = 0;
     for (const StudentClassItem& course : classes) {
         if (course.course_status == CourseStatus_finished) ++finished;
-        if (course.course_status == CourseStatus_booked && liesAhead(course)) ++(course.course_movement_number > 0 ? prepared : unplanned);
+        if (course.course_status == CourseStatus_booked && liesAhead(course))
+            ++(course.course_movement_number > 0 ? prepared : unplanned);
     }
     const int booked = prepared > 0 ? prepared : unplanned;
     if (finished + booked == 0) return;
 
-    const BlockLook look = finished > 0 ? finishedLook : prepared > 0 ? preparedLook : BlockLook{unplannedLook.name, preparedLook.tint};
-    Button* block = addBlock(column, hourY(hour), cellSize().height, look, [=] { return openHour(classes, finished > 0); });
+    const BlockLook look = finished > 0   ? finishedLook
+                           : prepared > 0 ? preparedLook
+                                          : BlockLook{unplannedLook.name, preparedLook.tint};
+    Button* block =
+        addBlock(column, hourY(hour), cellSize().height, look, [=] { return openHour(classes, finished > 0); });
     if (finished == 0) {
         bookedCount_ += booked;
         return addBlockText(block, format("已预约:%d节", booked), VAlign::top);
@@ -83,7 +91,8 @@ void DateGridListNode::addHourBlock(int column, int hour, const std::vector<Stud
 
 bool DateGridListNode::liesAhead(const StudentClassItem& course) const {
     const DateTime& now = week().today;
-    return std::tuple(course.year, course.month, course.day, course.begin_minute) > std::tuple(now.year, now.month, now.day, now.minuteOfDay());
+    return std::tuple(course.year, course.month, course.day, course.begin_minute) >
+           std::tuple(now.year, now.month, now.day, now.minuteOfDay());
 }
 
 bool DateGridListNode::book(const std::string&, int) {

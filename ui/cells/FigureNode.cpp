@@ -1,6 +1,7 @@
 #include "ui/cells/FigureNode.h"
 
-FigureNode* FigureNode::addTo(Node* parent, const std::string& caption, const std::string& unit, Vec2 position, Style style) {
+FigureNode* FigureNode::addTo(Node* parent, const std::string& caption, const std::string& unit, Vec2 position,
+                              Style style) {
     return ui::place(parent, engine::make<FigureNode>(caption, unit, style), position);
 }
 
@@ -11,7 +12,8 @@ FigureNode::FigureNode(const std::string& caption, const std::string& unit, Styl
     if (style == Style::card) {
         unit_ = ui::addLabel(value_, unit, captionStyle, anchor::bottomLeft, {});
     } else {
-        unit_ = ui::addLabel(value_, unit, {font::regular, 20, color::secondary}, anchor::middleLeft, {0, value_->height() / 4});
+        unit_ = ui::addLabel(value_, unit, {font::regular, 20, color::secondary}, anchor::middleLeft,
+                             {0, value_->height() / 4});
     }
     unit_->setName("unit");
     setValue(value_->text());

@@ -13,7 +13,8 @@ public:
     };
 
     /// The number reads "--" at first.
-    static FigureNode* addTo(Node* parent, const std::string& caption, const std::string& unit, Vec2 position, Style style);
+    static FigureNode* addTo(Node* parent, const std::string& caption, const std::string& unit, Vec2 position,
+                             Style style);
     FigureNode(const std::string& caption, const std::string& unit, Style style);
 
     void setValue(const std::string& text);

@@ -7,9 +7,13 @@
 
 void MainClassedItemNode::initContentView() {
     addNames(AvatarNode::Style::nameOverDescription, " ");
-    Button* detail = ui::addButton(this, {.name = "detail", .picture = "detail_btn.png", .anchor = anchor::middleRight, .position = size().at(anchor::middleRight)});
+    Button* detail = ui::addButton(this, {.name = "detail",
+                                          .picture = "detail_btn.png",
+                                          .anchor = anchor::middleRight,
+                                          .position = size().at(anchor::middleRight)});
     detail->onTap([this] { openFirstStudent(); });
-    status_ = ui::addLabel(this, " ", {font::regular, 28, color::text}, anchor::middleRight, detail->frame().at(anchor::middleLeft));
+    status_ = ui::addLabel(this, " ", {font::regular, 28, color::text}, anchor::middleRight,
+                           detail->frame().at(anchor::middleLeft));
     addTopRule()->setAnchor(anchor::middleTop);
 }
 

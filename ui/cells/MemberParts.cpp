@@ -50,7 +50,8 @@ int lessonsOf(const ProductItem& package) {
 }
 
 Confirmations::Confirmations(const std::vector<StudentItem>& students)
-    : confirmed_(std::ranges::count(students, CompletionStatus_confirmed, &StudentItem::course_completion_status)), total_(std::ssize(students)) {}
+    : confirmed_(std::ranges::count(students, CompletionStatus_confirmed, &StudentItem::course_completion_status)),
+      total_(std::ssize(students)) {}
 
 std::string Confirmations::text() const {
     return none() ? "未确认" : all() ? "已确认" : format("%td/%td人确认", confirmed_, total_);

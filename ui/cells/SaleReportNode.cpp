@@ -27,15 +27,23 @@ void SaleReportNode::setMainReportItem(const MainReportItem& report, Mode mode, 
 const Node* SaleReportNode::addTitle(const std::string& text) {
     const Rect icon = ui::addImage(head_, "project_icon.png", anchor::topLeft, {margin, -margin})->frame();
     const float middle = icon.center().y;
-    openButton_ = ui::addButton(head_, {.name = "open_close", .picture = "arrow_close.png", .disabled = "arrow_open.png",
-                                        .anchor = anchor::middleRight, .position = {width() - margin, middle}},
+    openButton_ = ui::addButton(head_,
+                                {.name = "open_close",
+                                 .picture = "arrow_close.png",
+                                 .disabled = "arrow_open.png",
+                                 .anchor = anchor::middleRight,
+                                 .position = {width() - margin, middle}},
                                 std::bind_front(&SaleReportNode::touchEvent, this));
-    return ui::addLabel(head_, text, {font::semibold, 28, color::text}, anchor::middleLeft, {icon.right() + margin, middle});
+    return ui::addLabel(head_, text, {font::semibold, 28, color::text}, anchor::middleLeft,
+                        {icon.right() + margin, middle});
 }
 
 void SaleReportNode::addCompactFigures(const MainReportItem& report, const Node& title) {
-    const Rect total = ui::addLabel(head_, report.total, {font::number, 48, color::text}, anchor::topLeft, title.frame().origin() - Vec2(0, 24))->frame();
-    ui::addLabel(head_, report.unit, {font::semibold, 48, color::text}, anchor::middleLeft, total.at(anchor::middleRight));
+    const Rect total = ui::addLabel(head_, report.total, {font::number, 48, color::text}, anchor::topLeft,
+                                    title.frame().origin() - Vec2(0, 24))
+                           ->frame();
+    ui::addLabel(head_, report.unit, {font::semibold, 48, color::text}, anchor::middleLeft,
+                 total.at(anchor::middleRight));
 
     float x = width() / 4;
     for (const MainReportItem::Kind& kind : {report.kinds[1], report.kinds[2]}) {
@@ -48,7 +56,9 @@ void SaleReportNode::addCompactFigures(const MainReportItem& report, const Node&
 
 void SaleReportNode::addLargeFigures(const MainReportItem& report, const Node& title) {
     setCloseButtonVisible(false);
-    const Rect total = ui::addLabel(head_, report.total, {font::number, 80, color::text}, anchor::middleTop, {width() / 2, title.y() - 24})->frame();
+    const Rect total = ui::addLabel(head_, report.total, {font::number, 80, color::text}, anchor::middleTop,
+                                    {width() / 2, title.y() - 24})
+                           ->frame();
     const Node* unit = ui::addLabel(head_, report.unit, noteStyle, anchor::middleRight, openButton_->frame().center());
 
     Vec2 position{width() / 6, total.y - unit->height() / 2};

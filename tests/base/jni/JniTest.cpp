@@ -35,15 +35,18 @@ protected:
         jclass helper = env->FindClass(helperClass);
         char name[] = "nativeZRSetContext";
         char signature[] = "(Landroid/content/Context;Landroid/content/res/AssetManager;)V";
-        const JNINativeMethod entry{name, signature, reinterpret_cast<void*>(Java_com_zr_lib_ZRHelper_nativeZRSetContext)};
+        const JNINativeMethod entry{name, signature,
+                                    reinterpret_cast<void*>(Java_com_zr_lib_ZRHelper_nativeZRSetContext)};
         ASSERT_EQ(env->RegisterNatives(helper, &entry, 1), JNI_OK);
 
         jclass type = env->FindClass("android/content/Context");
-        jobject context = env->NewObject(type, env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V"),
-                                         StringUtils::newStringUTFJNI(env, folder.path("files")),
-                                         StringUtils::newStringUTFJNI(env, folder.path("包")));
+        jobject context =
+            env->NewObject(type, env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V"),
+                           StringUtils::newStringUTFJNI(env, folder.path("files")),
+                           StringUtils::newStringUTFJNI(env, folder.path("包")));
         ASSERT_FALSE(env->ExceptionCheck());
-        env->CallStaticVoidMethod(helper, env->GetStaticMethodID(helper, "init", "(Landroid/content/Context;)V"), context);
+        env->CallStaticVoidMethod(helper, env->GetStaticMethodID(helper, "init", "(Landroid/content/Context;)V"),
+                                  context);
         ASSERT_FALSE(env->ExceptionCheck());
         EXPECT_TRUE(env->IsSameObject(JniZRHelper::getActivity(), context));
     }

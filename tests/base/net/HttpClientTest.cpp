@@ -35,8 +35,9 @@ protected:
         // The response holds the request, so the callback lets go of the promise once it is kept.
         auto promise = std::make_shared<std::promise<Response>>();
         std::future<Response> future = promise->get_future();
-        request->setResponseCallback(
-            [promise](ZRHttpClient*, ZRHttpResponse* response) mutable { std::exchange(promise, {})->set_value(response); });
+        request->setResponseCallback([promise](ZRHttpClient*, ZRHttpResponse* response) mutable {
+            std::exchange(promise, {})->set_value(response);
+        });
         return future;
     }
 
@@ -102,7 +103,8 @@ TEST_F(HttpClient, PostsFilesThenMembersAsMultipart) {
     const std::size_t boundaryStart = echo.find("boundary=") + 9;
     const std::string boundary = "--" + echo.substr(boundaryStart, echo.find('\n', boundaryStart) - boundaryStart);
     const auto part = [&](const std::string& name, const std::string& content, const std::string& more = "") {
-        return boundary + "\r\nContent-Disposition: form-data; name=\"" + name + '"' + more + "\r\n\r\n" + content + "\r\n";
+        return boundary + "\r\nContent-Disposition: form-data; name=\"" + name + '"' + more + "\r\n\r\n" + content +
+               "\r\n";
     };
     EXPECT_THAT(echo, EndsWith("\n\n" + part("photo", "JPEG", "; filename=\"front.jpg\"\r\nContent-Type: Image/jpg") +
                                part("a", "x") + part("c", "0.10000000149011612") + part("d", "[1,2]") + part("e", "") +

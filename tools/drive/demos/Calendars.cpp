@@ -26,7 +26,8 @@ enum Course { prepared = 1, unplanned = 2, group = 5, finished = 12 };
 
 std::vector<StudentClassItem> fetchToday() {
     const json::Document list = fetchWith([](const ApiCompletionCallback& callback, zr::ZRRef* requester) {
-        ZR::getInstance()->get_course_list(0, CourseFilter_all, 0, 0, 1, 0, 0, 0, callback, requester, false, CoursePeriod_day, 0);
+        ZR::getInstance()->get_course_list(0, CourseFilter_all, 0, 0, 1, 0, 0, 0, callback, requester, false,
+                                           CoursePeriod_day, 0);
     });
     return readCourseList(list.root(), CourseTimes::booked);
 }
@@ -67,7 +68,8 @@ void addLayer(Sheet& page) {
 }
 
 template <class Cell>
-void addCells(Sheet& page, float height, void (Cell::*fill)(const StudentClassItem&), std::initializer_list<Course> ids) {
+void addCells(Sheet& page, float height, void (Cell::*fill)(const StudentClassItem&),
+              std::initializer_list<Course> ids) {
     for (const StudentClassItem& course : fetchToday()) {
         if (std::ranges::count(ids, course.course_id) == 0) continue;
         (page.add(RowNode::create<Cell>("class_item_bg.png", {page.width(), height}))->*fill)(course);
@@ -88,7 +90,12 @@ void fillCourseCells(Sheet& page) {
     addCells(page, 160, &CourseListItemNode::setMainLayerItem, {unplanned});
     addCells(page, 146, &CourseListItemNode::setMonthLectureItem, {finished});
     for (OrderStatus status : {OrderStatus_effective, OrderStatus_pending}) {
-        page.add(RowNode::create<CourseListItemNode>("class_item_bg.png", {page.width(), 146}))->setMonthSaleItem({.product_name = "私教减脂课", .course_student_list = {{.student_nickname = "马超"}}, .begin_clock = util::getNowDate(), .student_order_status = status, .total_price = 7200});
+        page.add(RowNode::create<CourseListItemNode>("class_item_bg.png", {page.width(), 146}))
+            ->setMonthSaleItem({.product_name = "私教减脂课",
+                                .course_student_list = {{.student_nickname = "马超"}},
+                                .begin_clock = util::getNowDate(),
+                                .student_order_status = status,
+                                .total_price = 7200});
     }
     page.add(ClassesListLayer::createTitleLayout("2019.3.5"));
 }
@@ -99,7 +106,8 @@ const Area calendars{
     {DEMO_SCREEN(SelectCourseTimeLayer)},
     {DEMO_SCREEN(SelectOneStudentLayer), "", openOneToOne},
     {DEMO_SCREEN(SelectProductLayer), "", openProducts},
-    {DEMO_SCREEN(SelectProductLayer), "member", [] { member::openBooking({.student_id = 102, .student_nickname = "张伟"}); }},
+    {DEMO_SCREEN(SelectProductLayer), "member",
+     [] { member::openBooking({.student_id = 102, .student_nickname = "张伟"}); }},
     {DEMO_SCREEN(SelectStudentLayer), "", openHolders},
     {DEMO_SCREEN(ShopCourseListPop)},
     {DEMO_SCREEN(ShopGridDateCoursrListLayer), "", openHour},

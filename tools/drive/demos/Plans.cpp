@@ -121,7 +121,11 @@ const Area plans{
     {DEMO_SCREEN(AddClassTrainItemPop), "", withCatalogues(LayerPop_AddClassTrainItemPop)},
     {DEMO_SCREEN(AddCustomMovmentPop), "", [] { show<AddCustomMovmentPop>().setTrainId(1); }},
     sheet("ClassCells", fillCells),
-    sheet("ModifyClassPop", [](Sheet& page) { loadCatalogues(); page.addChild(ModifyClassPop::create()); }),
+    sheet("ModifyClassPop",
+          [](Sheet& page) {
+              loadCatalogues();
+              page.addChild(ModifyClassPop::create());
+          }),
 };
 
 }  // namespace
