@@ -3,6 +3,7 @@ package com.adapter;
 import com.google.gson.JsonArray;
 import com.google.gson.JsonObject;
 import com.ibm.icu.text.AlphabeticIndex;
+import com.ibm.icu.text.CollationKey;
 import com.ibm.icu.text.Collator;
 import com.ibm.icu.util.ULocale;
 import java.util.Comparator;
@@ -15,14 +16,15 @@ final class NameSorter {
     private static final AlphabeticIndex.ImmutableIndex<Void> INDEX =
             new AlphabeticIndex<Void>(ULocale.SIMPLIFIED_CHINESE).addLabels(ULocale.ENGLISH).buildImmutableIndex();
 
-    private record Person(int id, String name, String letter) {}
+    /** The name is collated once, not again in every comparison. */
+    private record Person(int id, CollationKey name, String letter) {}
 
     private NameSorter() {}
 
     static String sort(Map<String, String> nameById) {
         Comparator<Person> order = Comparator.comparing((Person person) -> person.letter().equals(OTHER))
                                            .thenComparing(Person::letter)
-                                           .thenComparing(Person::name, COLLATOR)
+                                           .thenComparing(Person::name)
                                            .thenComparing(Person::id);
         JsonArray rows = new JsonArray();
         nameById.entrySet().stream().map(NameSorter::toPerson).sorted(order).forEach(person -> {
@@ -39,6 +41,7 @@ final class NameSorter {
     private static Person toPerson(Map.Entry<String, String> idAndName) {
         String name = idAndName.getValue().strip();
         String label = INDEX.getBucket(INDEX.getBucketIndex(name)).getLabel();
-        return new Person(Integer.parseInt(idAndName.getKey()), name, label.matches("[A-Z]") ? label : OTHER);
+        return new Person(Integer.parseInt(idAndName.getKey()), COLLATOR.getCollationKey(name),
+                label.matches("[A-Z]") ? label : OTHER);
     }
 }
