@@ -13,7 +13,8 @@ from tools.drive.client import CommandRefused, DriverError, demos
 LONG = bool(os.environ.get("VANTOR_LONG"))
 LOGIN, HOME = 1, 3
 
-SCREENS = [demo for demo in demos() if demo["screen"] > 100]
+# A screen without a number opens as a sheet. The main layers, 1 to 4, cannot be closed.
+SCREENS = [demo for demo in demos() if not 1 <= demo["screen"] <= 4]
 every_screen = pytest.mark.parametrize("demo", SCREENS, ids=lambda demo: f"{demo['name']}-{demo['variant']}")
 
 
