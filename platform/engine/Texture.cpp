@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/engine/Files.h"
@@ -28,16 +29,36 @@ Surface decodeFile(const std::string& path) {
     return surface;
 }
 
+/// Converts straight into the texture's pixels, which spares a copy of a large background, and premultiplies only
+/// what can be translucent.
+bool convertInto(const SDL_Surface& decoded, Image& image) {
+    const Uint32 format = decoded.format->format;
+    const int pitch = 4 * image.width;
+    auto* surface = const_cast<SDL_Surface*>(&decoded);
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(surface)) {
+        // Only a surface conversion reads the transparency of a palette or of a colour key.
+        const Surface rgba = owned(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return false;
+        for (int y = 0; y < image.height; ++y) {
+            std::memcpy(&image.pixels[std::size_t(y) * pitch],
+                        static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch, pitch);
+        }
+    } else if (SDL_ConvertPixels(image.width, image.height, format, decoded.pixels, decoded.pitch,
+                                 SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch) != 0) {
+        return false;
+    } else if (!SDL_ISPIXELFORMAT_ALPHA(format)) {
+        return true;
+    }
+    // SDL premultiplies only this format, but it has the alpha in the same byte and treats the other three alike.
+    return SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_BGRA32, image.pixels.data(), pitch,
+                                SDL_PIXELFORMAT_BGRA32, image.pixels.data(), pitch) == 0;
+}
+
 TexturePtr decode(const std::string& path) {
     const Surface decoded = decodeFile(path);
     if (!decoded || decoded->w > largestSide || decoded->h > largestSide) return nullptr;
-    const Surface rgba = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return nullptr;
-
-    Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(4) * rgba->w * rgba->h)};
-    // SDL premultiplies only this format, but it has the alpha in the same byte and treats the other three alike.
-    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_BGRA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_BGRA32,
-                         image.pixels.data(), 4 * rgba->w);
+    Image image{decoded->w, decoded->h, std::vector<std::uint8_t>(std::size_t(4) * decoded->w * decoded->h)};
+    if (!convertInto(*decoded, image)) return nullptr;
     return std::make_shared<Texture>(std::move(image));
 }
 
