@@ -65,6 +65,21 @@ Renderer* Renderer::current() {
     return currentRenderer;
 }
 
+const Renderer::Program& Renderer::use(Shading shading) {
+    // Linked when first drawn with, which keeps the programs that the first screen does not need out of the launch.
+    static constexpr std::array<const char*, shadingCount> bodies{
+        "gl_FragColor = tint;", "gl_FragColor = tint * texture2D(image, spot);",
+        "gl_FragColor = tint * texture2D(image, spot).a;",
+        "if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;"};
+    std::optional<Program>& program = programs_[shading];
+    if (!program) program = link(bodies[shading]);
+    glUseProgram(program->handle);
+    if (std::exchange(program->pixels, pixels_) != pixels_) {
+        glUniform2f(program->pixelSize, 2 / pixels_.width, 2 / pixels_.height);
+    }
+    return *program;
+}
+
 Renderer::Program Renderer::link(const char* fragmentBody) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, vertexShader);
@@ -76,10 +91,7 @@ Renderer::Program Renderer::link(const char* fragmentBody) {
     return {program, glGetUniformLocation(program, "pixelSize"), glGetUniformLocation(program, "threshold")};
 }
 
-Renderer::Renderer()
-    : programs_{link("gl_FragColor = tint;"), link("gl_FragColor = tint * texture2D(image, spot);"),
-                link("gl_FragColor = tint * texture2D(image, spot).a;"),
-                link("if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;")} {
+Renderer::Renderer() {
     currentRenderer = this;
     for (const GLuint attribute : {positionAttribute, colorAttribute, uvAttribute})
         glEnableVertexAttribArray(attribute);
@@ -91,7 +103,9 @@ Renderer::Renderer()
 Renderer::~Renderer() {
     currentRenderer = nullptr;
     for (const auto& [texture, uploaded] : uploaded_) glDeleteTextures(1, &uploaded.handle);
-    for (const Program& program : programs_) glDeleteProgram(program.handle);
+    for (const auto& program : programs_) {
+        if (program) glDeleteProgram(program->handle);
+    }
 }
 
 // Frames and batches
@@ -100,10 +114,6 @@ void Renderer::beginFrame(Size pixels, const Affine& view, Size visible) {
     pixels_ = pixels;
     transform_ = view;
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-    for (const Program& program : programs_) {
-        glUseProgram(program.handle);
-        glUniform2f(program.pixelSize, 2 / pixels.width, 2 / pixels.height);
-    }
     setClip({{}, pixels});
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -112,8 +122,8 @@ void Renderer::beginFrame(Size pixels, const Affine& view, Size visible) {
 
 void Renderer::flush() {
     if (batch_.empty()) return;
-    glUseProgram(programs_[shading_].handle);
-    if (maskThreshold_) glUniform1f(programs_[shading_].threshold, *maskThreshold_);
+    const Program& program = use(shading_);
+    if (maskThreshold_) glUniform1f(program.threshold, *maskThreshold_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].color);

@@ -77,6 +77,7 @@ private:
         unsigned handle;
         int pixelSize;
         int threshold;
+        Size pixels;  ///< for which `pixelSize` is set
     };
     struct Uploaded {
         unsigned handle;
@@ -84,6 +85,7 @@ private:
     };
 
     static Program link(const char* fragmentBody);
+    const Program& use(Shading shading);
     void select(Shading shading, unsigned texture);
     void select(const Texture& texture, bool muchSmaller);
     Color premultiplied(Color color) const;
@@ -92,7 +94,7 @@ private:
     void writeMask(unsigned operation, float alphaThreshold, const std::function<void()>& mask);
     bool isUpright() const;
 
-    std::array<Program, shadingCount> programs_;
+    std::array<std::optional<Program>, shadingCount> programs_;
     GlyphAtlas atlas_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
 
