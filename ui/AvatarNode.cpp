@@ -82,7 +82,10 @@ void AvatarNode::addPortrait(const StudentItem& person, AvatarKind kind, float s
     if (frame->width() > 0) frame->setScale(side / frame->width());
 
     const std::string fileName = LogicMgr::avatarFileName(kind, person.student_id);
-    auto* picture = ui::addImage(frame, fileName, anchor::middle, frame->center(), -1);
+    // Downloads land in the writable folder alone, so a list of a thousand members need not search every folder for
+    // the pictures that it does not have yet.
+    const std::string& folder = engine::files::writablePath();
+    auto* picture = ui::addImage(frame, folder + fileName, anchor::middle, frame->center(), -1);
     if (!picture->texture())
         picture->setPicture(person.student_sex == Sex_male ? "avatar_base_b.png" : "avatar_base_g.png");
     picture->setName("avatar");

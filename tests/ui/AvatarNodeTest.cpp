@@ -47,6 +47,21 @@ TEST_F(AvatarNodeTest, ADownloadedPictureReplacesThePlaceholderAtItsSize) {
     EXPECT_NEAR(pictures()[0]->shownRect().width, width, 0.01);
 }
 
+TEST_F(AvatarNodeTest, APictureDownloadedEarlierShowsAtOnceAndOnlyFromTheWritableFolder) {
+    const TempFolder writable, assets;
+    const std::string before = engine::files::writablePath();
+    engine::files::setWritablePath(writable.path());
+    engine::files::setSearchPaths({assets.path(), writable.path(), "common/"});
+    assets.write("cadet_8.jpg", *engine::files::read("search_icon.png"));
+    avatar->setAvatar(8, "", Sex_male, AvatarKind_student);
+    EXPECT_EQ(pictures()[0]->texture(), engine::textures::load("avatar_base_b.png"));
+
+    writable.write("cadet_9.jpg", *engine::files::read("search_icon.png"));
+    avatar->setAvatar(9, "", Sex_male, AvatarKind_student);
+    EXPECT_EQ(pictures()[0]->texture(), engine::textures::load(writable.path("cadet_9.jpg")));
+    engine::files::setWritablePath(before);
+}
+
 TEST_F(AvatarNodeTest, OneThatNeverEnteredTheSceneStopsObservingToo) {
     const auto observers = engine::NotificationCenter::get().observerCount();
     AvatarNode::create()->setAvatar(7, "", Sex_male, AvatarKind_student);
