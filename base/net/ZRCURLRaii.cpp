@@ -17,12 +17,15 @@ constexpr long firstSuccessStatus = 200;
 constexpr long lastSuccessStatus = 299;
 constexpr long verifyHostName = 2;
 
-/// Serves for the body and for the header lines.
-std::size_t writeResponseBytes(char* bytes, std::size_t size, std::size_t count, void* target) {
+/// Appends what arrived to the vector of bytes that `target` points to, and takes it all.
+std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* target) {
     auto& received = *static_cast<std::vector<char>*>(target);
     received.insert(received.end(), bytes, bytes + size * count);
     return size * count;
 }
+
+/// The header lines are kept just as the body is.
+constexpr auto writeResponseHeader = writeResponseBody;
 
 int giveUpAtExit(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return ExitGuard::isExiting();
@@ -106,8 +109,8 @@ bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char
         if (!set(CURLOPT_COOKIEFILE, cookies.c_str()) || !set(CURLOPT_COOKIEJAR, cookies.c_str())) return false;
     }
 
-    return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_WRITEFUNCTION, writeResponseBytes) &&
-           set(CURLOPT_WRITEDATA, &response.bodyBytes()) && set(CURLOPT_HEADERFUNCTION, writeResponseBytes) &&
+    return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_WRITEFUNCTION, writeResponseBody) &&
+           set(CURLOPT_WRITEDATA, &response.bodyBytes()) && set(CURLOPT_HEADERFUNCTION, writeResponseHeader) &&
            set(CURLOPT_HEADERDATA, &response.headerBytes());
 }
 
