@@ -19,8 +19,8 @@ Panel* ui::createTitleLayout(const std::string& letter, float width, const std::
     return heading;
 }
 
-LetterIndex* LetterIndex::addTo(RefreshListView* list, const std::string& buttonName) {
-    auto* index = engine::make<LetterIndex>(list, buttonName);
+LetterIndex* LetterIndex::addTo(RefreshListView* list, const std::string& buttonName, float letterShift) {
+    auto* index = engine::make<LetterIndex>(list, buttonName, letterShift);
     index->setSize({stripWidth, list->height()});
     return ui::place(list->parent(), index, list->frame().at(anchor::bottomRight) - Vec2(stripWidth, 0), stripZ);
 }
@@ -46,7 +46,7 @@ void LetterIndex::addButton(const std::string& title, const std::string& letter,
                                         .style = {font::semibold, 24, color::text},
                                         .anchor = anchor::bottomLeft,
                                         .position = {0, bottom}});
-    button->setTitleOffset({10, 0});
+    button->setTitleOffset({letterShift_, 0});
     button->onTap([this, letter] { scrollTo(letter); });
 }
 

@@ -37,9 +37,10 @@ std::vector<std::string> addLetteredRows(RefreshListView& list, const std::vecto
 /// the letters, the first or the last group.
 class LetterIndex : public Node {
 public:
-    /// Joins the list's parent. All its buttons have this name.
-    static LetterIndex* addTo(RefreshListView* list, const std::string& buttonName);
-    LetterIndex(RefreshListView* list, std::string buttonName) : list_(list), buttonName_(std::move(buttonName)) {}
+    /// Joins the list's parent. All its buttons have this name; the letters stand `letterShift` right of the middle.
+    static LetterIndex* addTo(RefreshListView* list, const std::string& buttonName, float letterShift = 10);
+    LetterIndex(RefreshListView* list, std::string buttonName, float letterShift)
+        : list_(list), buttonName_(std::move(buttonName)), letterShift_(letterShift) {}
 
     /// Letters that would not fit move closer together.
     void setLetters(const std::vector<std::string>& letters);
@@ -50,4 +51,5 @@ private:
 
     RefPtr<RefreshListView> list_;
     std::string buttonName_;
+    float letterShift_;
 };

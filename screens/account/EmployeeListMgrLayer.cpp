@@ -13,7 +13,7 @@ bool EmployeeListMgrLayer::init() {
     addTitleBar(tr(Text::staffList));
     enableTopBarRightImage("add_classes.png", touchHandler());
     loadPop();
-    index_ = LetterIndex::addTo(addList(contentFrame()), "a2z");
+    index_ = LetterIndex::addTo(addList(contentFrame()), "a2z", 0);
     observe(notice::refreshEmployeeList, [this] { requestList(); });
     return true;
 }
