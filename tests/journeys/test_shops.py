@@ -53,6 +53,9 @@ def test_no_switch_during_a_class(coach):
     open_mine(coach, "我的店铺")
     coach.tap("青禾健身西湖店", until="上课期间,暂时不可切换店铺")
     assert coach.texts().count("青禾健身徐汇店") == 2
+    coach.back()
+    coach.tap("MiddleButton", until="上课期间,暂时不可切换店铺")
+    assert coach.screens() == [HOME]
 
 
 def test_first_shop_leads_to_the_home_screen(coach):

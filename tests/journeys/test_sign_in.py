@@ -92,6 +92,14 @@ def test_shop_switch_is_remembered(coach, server):
     assert coach.nodes("MiddleButton")[0]["text"] == second
 
 
+def test_a_single_shop_offers_no_choice(coach, server):
+    rows = server.call("get_shop_list/", limit=0, offset=0)["rows"]
+    server.answer_next("get_shop_list/", data={"rows": rows[:1]})
+    coach.restart()
+    coach.tap("MiddleButton")
+    assert coach.screens() == [HOME]
+
+
 def test_back_key_closes_a_dialog_then_a_pop_and_then_goes_to_java(coach, server):
     coach.open("HistoryInfoPop")
     coach.back()
