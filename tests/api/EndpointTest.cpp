@@ -199,6 +199,7 @@ const std::vector<Endpoint> endpoints = {
     {117, "update_shop/", call(&ZR::update_shop, 1, "a", "b", "c", "d", "e", "f", "g", "h"),
      "'shop_id':1,'shop_name':'a','shop_short_name':'b','shop_phone':'c','province':'d','city':'e','district':'f','town':'g','address':'h'"},
     {117, "update_shop/", call(&ZR::update_shop, 1, "", "", "", "", "", "", "", ""), "'shop_id':1"},
+    {117, "update_shop/", call(&ZR::update_shop, 1, "", "", "c", "", "", "", "", ""), "'shop_id':1,'shop_phone':'c'"},
     {118, "add_shop_manager/", call(&ZR::add_shop_manager, 1, 2), "'shop_id':1,'staff_id':2"},
     {119, "del_shop_manager/", call(&ZR::del_shop_manager, 1, 2), "'shop_id':1,'staff_id':2"},
     {124, "get_shop_order_income_by_date/", call(&ZR::get_shop_order_income_by_date, 1, "day", -1),
