@@ -2,7 +2,6 @@
 
 /// The number of each server call. It tells replies apart inside the app and is never sent.
 enum ZRAction : int {
-    ZRAction_none = -1,
     ZRAction_student_bind_code = 2,
     ZRAction_onRegist = 3,
     ZRAction_reset_password = 4,

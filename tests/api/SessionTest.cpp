@@ -101,6 +101,8 @@ TEST_F(Session, FollowsProfileChangesThatTheServerAccepts) {
 
     EXPECT_EQ(nicknameAfter(accepted, [&] { zr.get_source_list(0, 0, callback, &screen, false); }), "saved");
     EXPECT_EQ(nicknameAfter(accepted, [&] { zr.getUserInfo(callback, &screen, false); }), "replied");
+    const auto book = [&] { zr.add_course({}, {}, "", "", {}, callback, &screen, false); };
+    EXPECT_EQ(nicknameAfter(R"("code":0,"data":{"nickname":"booked"})", book), "booked");
 }
 
 TEST_F(Session, LeavesNoSecretInTheLog) {
