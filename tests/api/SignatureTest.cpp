@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <memory>
+
 #include "api/ZRBaseRequest.h"
 #include "api/ZRUtils.h"
 #include "base/Deployment.h"
@@ -13,6 +15,13 @@ TEST(Signature, TheStampWrapsAt32Bits) {
     const std::chrono::system_clock::time_point epoch;
     EXPECT_EQ(ZRUtils::stamp(epoch + 1s + 999us), "1000");
     EXPECT_EQ(ZRUtils::stamp(epoch + 1700000000s + 123456us), "-807049093");
+}
+
+TEST(Signature, IsWrittenInLowerCaseHex) {
+    const unsigned char bytes[] = {0x00, 0xff, 0x5a};
+    EXPECT_STREQ(std::unique_ptr<char[]>(ZRUtils::bin2hex(bytes, 3)).get(), "00ff5a");
+    EXPECT_EQ(ZRUtils::MD5String("abc", 3), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ZRUtils::MD5String("", 0), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST(Signature, CoversTheSortedValuesAndTheSalt) {
