@@ -130,6 +130,7 @@ void LogicMgr::clearAllData() {
     bluetoothConnected_ = false;
     devicePower_ = 0;
     backgroundSaved_ = false;
+    samplesTaken_ = 0;
     lastSampleCount_ = 0;
     stallTicks_ = 0;
 }

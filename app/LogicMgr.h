@@ -374,6 +374,8 @@ private:
     int pointMax_ = defaultPointMax;
     int beginTime_ = 0;
     bool backgroundSaved_ = false;
+    /// The heart rates taken since the clock started, and as many as at the tick before.
+    std::size_t samplesTaken_ = 0;
     std::size_t lastSampleCount_ = 0;
     int stallTicks_ = 0;
 

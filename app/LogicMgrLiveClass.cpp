@@ -74,6 +74,7 @@ void LogicMgr::startCountdown() {
 void LogicMgr::stopCountdown() {
     setAllTime(0);
     setWaveTime(0);
+    samplesTaken_ = 0;
     lastSampleCount_ = 0;
     stallTicks_ = 0;
     unschedule(clockTimer);
@@ -108,8 +109,9 @@ void LogicMgr::addTimeAway() {
 }
 
 void LogicMgr::watchForStall() {
-    if (heartRateBuffer.size() != lastSampleCount_) {
-        lastSampleCount_ = heartRateBuffer.size();
+    // Counted apart from the buffer, which an upload may leave as full as it was a second before.
+    if (samplesTaken_ != lastSampleCount_) {
+        lastSampleCount_ = samplesTaken_;
         stallTicks_ = 0;
     } else if (++stallTicks_ >= ticksUntilStall) {
         engine::post(notice::receiveConnectUUID);
@@ -157,6 +159,7 @@ void LogicMgr::setHeartRate(int bpm) {
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
     if (heartRateBuffer.empty()) beginTime_ = getSystemTimeStamp();
     heartRateBuffer.push_back(bpm);
+    ++samplesTaken_;
     addChartPoint(bpm);
     if (std::ssize(heartRateBuffer) >= getUpload_number()) uploadData();
 

@@ -88,6 +88,15 @@ TEST_F(LiveClassTest, ASilentOrMissingDeviceIsReportedEverySecond) {
     drive::pass(2);
     EXPECT_THAT(takeHeard(), IsEmpty());
     EXPECT_THAT(messageIds(), IsEmpty());
+
+    // Each rate is sent at once, so the buffer is as empty at every tick as at the one before.
+    logic().setUpload_number(1);
+    for (int second = 0; second < 5; ++second) {
+        sample(80);
+        drive::pass(1);
+    }
+    EXPECT_THAT(logic().heartRateBuffer, IsEmpty());
+    EXPECT_THAT(takeHeard(), IsEmpty());
 }
 
 TEST_F(LiveClassTest, TimeInTheBackgroundCountsOnce) {
