@@ -126,7 +126,8 @@ void LayerMgr::removePopWithLayer(BaseLayer* pop, engine::Action callback, bool 
         if (closeBelow) {
             pops_.pop_back();
             retire(below);
-        } else if (animate) {
+        } else if (animate && !risesFromBelow(*pop)) {
+            // Only a pop that came from the side made the one below give way.
             below->run(slide(slideOutTime, -giveWay));
         }
     }

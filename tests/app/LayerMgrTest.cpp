@@ -46,6 +46,13 @@ TEST_F(LayerMgrTest, PopsSlideInGiveWayAndComeBackOnce) {
     settle();
     EXPECT_NEAR(rising->y(), 0, 0.01);
     EXPECT_NEAR(below->x(), 0, 0.01);
+
+    layers().close(rising);
+    drive::pass(0.3);
+    EXPECT_LT(rising->y(), -1000);
+    settle();
+    EXPECT_NEAR(below->x(), 0, 0.01);
+    EXPECT_EQ(layers().getPrevPop(), below);
 }
 
 TEST_F(LayerMgrTest, AWizardClosesItsPagesAtOnce) {
