@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,7 +220,7 @@ public:
     void stopCountdown();
     void updateTime(float elapsedSeconds = 1);
     void setHeartRate(int bpm);
-    /// Sends the buffered heart rates, and empties the buffer in any case.
+    /// Sends the buffered heart rates, and those that a restart found unsent, and empties the buffer in any case.
     void uploadData();
     /// Adds the time spent in the background to a running class.
     void setAppForegroundState(bool foreground);
@@ -352,6 +353,19 @@ private:
     void watchForStall();
     void addChartPoint(int bpm);
 
+    /// Heart rates of one phase, from the moment of the first to that of the last.
+    struct HeartRateBatch {
+        std::vector<int> samples;
+        int begin = 0;
+        int end = 0;
+        int phase = ActionType_none;
+    };
+    void sendBatch(const HeartRateBatch& batch);
+    /// The buffer is kept in the store too, so that a kill loses none of it.
+    void keepSamples(int lastStamp);
+    void forgetSamples();
+    void restoreSamples();
+
     bool foregroundStatus_ = true;
     bool logoutPending_ = false;
 
@@ -373,6 +387,8 @@ private:
     int pointUnit_ = defaultPointUnit;
     int pointMax_ = defaultPointMax;
     int beginTime_ = 0;
+    /// What the buffer held when the process ended, to be sent with the next batch.
+    std::optional<HeartRateBatch> unsentBatch_;
     bool backgroundSaved_ = false;
     /// The heart rates taken since the clock started, and as many as at the tick before.
     std::size_t samplesTaken_ = 0;

@@ -7,6 +7,8 @@
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/ScreenRoles.h"
+#include "base/Numbers.h"
+#include "base/StringUtils.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 #include "ui/BaseLayer.h"
@@ -29,6 +31,10 @@ constexpr char dangerousLow[] = "G_dangerous_hr_low_limit";
 constexpr char needDevice[] = "G_need_device";
 constexpr char uploadNumber[] = "G_Upload_number";
 constexpr char burnedCalorie[] = "G_Burned_calorie";
+// The heart rates that are not sent yet, and the moments of the first and the last of them.
+constexpr char samples[] = "G_HeartRates";
+constexpr char samplesBegin[] = "G_HeartRatesBegin";
+constexpr char samplesEnd[] = "G_HeartRatesEnd";
 }  // namespace key
 
 constexpr char clockTimer[] = "updateTime";
@@ -78,6 +84,8 @@ void LogicMgr::stopCountdown() {
     lastSampleCount_ = 0;
     stallTicks_ = 0;
     unschedule(clockTimer);
+    unsentBatch_.reset();
+    forgetSamples();
 }
 
 void LogicMgr::updateTime(float) {
@@ -133,6 +141,7 @@ void LogicMgr::restartClassing() {
 
     backgroundSaved_ = false;
     addTimeAway();
+    restoreSamples();
     if (auto* screen = dynamic_cast<LiveClassRole*>(layers().showLayerWithIndex(LayerPop_ClassingPop, true))) {
         screen->restartClassing();
     }
@@ -157,11 +166,16 @@ void LogicMgr::setHeartRate(int bpm) {
     if (getActionType() == ActionType_none) return;
 
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
-    if (heartRateBuffer.empty()) beginTime_ = getSystemTimeStamp();
+    const int now = getSystemTimeStamp();
+    if (heartRateBuffer.empty()) beginTime_ = now;
     heartRateBuffer.push_back(bpm);
     ++samplesTaken_;
     addChartPoint(bpm);
-    if (std::ssize(heartRateBuffer) >= getUpload_number()) uploadData();
+    if (std::ssize(heartRateBuffer) >= getUpload_number()) {
+        uploadData();
+    } else {
+        keepSamples(now);
+    }
 
     const std::string text = std::to_string(bpm);
     layers().updateHeartRate(text);
@@ -178,21 +192,57 @@ void LogicMgr::addChartPoint(int bpm) {
 }
 
 void LogicMgr::uploadData() {
-    const std::vector<int> samples = std::exchange(heartRateBuffer, {});
-    // The device is worn by one person: its rates say nothing about a group.
-    if (samples.empty() || classStudents.size() != 1 || deviceID_.empty()) return;
+    std::vector<HeartRateBatch> batches;
+    if (unsentBatch_) batches.push_back(*std::exchange(unsentBatch_, std::nullopt));
+    if (!heartRateBuffer.empty()) {
+        batches.push_back({std::exchange(heartRateBuffer, {}), beginTime_, getSystemTimeStamp(), getActionType()});
+    }
+    if (batches.empty()) return;
+    forgetSamples();
 
-    const int now = getSystemTimeStamp();
-    const unsigned milliseconds = (static_cast<unsigned>(now) - beginTime_ + 1) * 1000;
-    const auto interval = static_cast<int>(milliseconds / samples.size());
+    // The device is worn by one person: its rates say nothing about a group.
+    if (classStudents.size() != 1 || deviceID_.empty()) return;
+    for (const HeartRateBatch& batch : batches) sendBatch(batch);
+}
+
+void LogicMgr::sendBatch(const HeartRateBatch& batch) {
+    const unsigned milliseconds = (static_cast<unsigned>(batch.end) - batch.begin + 1) * 1000;
+    const auto interval = static_cast<int>(milliseconds / batch.samples.size());
     const auto storeCalories = [this](ZRAction, ZRError error, const std::string&, const std::string& data) {
         float calories = 0;
         if (error == ZRError_success && json::Document(data)["burned_calorie"].get(calories)) {
             setBurned_calorie(calories);
         }
     };
-    ZR::getInstance()->upload_course_hr(classStudents.front().student_id, getCourseID(), deviceID_, getActionType(),
-                                        interval, joinSamples(samples), beginTime_, now, storeCalories, this, false);
+    ZR::getInstance()->upload_course_hr(classStudents.front().student_id, getCourseID(), deviceID_, batch.phase,
+                                        interval, joinSamples(batch.samples), batch.begin, batch.end, storeCalories,
+                                        this, false);
+}
+
+void LogicMgr::keepSamples(int lastStamp) {
+    store().setString(key::samples, joinSamples(heartRateBuffer));
+    store().setInt(key::samplesBegin, beginTime_);
+    store().setInt(key::samplesEnd, lastStamp);
+    store().flush();
+}
+
+void LogicMgr::forgetSamples() {
+    if (store().getString(key::samples).empty()) return;
+    store().setString(key::samples, "");
+    store().flush();
+}
+
+void LogicMgr::restoreSamples() {
+    // Without a restart the buffer is still here, and its kept copy must not be sent a second time.
+    const std::string kept = store().getString(key::samples);
+    if (kept.empty() || !heartRateBuffer.empty() || unsentBatch_) return;
+
+    HeartRateBatch batch{
+        .begin = store().getInt(key::samplesBegin), .end = store().getInt(key::samplesEnd), .phase = getActionType()};
+    for (const std::string& sample : zr::StringUtils::split(kept, '_')) {
+        batch.samples.push_back(zr::leadingInteger(sample));
+    }
+    unsentBatch_ = std::move(batch);
 }
 
 // ---- What is stored

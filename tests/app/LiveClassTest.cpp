@@ -56,6 +56,40 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     EXPECT_EQ(sent["end_time"].asInt(), begin + 9);
 }
 
+TEST_F(LiveClassTest, RatesThatAKillLeftUnsentGoWithTheNextBatchOnce) {
+    logic().setUpload_number(3);
+    const auto begin = engine::clock::unixTime();
+    sample(70);
+    shiftDate(1);
+    sample(71);
+    // The process ends, and with it what was only in memory.
+    logic().heartRateBuffer.clear();
+    shiftDate(30);
+    logic().restartClassing();
+    logic().setActionType(ActionType_rest);
+    for (int bpm : {80, 81, 82}) sample(bpm);
+
+    // A home screen that comes again without a restart finds the buffer in memory.
+    sample(90);
+    layers().close(layers().getPrevPop());
+    settle();
+    logic().restartClassing();
+    logic().uploadData();
+    settle();
+
+    const json::Document uploads = server().requests("upload_course_hr/");
+    std::vector<std::string> sent;
+    for (json::View upload : uploads.root()) {
+        const json::View members = upload["members"];
+        sent.push_back(members["hr_data"].asString() + " " + std::to_string(members["data_type"].asInt()));
+    }
+    EXPECT_THAT(sent, ElementsAre("70_71 1", "80_81_82 2", "90 2"));
+    const json::View restored = (*uploads.root().begin())["members"];
+    EXPECT_EQ(restored["begin_time"].asInt(), begin);
+    EXPECT_EQ(restored["end_time"].asInt(), begin + 1);
+    EXPECT_EQ(restored["interval"].asInt(), 1000);
+}
+
 TEST_F(LiveClassTest, TheChartMapsTheZoneAndScrolls) {
     for (int bpm : {30, 60, 90, 120, 180}) sample(bpm);
     const auto& points = logic().getHPointArray();

@@ -110,7 +110,9 @@ def test_minimised_class_survives_the_background_and_a_kill(coach, server):
 
     report_strap(coach)
     beat(coach, [150] * 10)
-    [batch] = server.requests("upload_course_hr/")
+    # The rate that was not sent before the kill goes first, in a batch of its own.
+    restored, batch = server.requests("upload_course_hr/")
+    assert (restored["hr_data"], batch["hr_data"]) == ("133", "_".join(["150"] * 10))
     assert (batch["student_id"], batch["course_id"], batch["device_id"]) == (101, 1, STRAP["name"])
 
     coach.java(FromJava.LINK, "0")
