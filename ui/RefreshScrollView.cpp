@@ -262,10 +262,11 @@ bool RefreshScrollView::hasTravelledEnough(Vec2 travel) const {
     return flattened(travel).length() / pointsPerInch > childFocusCancelOffset;
 }
 
-Vec2 RefreshScrollView::localDelta(const Touch& touch) const {
+std::optional<Vec2> RefreshScrollView::localDelta(const Touch& touch) const {
     const Vec2 delta = pointFromScene(touch.location) - pointFromScene(touch.previousLocation);
     // Nothing can be projected onto a view that is scaled to 0.
-    return std::isfinite(delta.x) && std::isfinite(delta.y) ? delta : Vec2();
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return std::nullopt;
+    return delta;
 }
 
 Vec2 RefreshScrollView::locked(Vec2 delta) const {
@@ -281,7 +282,9 @@ void RefreshScrollView::handlePressLogic(const Touch&) {
 }
 
 void RefreshScrollView::handleMoveLogic(const Touch& touch) {
-    const Vec2 delta = localDelta(touch);
+    const std::optional<Vec2> projected = localDelta(touch);
+    if (!projected) return;
+    const Vec2 delta = *projected;
     if (axisLock_ == AxisLock::none) {
         const bool horizontal = wholePoints(delta.x) > wholePoints(delta.y);
         axisLock_ = horizontal ? AxisLock::horizontal : AxisLock::vertical;
@@ -292,9 +295,12 @@ void RefreshScrollView::handleMoveLogic(const Touch& touch) {
 }
 
 void RefreshScrollView::handleReleaseLogic(const Touch& touch) {
-    gatherTouchMove(locked(localDelta(touch)));
-    axisLock_ = AxisLock::none;
-    notify(EventType::TOUCH_RELEASED);
+    // A release that cannot be projected still lets the content bounce, glide or refresh.
+    if (const std::optional<Vec2> delta = localDelta(touch)) {
+        gatherTouchMove(locked(*delta));
+        axisLock_ = AxisLock::none;
+        notify(EventType::TOUCH_RELEASED);
+    }
     if (startBounceBackIfNeeded() || !inertiaScrollEnabled_) return;
 
     const Vec2 velocity = calculateTouchMoveVelocity();

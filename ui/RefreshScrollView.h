@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,7 +228,8 @@ private:
 
     void routeTouch(TouchPhase phase, const Touch& touch);
     bool hasTravelledEnough(Vec2 travel) const;
-    Vec2 localDelta(const Touch& touch) const;
+    /// Nothing when the touch cannot be projected onto the view.
+    std::optional<Vec2> localDelta(const Touch& touch) const;
     Vec2 locked(Vec2 delta) const;
     void gatherTouchMove(Vec2 delta);
 

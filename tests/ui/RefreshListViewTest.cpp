@@ -92,6 +92,20 @@ TEST_F(RefreshListViewTest, ATouchKeepsToTheAxisOfItsFirstMove) {
     EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(RefreshListViewTest, AMoveThatCannotBeProjectedDecidesNothing) {
+    using enum RefreshScrollView::EventType;
+    std::vector<RefreshScrollView::EventType> drags;
+    list->addEventListener([&](RefreshScrollView*, RefreshScrollView::EventType type) {
+        if (type == DRAG_VERTICAL_BEGAN || type == DRAG_HORIZONTAL_BEGAN) drags.push_back(type);
+    });
+    stage.touchBegan({375, 500});
+    list->setScale(0);
+    stage.touchMoved({375, 560});
+    list->setScale(1);
+    stage.touchMoved({440, 562});
+    EXPECT_THAT(drags, ElementsAre(DRAG_HORIZONTAL_BEGAN));
+}
+
 TEST_F(RefreshListViewTest, AFlingEndsInsideTheBoundsAndThenCostsNothing) {
     for (const bool bounce : {true, false}) {
         list->setBounceEnabled(bounce);
