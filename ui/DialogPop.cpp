@@ -56,9 +56,8 @@ void DialogPop::showTexts(const std::string& title, const std::string& message, 
     const float panelWidth = std::max(panel_->width(), std::min(message_->width() + messageMargin, 0.85f * width()));
     message_->setMaxLineWidth(panelWidth - messageMargin);
     message_->setX(panelWidth / 2);
-    // Without a title its line is left out, so that the message stays near the middle.
-    const float titleRoom = (title.empty() ? 0 : title_->height()) + 25;
-    panel_->setSize({panelWidth, panel_->height() + message_->height() - lineHeight + titleRoom});
+    // An empty title keeps its line, so that every dialog has the same room above its message.
+    panel_->setSize({panelWidth, panel_->height() + message_->height() - lineHeight + title_->height() + 25});
     title_->setPosition({panelWidth / 2, panel_->height() - title_->height() - 35});
 }
 
