@@ -103,7 +103,7 @@ public:
     void enableTopBarRightTextWithDate(const std::string& text, Color color, TouchCallback callback);
     void enableTopBarRightTextWithList(const std::string& text, Color color, TouchCallback callback);
     void enableTopBarSearchButton(const std::string& text, int id, Color color, TouchCallback callback);
-    AutoTextField* enableTopBarSearchTextField(const std::string& icon, int placeholderId,
+    AutoTextField* enableTopBarSearchTextField(const std::string& iconPicture, int placeholderLanguageId,
                                                engine::EditBoxDelegate* delegate);
     /// The bar is always the same navy.
     void setTopBarBackgroundColor(Color) { topBar(); }

@@ -97,9 +97,9 @@ void BaseLayer::enableTopBarSearchButton(const std::string& text, int id, Color 
     topBar().enableSearchButton(text, languageText(id), color, std::move(callback));
 }
 
-AutoTextField* BaseLayer::enableTopBarSearchTextField(const std::string& icon, int placeholderId,
+AutoTextField* BaseLayer::enableTopBarSearchTextField(const std::string& iconPicture, int placeholderLanguageId,
                                                       engine::EditBoxDelegate* delegate) {
-    return topBar().enableSearchTextField(icon, placeholderId, delegate);
+    return topBar().enableSearchTextField(iconPicture, placeholderLanguageId, delegate);
 }
 
 void BaseLayer::setLeftButtonVisible(bool visible) {

@@ -61,15 +61,15 @@ float TopBarNode::searchWidth() const {
     return width;
 }
 
-AutoTextField* TopBarNode::enableSearchTextField(const std::string& icon, int placeholderId,
+AutoTextField* TopBarNode::enableSearchTextField(const std::string& iconPicture, int placeholderLanguageId,
                                                  engine::EditBoxDelegate* delegate) {
     discard(searchField_);
     searchField_ = AutoTextField::create(AutoTextFieldType::search, searchWidth() - 120, -30, searchWidth());
-    searchField_->setPlaceHolderWithLanguageID(placeholderId);
+    searchField_->setPlaceHolderWithLanguageID(placeholderLanguageId);
     searchField_->setDelegate(delegate);
     searchField_->setInputMode(EditBox::InputMode::singleLine);
     searchField_->setReturnType(EditBox::ReturnKey::search);
-    searchField_->setLeftIcon(icon);
+    searchField_->setLeftIcon(iconPicture);
     return ui::place(this, searchField_, {VisibleRect::width() / 2 - 20, 0});
 }
 

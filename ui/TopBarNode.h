@@ -28,7 +28,8 @@ public:
     /// A title with a down arrow; one that is too wide is cut short.
     void setTitleTextButton(const std::string& text, Color color, TouchCallback callback);
     /// The search field and button take the room that the side buttons have left at this moment.
-    AutoTextField* enableSearchTextField(const std::string& icon, int placeholderId, engine::EditBoxDelegate* delegate);
+    AutoTextField* enableSearchTextField(const std::string& iconPicture, int placeholderLanguageId,
+                                         engine::EditBoxDelegate* delegate);
     void enableSearchButton(const std::string& /*text*/, const std::string& title, Color color, TouchCallback callback);
     bool getMiddleSpriteSpin() const { return middleSpriteSpin_; }
     void setMiddleSpriteSpin(bool spin) { middleSpriteSpin_ = spin; }
