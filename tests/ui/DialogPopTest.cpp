@@ -29,7 +29,7 @@ TEST_F(DialogPopTest, EitherAnswerRunsTheCallbackOnceAndCloses) {
     EXPECT_THAT(tapped, ElementsAre("dialogLeft", "dialogRight"));
 }
 
-TEST_F(DialogPopTest, ALongMessageWidensThePanelAndWraps) {
+TEST_F(DialogPopTest, ThePanelKeepsATitleLineAndWidensForALongMessage) {
     const Size plain = ask("提示", "删除吗？")->size();
     EXPECT_EQ(ask("", "删除吗？")->size(), plain);
 
