@@ -1,5 +1,7 @@
 #include "ui/cells/CalendarParts.h"
 
+#include <algorithm>
+
 #include "app/LogicMgr.h"
 #include "ui/RefreshListView.h"
 #include "ui/VisibleRect.h"
@@ -67,19 +69,27 @@ Panel* addHeader(Node* parent) {
 }
 
 void showWeek(Panel* header, const Week& week) {
-    const auto colorOf = [&](int column) { return week.isToday(column) ? member::green : color::secondary; };
-    header->removeAllChildren();
-    addCaption(header, format("%d月", week.begin.month), {font::regular, 24, colorOf(1)}, VAlign::center, {0, gap});
-    for (int column = 1; column <= dayCount; ++column) {
-        addCaption(header, format("%02d\n%s", week.date(column).day, weekdays[column - 1]),
-                   {font::regular, 21, colorOf(column)}, VAlign::center, {column * pitch(), gap});
+    // The month uses Monday's colour.
+    for (int column = 0; column <= dayCount; ++column) {
+        const Color color = week.isToday(std::max(column, 1)) ? member::green : color::secondary;
+        const std::string text = column == 0 ? format("%d月", week.begin.month)
+                                             : format("%02d\n%s", week.date(column).day, weekdays[column - 1]);
+        // Made once, so that turning the week only changes texts.
+        Label* cell = header->childTagged<Label>(column + 1);
+        if (!cell) {
+            cell = addCaption(header, text, {font::regular, column == 0 ? 24.f : 21.f, color}, VAlign::center,
+                              {column * pitch(), gap});
+            cell->setTag(column + 1);
+        }
+        cell->setText(text);
+        cell->setColor(color);
     }
 }
 
 void addHourLabels(Node* grid) {
     for (int hour = firstHour; hour < firstHour + hourCount; ++hour) {
         addCaption(grid, format("%d:00", hour), {font::regular, 21, color::secondary}, VAlign::top, {0, hourY(hour)})
-            ->setTag(hour);
+            ->setTag(hourRow(hour));
     }
 }
 

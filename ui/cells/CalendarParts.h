@@ -26,6 +26,10 @@ inline constexpr float stateBarHeight = 52;
 float pitch();
 Size cellSize();
 float gridHeight();
+/// 0 for the first hour, at the top.
+constexpr int hourRow(int hour) {
+    return hour - firstHour;
+}
 /// The lower edge of the hour's cells.
 float hourY(int hour);
 /// "6:30": the time so many half hours after the first hour.
@@ -51,7 +55,7 @@ struct Week {
 Panel* addHeader(Node* parent);
 /// The month and the seven days, in place of what the header showed before.
 void showWeek(Panel* header, const Week& week);
-/// Each is tagged with its hour.
+/// Each is tagged with its row.
 void addHourLabels(Node* grid);
 /// With room below it, so that the last hour can be scrolled clear of the state bar.
 void pushGrid(RefreshListView& list, Panel* grid);

@@ -117,9 +117,9 @@ void DateListNode::addBlocks(int column, std::span<const StudentClassItem> class
 
 void DateListNode::scrollToNow() {
     const int hour = std::clamp(DateTime::parse(util::getNowDateTime()).hour, firstHour, firstHour + hourCount - 1);
-    grid_->childTagged(hour)->setColor(nowColor);
+    grid_->childTagged(hourRow(hour))->setColor(nowColor);
     list_->refreshView();
-    list_->jumpToPercentVertical(percentFor(hour - firstHour, list_->height() / pitch() / 2));
+    list_->jumpToPercentVertical(percentFor(hourRow(hour), list_->height() / pitch() / 2));
 }
 
 // Booking

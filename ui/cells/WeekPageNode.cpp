@@ -13,7 +13,7 @@ constexpr Color todayTint{206, 213, 224};
 constexpr int blocksZ = 100;
 
 constexpr int cellTag(int column, int hour) {
-    return column * 1000 + hour - firstHour;
+    return column * 1000 + hourRow(hour);
 }
 
 }  // namespace
