@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -29,14 +31,39 @@ Surface decodeFile(const std::string& path) {
     return surface;
 }
 
+/// Expands a picture of one byte a pixel through its palette, each colour premultiplied once.
+void expandPalette(const SDL_Surface& decoded, Image& image) {
+    std::array<std::array<std::uint8_t, 4>, 256> colors{};
+    const SDL_Palette& palette = *decoded.format->palette;
+    for (int index = 0; index < std::min(palette.ncolors, 256); ++index) {
+        const SDL_Color color = palette.colors[index];
+        const auto times = [alpha = color.a](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
+        colors[index] = {times(color.r), times(color.g), times(color.b), color.a};
+    }
+    Uint32 key = 0;
+    if (SDL_GetColorKey(const_cast<SDL_Surface*>(&decoded), &key) == 0 && key < colors.size()) colors[key] = {};
+
+    std::uint8_t* out = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(decoded.pixels) + std::size_t(y) * decoded.pitch;
+        for (int x = 0; x < image.width; ++x, out += 4) std::memcpy(out, colors[row[x]].data(), 4);
+    }
+}
+
 /// Converts straight into the texture's pixels, which spares a copy of a large background, and premultiplies only
 /// what can be translucent.
 bool convertInto(const SDL_Surface& decoded, Image& image) {
     const Uint32 format = decoded.format->format;
     const int pitch = 4 * image.width;
     auto* surface = const_cast<SDL_Surface*>(&decoded);
+    if (format == SDL_PIXELFORMAT_INDEX8) {
+        expandPalette(decoded, image);
+        return true;
+    }
     if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(surface)) {
-        // Only a surface conversion reads the transparency of a palette or of a colour key.
+        // Only a surface conversion reads the transparency of a packed palette or of a colour key.
         const Surface rgba = owned(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
         if (!rgba) return false;
         for (int y = 0; y < image.height; ++y) {

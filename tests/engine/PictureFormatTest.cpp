@@ -52,6 +52,9 @@ TEST(PictureFormatTest, EveryKindLoadsPremultiplied) {
         {"palette with transparency",
          png(2, 3, Bytes("\0\1", 2), Bytes("\xff\0\0\0\xff\0", 6), Bytes("\xff\0", 2)),
          {red, clear}},
+        {"palette with a translucent colour",
+         png(2, 3, Bytes("\0\1", 2), Bytes("\xff\0\0\0\xff\0", 6), Bytes("\x80\0", 2)),
+         {halfRed, clear}},
         {"grey", png(1, 0, "\x80"), {grey}},
     };
     TempFolder folder;
