@@ -1,6 +1,7 @@
 """Each journey gets a server and an app of its own. A sanitizer report or a JNI warning fails it."""
 
 import shutil
+from datetime import date
 
 import pytest
 
@@ -9,20 +10,47 @@ from tools.drive.client import App
 
 
 @pytest.fixture(scope="session")
-def studio(tmp_path_factory):
-    """The state folder of a server with the demo studio, made once and copied for each test."""
-    folder = tmp_path_factory.mktemp("studio")
-    with DevServer(folder):
-        pass
-    return folder
+def studios(tmp_path_factory):
+    """Makes the state folder of a server with the demo studio once a day, to be copied for each test.
+
+    The demo is dated from the day on which it is made, so a run that passes midnight needs a new one.
+    """
+    made = {}
+
+    def of_today():
+        day = date.today()
+        if day not in made:
+            made[day] = tmp_path_factory.mktemp(f"studio-{day}")
+            with DevServer(made[day]):
+                pass
+        return made[day]
+
+    return of_today
 
 
 @pytest.fixture(scope="session")
-def saved_session(studio, tmp_path_factory):
-    """The files of an app that has signed in to `studio`."""
-    with DevServer(studio) as server, App(tmp_path_factory.mktemp("session"), server) as app:
-        app.sign_in()
-    return app.writable
+def saved_sessions(studios, tmp_path_factory):
+    """Gives the files of an app that has signed in to the studio of the day."""
+    made = {}
+
+    def of(studio):
+        if studio not in made:
+            with DevServer(studio) as server, App(tmp_path_factory.mktemp("session"), server) as app:
+                app.sign_in()
+            made[studio] = app.writable
+        return made[studio]
+
+    return of
+
+
+@pytest.fixture
+def studio(studios):
+    return studios()
+
+
+@pytest.fixture
+def saved_session(saved_sessions, studio):
+    return saved_sessions(studio)
 
 
 @pytest.fixture
