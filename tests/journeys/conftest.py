@@ -4,6 +4,7 @@ import shutil
 from datetime import date
 
 import pytest
+from window import desktop
 
 from tools.devserver.control import DevServer
 from tools.drive.client import App
@@ -73,3 +74,19 @@ def coach(saved_session, server, tmp_path):
     shutil.copytree(saved_session, app.writable, dirs_exist_ok=True)
     with app:
         yield app
+
+
+@pytest.fixture
+def display():
+    with desktop() as display:
+        yield display
+
+
+@pytest.fixture
+def rehearsal(saved_session, studio, tmp_path):
+    """A driver with a studio of its own, in the same state as a window's, to tell the mouse where things are."""
+    with DevServer(shutil.copytree(studio, tmp_path / "rehearsal-server")) as server:
+        app = App(tmp_path / "rehearsal", server)
+        shutil.copytree(saved_session, app.writable, dirs_exist_ok=True)
+        with app:
+            yield app

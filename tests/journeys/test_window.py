@@ -1,5 +1,6 @@
 """The launcher in a real window, used with mouse and keyboard under Xvfb."""
 
+import re
 import shutil
 import subprocess
 import time
@@ -8,21 +9,19 @@ from contextlib import contextmanager
 import pytest
 from account import SHOP_FIELDS
 from calendars import ONE_TO_ONE, UNPLANNED, cell, day_caption, demo_day, pick_slot
-from live_class import EXERCISE, REST, STRAP, FromJava, report_strap, uploaded
+from live_class import EXERCISE, REST, STRAP, FromJava, clock, report_strap, uploaded
 from pickers import pick_date, pick_region
 from PIL import Image
-from window import PATIENCE, Display, Mouse
+from window import PATIENCE, Mouse, comes_true, detail, distance
 
-from tools.devserver.control import DevServer
-from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, App, centre
+from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
 
 
-@pytest.fixture
-def display():
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
-    with subprocess.Popen(command, stdout=subprocess.PIPE) as xvfb:
-        yield Display(int(xvfb.stdout.readline()))
-        xvfb.terminate()
+# Long enough that a clock that stops while the window is minimised shows other digits than one that goes on.
+MINIMISED = 15
+COUNTDOWN = 7
+# Distance between pictures of a clock's quarter: the same digits in the window and from the driver are closer.
+DIGITS_ALIKE = 24
 
 
 @contextmanager
@@ -67,16 +66,6 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
 
 
 @pytest.fixture
-def rehearsal(saved_session, studio, tmp_path):
-    """A driver with a studio of its own, in the same state as the window's."""
-    with DevServer(shutil.copytree(studio, tmp_path / "rehearsal-server")) as server:
-        app = App(tmp_path / "rehearsal", server)
-        shutil.copytree(saved_session, app.writable, dirs_exist_ok=True)
-        with app:
-            yield app
-
-
-@pytest.fixture
 def mouse(rehearsal, saved_session, server, display, tmp_path):
     shutil.copytree(saved_session, tmp_path / "files")
     with launch(display, server, tmp_path):
@@ -90,7 +79,8 @@ def open_morning(mouse):
     mouse.see("7:00")
 
 
-def test_class_is_taught_from_the_workbench_to_its_report(mouse, rehearsal, server):
+def start_class(mouse, rehearsal):
+    """李娜's class of the morning, with the first simulated strap."""
     mouse.click("李娜", "蓝牙状态")
     rehearsal.java(FromJava.DEVICE_LIST, {"rows": [STRAP]})
     rehearsal.wait(1.5)
@@ -99,6 +89,9 @@ def test_class_is_taught_from_the_workbench_to_its_report(mouse, rehearsal, serv
     mouse.see("已连接设备ID：1001")
     mouse.click("开始上课")
 
+
+def test_class_is_taught_from_the_workbench_to_its_report(mouse, rehearsal, server):
+    start_class(mouse, rehearsal)
     mouse.turn()
     server.wait_for("upload_course_hr/", timeout=PATIENCE)
     mouse.click("start")
@@ -174,3 +167,60 @@ def test_shop_is_added_with_the_region_picker(mouse, rehearsal, server, display)
     mouse.press(*centre(mouse.see("保存")))
     [sent] = server.wait_for("add_shop/", timeout=PATIENCE)
     assert (sent["province"], sent["district"], sent["shop_name"]) == ("重庆市", "渝中区", "88")
+
+
+def test_class_clock_goes_on_while_the_window_is_minimised(mouse, rehearsal, display):
+    start_class(mouse, rehearsal)
+    rehearsal.wait(COUNTDOWN)
+    # The rehearsal's clock is simulated, so the window's is read by comparing it with the rehearsal's.
+    shown = clock(rehearsal)
+    assert shows_clock(mouse, [clock_picture(rehearsal)], PATIENCE), "the class does not start"
+    began = time.monotonic()
+
+    display.minimise(mouse.window)
+    time.sleep(MINIMISED)
+    display.restore(mouse.window)
+    rehearsal.background()
+    rehearsal.foreground()
+    stopped = clock_picture(rehearsal)
+
+    # The window's clock went on if it shows what the rehearsal's shows once moved on as far, give or take the seconds
+    # that pass while it is compared.
+    rehearsal.wait(shown + time.monotonic() - began - clock(rehearsal) - 1)
+    going_on = [clock_picture(rehearsal)]
+    for _ in range(6):
+        rehearsal.wait(1)
+        going_on.append(clock_picture(rehearsal))
+    assert shows_clock(mouse, going_on, 3)
+    assert not shows_clock(mouse, [stopped], 0)
+
+
+def clock_node(app):
+    [node] = [node for node in app.nodes() if re.fullmatch(r"\d\d:\d\d:\d\d", node["text"])]
+    return node
+
+
+def clock_picture(app):
+    node = clock_node(app)
+    # Fine enough along the clock, which the live screen shows turned, to tell its digits apart.
+    size = (96, 12) if node["width"] > node["height"] else (12, 96)
+    return detail(Image.open(app.shot()), node, size)
+
+
+def shows_clock(mouse, pictures, seconds):
+    """Whether the window's clock comes to look like one of these pictures of a clock within the seconds. Quarter by
+    quarter, for a digit that differs counts for little against the whole clock."""
+    node = clock_node(mouse.rehearsal)
+    size = pictures[0].size
+    along = 0 if node["width"] > node["height"] else 1
+    parts = [[0, 0, *size] for _ in range(4)]
+    for index, part in enumerate(parts):
+        part[along], part[along + 2] = size[along] * index // 4, size[along] * (index + 1) // 4
+
+    def alike():
+        seen = mouse.look_at(node, size)
+        return any(
+            max(distance(seen.crop(part), picture.crop(part)) for part in parts) < DIGITS_ALIKE for picture in pictures
+        )
+
+    return comes_true(alike, seconds)

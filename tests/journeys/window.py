@@ -1,8 +1,10 @@
 """A real mouse on a real window."""
 
 import os
+import re
 import subprocess
 import time
+from contextlib import contextmanager
 
 from PIL import Image, ImageChops, ImageGrab, ImageStat
 
@@ -13,20 +15,38 @@ PATIENCE = 60
 ALIKE, UNCHANGED = 14, 4
 
 
+@contextmanager
+def desktop():
+    """An X server with a light window manager on it, as a user's desktop has: windows get frames, and can be closed,
+    minimised and restored."""
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE) as xvfb:
+        display = Display(int(xvfb.stdout.readline()))
+        with subprocess.Popen(["openbox"], env=display.environment, stderr=subprocess.DEVNULL) as manager:
+            assert comes_true(display.managed, 30), "the window manager does not start"
+            yield display
+            manager.terminate()
+        xvfb.terminate()
+
+
 class Display:
     def __init__(self, number):
         self.environment = os.environ | {"DISPLAY": f":{number}", "SDL_VIDEODRIVER": "x11"}
 
     def do(self, *words):
-        command = ["xdotool", *map(str, words)]
-        return subprocess.run(command, env=self.environment, check=True, stdout=subprocess.PIPE, timeout=60).stdout
+        return self._tool("xdotool", *words)
+
+    def managed(self):
+        return b"window id" in self._tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
     def wait_for_window(self, window_class):
         return int(self.do("search", "--sync", "--onlyvisible", "--class", window_class).split()[0])
 
     def frame(self, window):
-        geometry = dict(line.split(b"=") for line in self.do("getwindowgeometry", "--shell", window).split())
-        return [int(geometry[key]) for key in (b"X", b"Y", b"WIDTH", b"HEIGHT")]
+        """Where the window's own content is on the screen, without the frame that the manager gives it."""
+        info = self._tool("xwininfo", "-id", window).decode()
+        values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info, re.M))
+        return [int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
 
     def size(self, window):
         return self.frame(window)[2:]
@@ -37,12 +57,22 @@ class Display:
 
     def point(self, window, across, down):
         """At these fractions of the window."""
-        width, height = self.size(window)
-        self.do("mousemove", "--window", window, int(width * across), int(height * down))
+        x, y, width, height = self.frame(window)
+        self.do("mousemove", x + int(width * across), y + int(height * down))
 
     def click(self, window, across, down):
         self.point(window, across, down)
         self.do("click", 1)
+
+    def minimise(self, window):
+        self.do("windowminimize", "--sync", window)
+
+    def restore(self, window):
+        self.do("windowactivate", "--sync", window)
+
+    def _tool(self, *words):
+        command = list(map(str, words))
+        return subprocess.run(command, env=self.environment, check=True, stdout=subprocess.PIPE, timeout=60).stdout
 
 
 class Mouse:
@@ -56,14 +86,14 @@ class Mouse:
     def see(self, target):
         """Waits until the target stands still in the window; returns its node."""
         node = self.rehearsal.nodes(target)[-1]
-        expected = _detail(Image.open(self.rehearsal.shot()), node)
+        expected = detail(Image.open(self.rehearsal.shot()), node)
 
         def shows():
-            seen = self._look_at(node)
+            seen = self.look_at(node)
             time.sleep(0.2)
-            return _distance(seen, expected) < ALIKE and _distance(seen, self._look_at(node)) < UNCHANGED
+            return distance(seen, expected) < ALIKE and distance(seen, self.look_at(node)) < UNCHANGED
 
-        assert _comes_true(shows, PATIENCE), f"the window does not show {target}"
+        assert comes_true(shows, PATIENCE), f"the window does not show {target}"
         return node
 
     def click(self, *targets, **then):
@@ -94,30 +124,31 @@ class Mouse:
         self.turned = not self.turned
 
     def _reacts(self, node):
-        before = self._look_at(node)
+        before = self.look_at(node)
         self.press(*centre(node))
-        return _comes_true(lambda: _distance(before, self._look_at(node)) >= UNCHANGED, PATIENCE / 6)
+        return comes_true(lambda: distance(before, self.look_at(node)) >= UNCHANGED, PATIENCE / 6)
 
-    def _look_at(self, node):
+    def look_at(self, node, size=(8, 4)):
+        """The node's part of the window, reduced to `size`: coarse, so that the window's scale does not matter."""
         picture = self.display.picture(self.window)
-        return _detail(picture.rotate(-90, expand=True) if self.turned else picture, node)
+        return detail(picture.rotate(-90, expand=True) if self.turned else picture, node, size)
 
     def _fractions(self, x, y):
         return (1 - y / HEIGHT, 1 - x / WIDTH) if self.turned else (x / WIDTH, 1 - y / HEIGHT)
 
 
-def _detail(picture, node):
-    """The node's part of an upright picture, so coarse that the picture's scale does not matter."""
+def detail(picture, node, size=(8, 4)):
+    """The node's part of an upright picture of the screen, reduced to `size`."""
     left, top = node["x"], HEIGHT - node["y"] - node["height"]
     box = [round(edge) for edge in (left, top, left + node["width"], top + node["height"])]
-    return picture.convert("RGB").resize((WIDTH, HEIGHT)).crop(box).resize((8, 4), Image.BILINEAR)
+    return picture.convert("RGB").resize((WIDTH, HEIGHT)).crop(box).resize(size, Image.BILINEAR)
 
 
-def _distance(one, other):
+def distance(one, other):
     return max(ImageStat.Stat(ImageChops.difference(one, other)).rms)
 
 
-def _comes_true(condition, seconds):
+def comes_true(condition, seconds):
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:

@@ -1,0 +1,141 @@
+"""`./run` as a newcomer meets it: started as the README says, in a real window, signed in with what it prints."""
+
+import os
+import re
+import signal
+import subprocess
+import time
+from contextlib import contextmanager
+from dataclasses import dataclass
+from pathlib import Path
+
+import pytest
+from window import PATIENCE, Mouse
+
+from tools.drive.client import ACCOUNT_BOX, FAULT, PASSWORD_BOX, SIGN_IN_BUTTON, centre
+
+ROOT = Path(__file__).resolve().parents[2]
+# `./run` builds what is missing first, which on a new machine takes minutes.
+BUILDING = 30 * 60
+
+
+@dataclass
+class Run:
+    process: subprocess.Popen
+    log: Path
+    account: str
+    password: str
+    server: int
+    window: int
+
+    def printed(self):
+        return self.log.read_text(errors="replace")
+
+
+@contextmanager
+def run_as_the_readme_says(display, folder):
+    """`./run` with none of our settings, in a session of its own, without a terminal."""
+    environment = {key: value for key, value in display.environment.items() if not key.startswith("VANTOR_")}
+    environment["XDG_STATE_HOME"] = str(folder / "state")
+    log = folder / "run.txt"
+    with log.open("wb") as output:
+        process = subprocess.Popen(
+            [ROOT / "run"],
+            cwd=folder,
+            env=environment,
+            stdin=subprocess.DEVNULL,
+            stdout=output,
+            stderr=output,
+            start_new_session=True,
+        )
+    try:
+        account, password = _wait_for(lambda: _demo_account(log.read_text(errors="replace")), BUILDING, process)
+        window = display.wait_for_window("^vantor$")
+        servers = [child for child in _children(process.pid) if b"tools.devserver" in _command_line(child)]
+        assert servers, "the server that ./run started is gone when the app starts"
+        yield Run(process, log, account, password, servers[0], window)
+    finally:
+        # The app and the server that it started, whatever the journey left of them.
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+    assert not FAULT.search(log.read_text(errors="replace"))
+
+
+def sign_in(run, display, app):
+    """By mouse and keys, with the driver `app` at the sign-in screen showing where the boxes are."""
+    mouse = Mouse(display, run.window, app)
+    for box, text in (ACCOUNT_BOX, run.account), (PASSWORD_BOX, run.password):
+        mouse.press(*centre(mouse.see(box)))
+        display.do("sleep", 0.5, "type", text)
+    app.fill(ACCOUNT_BOX, app.server.account)
+    app.fill(PASSWORD_BOX, app.server.password)
+    mouse.click(SIGN_IN_BUTTON)
+    mouse.see("工作台")
+    return mouse
+
+
+def quit_by_the_back_key(run, display):
+    display.restore(run.window)
+    display.do("key", "Escape")
+    dialog = display.wait_for_window("JavaBridge")
+    display.restore(dialog)
+    display.do("key", "Return")
+
+
+def close_by_the_window_manager(run, display):
+    display.restore(run.window)
+    display.do("key", "alt+F4")
+
+
+def kill(run, _display):
+    run.process.kill()
+
+
+@pytest.mark.parametrize(
+    "ending, status", [(quit_by_the_back_key, 0), (close_by_the_window_manager, 0), (kill, -signal.SIGKILL)]
+)
+def test_printed_account_signs_in_and_the_server_ends_with_the_app(ending, status, app, display, tmp_path):
+    with run_as_the_readme_says(display, tmp_path) as run:
+        assert f"Demo account: {run.account}" in run.printed()
+        sign_in(run, display, app)
+        assert _alive(run.server)
+
+        ending(run, display)
+        assert run.process.wait(timeout=PATIENCE) == status
+        assert _wait_for(lambda: not _alive(run.server), 10), "the server outlives the app"
+
+
+def _demo_account(printed):
+    found = re.search(r"^Demo account: (\S+)\nPassword: (\S+)$", printed, re.M)
+    return found and found.groups()
+
+
+def _children(pid):
+    tasks = Path(f"/proc/{pid}/task")
+    return [int(child) for task in tasks.iterdir() for child in (task / "children").read_text().split()]
+
+
+def _command_line(pid):
+    return Path(f"/proc/{pid}/cmdline").read_bytes()
+
+
+def _alive(pid):
+    """A process that has ended but is not yet reaped by its new parent counts as ended."""
+    try:
+        state = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
+    except FileNotFoundError:
+        return False
+    return state not in ("Z", "X")
+
+
+def _wait_for(found, seconds, process=None):
+    deadline = time.monotonic() + seconds
+    while not (value := found()):
+        assert process is None or process.poll() is None, "./run ended before the app started"
+        if time.monotonic() > deadline:
+            return value
+        time.sleep(0.2)
+    return value
