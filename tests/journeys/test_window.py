@@ -8,11 +8,12 @@ from contextlib import contextmanager
 
 import pytest
 from account import SHOP_FIELDS
-from calendars import ONE_TO_ONE, UNPLANNED, cell, day_caption, demo_day, pick_slot
-from live_class import EXERCISE, REST, STRAP, FromJava, clock, report_strap, uploaded
+from calendars import UNPLANNED, cell, demo_day
+from live_class import EXERCISE, REST, clock, uploaded
 from pickers import pick_date, pick_region
 from PIL import Image
 from window import PATIENCE, Mouse, comes_true, detail, distance
+from window_steps import book_free_hour, open_morning, start_class
 
 from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
 
@@ -72,26 +73,8 @@ def mouse(rehearsal, saved_session, server, display, tmp_path):
         yield Mouse(display, display.wait_for_window("^vantor$"), rehearsal)
 
 
-def open_morning(mouse):
-    mouse.click("课程")
-    mouse.see(day_caption(demo_day(mouse.rehearsal.server)))
-    mouse.scroll_to_top()
-    mouse.see("7:00")
-
-
-def start_class(mouse, rehearsal):
-    """李娜's class of the morning, with the first simulated strap."""
-    mouse.click("李娜", "蓝牙状态")
-    rehearsal.java(FromJava.DEVICE_LIST, {"rows": [STRAP]})
-    rehearsal.wait(1.5)
-    mouse.click(STRAP["name"], settle=False)
-    report_strap(rehearsal)
-    mouse.see("已连接设备ID：1001")
-    mouse.click("开始上课")
-
-
 def test_class_is_taught_from_the_workbench_to_its_report(mouse, rehearsal, server):
-    start_class(mouse, rehearsal)
+    start_class(mouse)
     mouse.turn()
     server.wait_for("upload_course_hr/", timeout=PATIENCE)
     mouse.click("start")
@@ -115,14 +98,8 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
     day = demo_day(server)
     mouse.see("李娜")
     open_morning(mouse)
-    mouse.press(*cell(rehearsal, day, 8))
-
-    # The rows under the proposed 8:00 and, once that is 8:30, under 9:30; then the button for one to one.
-    picker = display.wait_for_window("JavaBridge")
-    for across, down in (0.25, 0.58), (0.75, 0.39), (0.5, 0.92):
-        time.sleep(1)
-        display.click(picker, across, down)
-    pick_slot(rehearsal, day, 8, ONE_TO_ONE, "5|2")
+    # The rows under the proposed 8:00 and, once that is 8:30, under 9:30.
+    book_free_hour(mouse, day, 8, rows=[(0.25, 0.58), (0.75, 0.39)], answer="5|2")
 
     mouse.click("李娜", "save")
     [sent] = server.wait_for("add_course/", timeout=PATIENCE)
@@ -170,7 +147,7 @@ def test_shop_is_added_with_the_region_picker(mouse, rehearsal, server, display)
 
 
 def test_class_clock_goes_on_while_the_window_is_minimised(mouse, rehearsal, display):
-    start_class(mouse, rehearsal)
+    start_class(mouse)
     rehearsal.wait(COUNTDOWN)
     # The rehearsal's clock is simulated, so the window's is read by comparing it with the rehearsal's.
     shown = clock(rehearsal)

@@ -9,8 +9,13 @@ from contextlib import contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 
+from datetime import timedelta
+
 import pytest
+from calendars import UNPLANNED, demo_day
+from enrolment import NEW_PHONE
 from window import PATIENCE, Mouse
+from window_steps import book_free_hour, open_morning, start_class
 
 from tools.drive.client import ACCOUNT_BOX, FAULT, PASSWORD_BOX, SIGN_IN_BUTTON, centre
 
@@ -106,6 +111,72 @@ def test_printed_account_signs_in_and_the_server_ends_with_the_app(ending, statu
         ending(run, display)
         assert run.process.wait(timeout=PATIENCE) == status
         assert _wait_for(lambda: not _alive(run.server), 10), "the server outlives the app"
+
+
+def test_the_five_minute_tour(app, display, tmp_path):
+    """The README's tour, step by step, in the window that `./run` opens."""
+    with run_as_the_readme_says(display, tmp_path) as run:
+        # 1. The printed account signs in, and the workbench lists today's classes.
+        mouse = sign_in(run, display, app)
+        mouse.see("李娜")
+
+        # 2. 李娜's target, measurements, photos and packages; the plus on the tab enrols, with the code of an SMS.
+        mouse.click("学员")
+        mouse.touch("L")
+        mouse.click("李娜")
+        mouse.see("训练目标")
+        for row, title in ("体况详情", "身体数据"), ("身体相册", "学员相册"):
+            mouse.click(row)
+            mouse.see(title)
+            mouse.back()
+        mouse.scroll_to("课程套餐")
+        mouse.click("课程套餐")
+        mouse.see("全部课程套餐")
+        mouse.back()
+        mouse.back()
+        mouse.click("RightButton")
+        mouse.fill("请输入手机号码", NEW_PHONE)
+        mouse.click("code")
+        code = _wait_for(lambda: re.findall(f"SMS to {NEW_PHONE}: (\\d+)", run.printed()), PATIENCE)
+        assert code, "./run prints no SMS code"
+        mouse.press(*centre(mouse.see("请输入验证码")))
+        display.do("type", code[-1])
+        display.do("key", "Return")
+        app.fill("请输入验证码", app.server.sms_code(NEW_PHONE))
+        mouse.click("next")
+        mouse.see("请输入姓名")
+        mouse.back()
+
+        # 3. A free hour on another day of this week, for 李娜, with movements in its plan.
+        day = demo_day(app.server)
+        day += timedelta(1 if day.weekday() < 6 else -1)
+        open_morning(mouse)
+        book_free_hour(mouse, day, 8)
+        mouse.click("李娜", "添加动作")
+        for movement in "箭步蹲", "俯卧撑":
+            mouse.touch(movement)
+        mouse.click("确认(2)", "保存")
+        mouse.see(UNPLANNED)
+
+        # 4. 李娜's class at 09:00 with a simulated strap, turned.
+        mouse.click("工作台")
+        start_class(mouse)
+        mouse.turn()
+
+        # 5. The round button switches between exercise and rest; the menu ends the class.
+        time.sleep(3)
+        mouse.click("start")
+        time.sleep(3)
+        mouse.click("start", "close", "exit", "choice", "确认结课")
+
+        # 6. Upright again, the finished class opens its report.
+        mouse.turn()
+        mouse.see("工作台")
+        mouse.click("李娜")
+        mouse.see("陈志远")
+        mouse.back()
+        quit_by_the_back_key(run, display)
+        assert run.process.wait(timeout=PATIENCE) == 0
 
 
 def _demo_account(printed):

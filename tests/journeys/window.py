@@ -11,8 +11,10 @@ from PIL import Image, ImageChops, ImageGrab, ImageStat
 from tools.drive.client import HEIGHT, WIDTH, centre
 
 PATIENCE = 60
+WHOLE_SCREEN = {"name": "the whole screen", "text": "", "x": 0, "y": 0, "width": WIDTH, "height": HEIGHT}
 # Distances between pictures, in levels of a colour: of the window from the driver, and from itself.
 ALIKE, UNCHANGED = 14, 4
+REACTION = (32, 8)
 
 
 @contextmanager
@@ -84,8 +86,8 @@ class Mouse:
         self.turned = False
 
     def see(self, target):
-        """Waits until the target stands still in the window; returns its node."""
-        node = self.rehearsal.nodes(target)[-1]
+        """Waits until the target stands still in the window; returns its node. The target may be a node."""
+        node = target if isinstance(target, dict) else self.rehearsal.nodes(target)[-1]
         expected = detail(Image.open(self.rehearsal.shot()), node)
 
         def shows():
@@ -93,7 +95,7 @@ class Mouse:
             time.sleep(0.2)
             return distance(seen, expected) < ALIKE and distance(seen, self.look_at(node)) < UNCHANGED
 
-        assert comes_true(shows, PATIENCE), f"the window does not show {target}"
+        assert comes_true(shows, PATIENCE), self._both(f"the window does not show {node['name'] or node['text']}")
         return node
 
     def click(self, *targets, **then):
@@ -101,32 +103,72 @@ class Mouse:
         for target in targets:
             node = self.see(target)
             # A loading box takes clicks before it can be seen.
-            assert any(self._reacts(node) for _ in range(6)), f"{target} ignores the mouse"
+            assert any(self._reacts(node) for _ in range(6)), self._both(f"{target} ignores the mouse")
             self.rehearsal.tap(node, **then)
+
+    def touch(self, target):
+        """Clicks a target that stays as it looks, such as a letter of an index."""
+        node = self.see(target)
+        self.press(*centre(node))
+        self.rehearsal.tap(node)
 
     def press(self, x, y):
         """Clicks in the window alone."""
         self.display.click(self.window, *self._fractions(x, y))
 
+    def fill(self, target, text):
+        """Clicks an edit box, types the text and presses the done key."""
+        self.press(*centre(self.see(target)))
+        self.display.do("sleep", 0.5, "type", text)
+        self.display.do("key", "Return")
+        self.rehearsal.fill(target, text)
+
+    def back(self):
+        """The back key, and a wait until the screen that it closes has gone."""
+        self.display.do("key", "Escape")
+        self.rehearsal.back()
+        self.see(WHOLE_SCREEN)
+
+    def drag(self, start, end):
+        """A slow drag between two points of the screen, which leaves no momentum, in the window and the rehearsal."""
+        self.rehearsal.drag(*start, *end, seconds=1)
+        self.display.point(self.window, *self._fractions(*start))
+        self.display.do("mousedown", 1)
+        for step in range(1, 9):
+            between = [first + (last - first) * step / 8 for first, last in zip(start, end)]
+            self.display.point(self.window, *self._fractions(*between))
+            time.sleep(0.1)
+        self.display.do("sleep", 0.3, "mouseup", 1, "sleep", 1)
+
     def scroll_to_top(self):
-        start, end = 1050, 300
         for _ in range(2):
-            self.rehearsal.drag(40, start, 40, end, seconds=1)
-            self.display.point(self.window, *self._fractions(40, start))
-            self.display.do("mousedown", 1)
-            for step in range(1, 9):
-                self.display.point(self.window, *self._fractions(40, start + (end - start) * step / 8))
-            self.display.do("mouseup", 1, "sleep", 1)
+            self.drag((40, 1050), (40, 300))
+
+    def scroll_to(self, target):
+        """Scrolls the content up until the target is on the screen; returns its node."""
+        for _ in range(8):
+            nodes = self.rehearsal.nodes(target)
+            if nodes and 0 <= nodes[-1]["y"] and nodes[-1]["y"] + nodes[-1]["height"] < HEIGHT - 100:
+                return self.see(target)
+            self.drag((WIDTH / 2, 400), (WIDTH / 2, 800))
+        raise AssertionError(f"{target} does not come into view")
 
     def turn(self):
         self.display.point(self.window, 0.5, 0.5)
         self.display.do("key", "F2")
         self.turned = not self.turned
 
+    def _both(self, failure):
+        """The failure, with where to see what the window and the rehearsal show."""
+        seen = self.rehearsal.folder / "window.png"
+        self.display.picture(self.window).save(seen)
+        return f"{failure}: the window shows {seen}, the rehearsal {self.rehearsal.shot()}"
+
     def _reacts(self, node):
-        before = self.look_at(node)
+        # Finer than a look, for a button may change no more than the colour of its text.
+        before = self.look_at(node, REACTION)
         self.press(*centre(node))
-        return comes_true(lambda: distance(before, self.look_at(node)) >= UNCHANGED, PATIENCE / 6)
+        return comes_true(lambda: distance(before, self.look_at(node, REACTION)) >= UNCHANGED, PATIENCE / 6)
 
     def look_at(self, node, size=(8, 4)):
         """The node's part of the window, reduced to `size`: coarse, so that the window's scale does not matter."""

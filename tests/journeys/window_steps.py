@@ -1,0 +1,40 @@
+"""Steps that several journeys in a real window take."""
+
+import time
+
+from calendars import ONE_TO_ONE, cell, day_caption, demo_day, pick_slot
+from live_class import STRAP, FromJava, report_strap
+
+# Where the booking's time picker has its button for a class of one member, as fractions of the picker.
+ONE_TO_ONE_BUTTON = (0.5, 0.92)
+
+
+def open_morning(mouse):
+    """The calendar of this week, scrolled to its first hours."""
+    mouse.click("课程")
+    mouse.see(day_caption(demo_day(mouse.rehearsal.server)))
+    mouse.scroll_to_top()
+    mouse.see("7:00")
+
+
+def start_class(mouse):
+    """李娜's class of the morning, from the workbench, with the first simulated strap."""
+    rehearsal = mouse.rehearsal
+    mouse.click("李娜", "蓝牙状态")
+    rehearsal.java(FromJava.DEVICE_LIST, {"rows": [STRAP]})
+    rehearsal.wait(1.5)
+    mouse.click(STRAP["name"], settle=False)
+    report_strap(rehearsal)
+    mouse.see("已连接设备ID：1001")
+    mouse.click("开始上课")
+
+
+def book_free_hour(mouse, day, hour, rows=(), answer=None):
+    """Taps the free hour and books a class of one member: at the times that the picker proposes, or at those that
+    clicking the rows (fractions of the picker) gives, which the rehearsal takes as `answer`."""
+    mouse.press(*cell(mouse.rehearsal, day, hour))
+    picker = mouse.display.wait_for_window("JavaBridge")
+    for across, down in (*rows, ONE_TO_ONE_BUTTON):
+        time.sleep(1)
+        mouse.display.click(picker, across, down)
+    pick_slot(mouse.rehearsal, day, hour, ONE_TO_ONE, answer)
