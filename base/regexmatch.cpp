@@ -30,6 +30,10 @@ bool regexmatch::checkMobilePhone(std::string text) {
     return matches(filterCharacters(std::move(text), "[^0-9]"), R"(^1[3-9]\d{9}$)");
 }
 
+bool regexmatch::checkAmount(std::string text) {
+    return matches(text, R"(^([0-9]+\.?[0-9]*|\.[0-9]+)$)");
+}
+
 bool regexmatch::checkPassword(std::string text) {
     return matches(text, "^(?![0-9]+$)(?![a-zA-Z]+$)[0-9A-Za-z]{6,16}$");
 }

@@ -10,6 +10,8 @@ public:
     static bool checkShopname(std::string text);
     /// Eleven digits that begin with 13 to 19; whatever is not a digit is ignored.
     static bool checkMobilePhone(std::string text);
+    /// A price as typed: digits with at most one decimal point, so never negative.
+    static bool checkAmount(std::string text);
     /// 6 to 16 letters and digits, with at least one of each.
     static bool checkPassword(std::string text);
     /// 6 letters or digits.
