@@ -84,6 +84,17 @@ def test_price_that_is_no_amount_is_refused_and_the_box_stays(coach, server):
     assert sale["total_price"] == 1200
 
 
+def test_reply_that_is_no_envelope_is_told_as_a_network_failure(coach, server):
+    coach.open(SALE)
+    fill_sale(coach)
+    server.answer_next(SELL, body="<html><body>502 Bad Gateway</body></html>")
+    confirm_sale(coach, until="网络连接失败，请稍后重试")
+    coach.settle()
+    coach.tap("cancel")
+    assert "课程信息" not in coach.texts(), "the form takes touches again"
+    assert coach.screens() == [HOME, SALE] and len(server.requests(SELL)) == 1
+
+
 def test_another_package_starts_afresh_and_leaving_asks(coach):
     coach.open(SALE)
     fill_sale(coach)
