@@ -59,10 +59,14 @@ void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpRespon
         if (show) reportFailure(*delegate, request);
         return;
     }
-    if (show) delegate->receiveResponseCallback(actionOf(request), ZRCode_received, request.getRequester());
-
+    // A page from a proxy, say, leaves the user as unsure whether it was done as no answer at all.
     const json::Document reply(response->getBody());
-    if (reply["code"].isInt()) deliver(*delegate, request, reply.root());
+    const bool isEnvelope = reply["code"].isInt();
+    if (show) {
+        delegate->receiveResponseCallback(actionOf(request), isEnvelope ? ZRCode_received : ZRCode_failed,
+                                          request.getRequester());
+    }
+    if (isEnvelope) deliver(*delegate, request, reply.root());
 }
 
 void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request, json::View reply) {

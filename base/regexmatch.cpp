@@ -27,7 +27,11 @@ bool regexmatch::checkShopname(std::string text) {
 }
 
 bool regexmatch::checkMobilePhone(std::string text) {
-    return matches(filterCharacters(std::move(text), "[^0-9]"), R"(^(13[0-9]|14[0-9]|15[0-9]|18[0-9]|17[0-9])\d{8}$)");
+    return matches(filterCharacters(std::move(text), "[^0-9]"), R"(^1[3-9]\d{9}$)");
+}
+
+bool regexmatch::checkAmount(std::string text) {
+    return matches(text, R"(^([0-9]+\.?[0-9]*|\.[0-9]+)$)");
 }
 
 bool regexmatch::checkPassword(std::string text) {

@@ -8,8 +8,10 @@ public:
     /// 2 to 10 characters.
     static bool checkNickname(std::string text);
     static bool checkShopname(std::string text);
-    /// Eleven digits that begin with 13, 14, 15, 17 or 18; whatever is not a digit is ignored.
+    /// Eleven digits that begin with 13 to 19; whatever is not a digit is ignored.
     static bool checkMobilePhone(std::string text);
+    /// A price as typed: digits with at most one decimal point, so never negative.
+    static bool checkAmount(std::string text);
     /// 6 to 16 letters and digits, with at least one of each.
     static bool checkPassword(std::string text);
     /// 6 letters or digits.

@@ -84,8 +84,8 @@ struct StudentClassItem {
 
     // As an order.
     int student_order_status = 0;
-    float unit_price = 0;
-    float total_price = 0;
+    double unit_price = 0;
+    double total_price = 0;
     int paid_course = 0;
     int free_course = 0;
     int payment_type_id = 0;

@@ -84,7 +84,7 @@ struct StudentItem {
     int dangerous_hr_upper_limit = 0;
     int dangerous_hr_low_limit = 0;
     float course_burned_calorie = 0;
-    float course_unit_price = 0;
+    double course_unit_price = 0;
     std::vector<std::vector<int>> exercise_hr;  ///< heart rates, in segments
     std::vector<movement_data> completion_movement_list;
 };

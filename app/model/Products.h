@@ -82,8 +82,8 @@ struct OrderItem {
     int student_order_id = 0;
     int student_product_id = 0;
     int student_order_status = OrderStatus_effective;
-    float unit_price = 0;
-    float total_price = 0;
+    double unit_price = 0;
+    double total_price = 0;
     int paid_course = 0;
     int free_course = 0;
     int finished_course = 0;

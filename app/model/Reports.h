@@ -11,17 +11,17 @@
 /// One day, week or month of a report: its income or its lessons, by course type.
 struct ReportItem {
     /// Trial lessons do not count.
-    float total() const { return private_figure + group_figure + time_private_figure + time_venues_figure; }
+    double total() const { return private_figure + group_figure + time_private_figure + time_venues_figure; }
 
     int id = 0;
     std::string date;   ///< "%Y-%m-%d"
     std::string label;  ///< the caption under its bar
     std::string unit;
-    float private_figure = 0;
-    float group_figure = 0;
-    float trial_figure = 0;
-    float time_venues_figure = 0;
-    float time_private_figure = 0;
+    double private_figure = 0;
+    double group_figure = 0;
+    double trial_figure = 0;
+    double time_venues_figure = 0;
+    double time_private_figure = 0;
 };
 
 /// A report block: its texts as shown, and the rows of its bar chart.
@@ -59,7 +59,7 @@ struct ShopReportItem {
     std::string value_text;  ///< the period's figure as shown
     std::string begin_date;
     std::string end_date;
-    float total_income = 0;
+    double total_income = 0;
     int total_course = 0;
 };
 

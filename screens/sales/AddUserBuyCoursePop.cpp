@@ -272,7 +272,7 @@ void AddUserBuyCoursePop::confirmPrice() {
     priceEdit_->endEditing();
     setBarButtonsEnabled(true);
     const std::string price = regexmatch::filterNullCharacter(priceEdit_->text());
-    if (price.empty()) return layers().addTips("请输入正确价格");
+    if (!regexmatch::checkAmount(price)) return layers().addTips("请输入正确价格");
     priceText_ = format("%s元", price.c_str());
     closeOverlay();
     onFormChanged();

@@ -2,6 +2,7 @@
 
 #include "app/PickerAnswer.h"
 #include "base/XCaseStringUtil.h"
+#include "base/regexmatch.h"
 #include "screens/Screen.h"
 #include "ui/AutoTextField.h"
 #include "ui/ChoiceGridNode.h"
@@ -144,7 +145,9 @@ bool ShopProductEditPop::checkFields() {
     if (name.empty()) return refuse(name_, "请填写课程名称");
     if (XCaseStringUtil::create(name)->getLength() > maxNameLength) return refuse(name_, "课程名称不能超过10个字");
     if (lowest.empty() || lowest == "最低价格") return refuse(lowestPrice_, "请填写最低价格");
+    if (!regexmatch::checkAmount(lowest)) return refuse(lowestPrice_, "请输入正确价格");
     if (highest.empty() || highest == "最高价格") return refuse(highestPrice_, "请填写最高价格");
+    if (!regexmatch::checkAmount(highest)) return refuse(highestPrice_, "请输入正确价格");
     if (priceIn(lowestPrice_) > priceIn(highestPrice_)) return refuse(highestPrice_, "最高价格不能小于最低价格");
     return true;
 }

@@ -25,18 +25,29 @@ TEST_F(Replies, ReachTheCallbackAndThenTheFilterWhenTheyAreReadable) {
         {R"("body":"{\"code\":0,\"data\":null}")", {"reply 22 0 ||null", "filter 22 0 "}},
         {R"("body":"{\"code\":0}")", {"reply 22 0 ||", "filter 22 0 "}},
         {R"("code":1101,"msg":"x","data":{"id":5})", {"reply 22 1101 |x|", "filter 22 1101 x"}},
-        {R"("body":"")", {}},
-        {R"("body":"<html></html>")", {}},
-        {R"("body":"{\"code\":0,\"da")", {}},
-        {R"("body":"[0]")", {}},
-        {R"("body":"{\"code\":\"0\"}")", {}},
-        {R"("body":"{\"code\":0.5}")", {}},
     };
     for (auto [answer, expected] : cases) {
         server.answer("del_course/", answer);
         zr.del_course(7, callback, &screen, true);
         expected.insert(expected.begin(), {"show 22", "hide 22"});
         EXPECT_EQ(events(), expected) << answer;
+    }
+}
+
+TEST_F(Replies, ThatAreNoEnvelopeAreToldAsAFailedTransferWhenABoxShows) {
+    const char* answers[] = {
+        R"("body":"")",    R"("body":"<html></html>")",    R"("body":"{\"code\":0,\"da")",
+        R"("body":"[0]")", R"("body":"{\"code\":\"0\"}")", R"("body":"{\"code\":0.5}")",
+    };
+    for (const char* answer : answers) {
+        server.answer("*", std::string(R"("times":3,)") + answer);
+        zr.del_course(7, callback, &screen, true);
+        zr.del_course(7, callback, &screen, false);
+        // The shop-loading screen gives up by its own clock.
+        zr.get_shop_list(-1, 0, 0, callback, &screen, true);
+        Events heard = events();
+        std::erase_if(heard, [](const std::string& event) { return event.starts_with("show"); });
+        EXPECT_THAT(heard, ElementsAre("failed 22", "failed 55")) << answer;
     }
 }
 

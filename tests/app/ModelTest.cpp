@@ -91,3 +91,29 @@ TEST(Model, ReportTotalIsTheLastRowWithoutTrials) {
     report.finishReportItem(false, false);
     EXPECT_EQ(report.total, "4");
 }
+
+TEST(Model, AmountsKeepTheirCentsFarAboveAHundredThousand) {
+    const json::Document row(R"({"total_price": 199999.99, "unit_price": 150000.01, "course_unit_price": 131072.01,
+        "total_income": 987654.32, "date": "2019-03-01", "private_order_income": 100000.01,
+        "group_order_income": 99999.98})");
+    StudentClassItem sale;
+    readOrderAsClass(row.root(), sale);
+    OrderItem order;
+    readOrder(row.root(), order);
+    ShopReportItem period;
+    readPeriod(row.root(), period);
+    const json::Document months("[" + row.root().text() + "]");
+    const ReportItem month = readMonths(months.root(), true).at(0);
+
+    const std::pair<double, const char*> amounts[] = {
+        {sale.total_price, "199999.99"},
+        {sale.unit_price, "150000.01"},
+        {sale.course_student_list.at(0).course_unit_price, "131072.01"},
+        {order.total_price, "199999.99"},
+        {order.unit_price, "150000.01"},
+        {period.total_income, "987654.32"},
+        {month.private_figure, "100000.01"},
+        {month.total(), "199999.99"},
+    };
+    for (const auto& [amount, text] : amounts) EXPECT_EQ(figureText(amount, true), text);
+}

@@ -57,6 +57,23 @@ def test_group_course_needs_no_device(coach, server):
     assert (added["course_type_id"], added["need_device"]) == (2, 0)
 
 
+def test_prices_must_be_amounts(coach, server):
+    coach.open("ShopProductEditPop")
+    coach.fill("填写课程名称", "瑜伽课")
+    boxes = [coach.nodes(hint)[0] for hint in ("每节课的最低价格（元）", "每节课的最高价格（元）")]
+    for prices in (("1,000", "2000"), ("-80", "90"), ("80", "abc"), ("8.0.1", "90")):
+        for box, price in zip(boxes, prices):
+            coach.fill(box, price)
+        coach.tap("RightButton")
+        assert "请输入正确价格" in coach.texts()
+    assert server.requests("add_product/") == []
+    for box, price in zip(boxes, ("79.5", "90.")):
+        coach.fill(box, price)
+    coach.tap("RightButton")
+    (added,) = server.requests("add_product/")
+    assert (added["low_unit_price"], added["high_unit_price"]) == (79, 90)
+
+
 def test_product_figures_are_cut_and_missing_ones_stay_blank(coach, server):
     figures = {"total_order_income": 1999.9, "female_student_ratio": 33.333}
     server.answer_next("get_product_info/", data={"statistic_data": figures})

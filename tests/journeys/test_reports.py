@@ -133,6 +133,25 @@ def test_month_statistics_leave_out_trials_and_waiting_orders(coach, server):
     assert {"3/7", "09:05-10:00"} <= set(coach.texts())
 
 
+def test_large_amounts_keep_their_cents(coach, server):
+    order = {"product_name": "年卡", "course_type_id": 4, "student_order_status": 1, "total_price": 199999.99}
+    server.answer_next("get_student_order_list/", data={"rows": [order, order | {"total_price": 0.02}]})
+    coach.open(STATISTICS)
+    assert value_of(coach, "本月销售总额") == "200000.01 元"
+    assert coach.texts().count("199999.99 元") == 1
+
+    lesson = {"course_id": 1, "course_student_list": [{"course_unit_price": 150000.01}]}
+    server.answer_next("get_course_list/", data={"rows": [lesson]})
+    coach.tap("月授课")
+    assert value_of(coach, "本月课消金额") == "150000.01 元" and coach.texts().count("150000.01 元") == 2
+    coach.back()
+
+    server.answer_next(ORDERS_BY_DATE, data={"order_list": [{"total_price": 150000.01}, {"total_price": 131072.01}]})
+    coach.open(ORDERS)
+    assert figure(coach, "总销售业绩") == "281072.02"
+    assert {"(150000.01元)", "(131072.01元)"} <= set(coach.texts())
+
+
 def test_late_reply_does_not_reach_the_other_tab(coach, server):
     server.answer_next("get_student_order_list/", hold=True)
     server.answer_next("get_course_list/", code=5, msg="稍后再试")

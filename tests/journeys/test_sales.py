@@ -68,6 +68,33 @@ def test_sale_goes_once_to_the_picked_one_of_two_namesakes(coach, server):
     assert (sale["seller_id"], sale["paid_course"], sale["total_price"]) == (staff[second]["staff_id"], 3, 99)
 
 
+def test_price_that_is_no_amount_is_refused_and_the_box_stays(coach, server):
+    coach.open(SALE)
+    fill_sale(coach, price="1200.5")
+    for bad in ("1,000", "-500", "abc", "1.2.3", "."):
+        coach.tap("课程总价")
+        coach.type(bad)
+        coach.tap("inputConfirm", until="请输入正确价格")
+        coach.settle()
+        assert coach.nodes("inputConfirm"), "the box stays"
+        coach.tap("inputCancel")
+    assert value_of(coach, "课程总价") == "1200.5元"
+    confirm_sale(coach)
+    (sale,) = server.requests(SELL)
+    assert sale["total_price"] == 1200
+
+
+def test_reply_that_is_no_envelope_is_told_as_a_network_failure(coach, server):
+    coach.open(SALE)
+    fill_sale(coach)
+    server.answer_next(SELL, body="<html><body>502 Bad Gateway</body></html>")
+    confirm_sale(coach, until="网络连接失败，请稍后重试")
+    coach.settle()
+    coach.tap("cancel")
+    assert "课程信息" not in coach.texts(), "the form takes touches again"
+    assert coach.screens() == [HOME, SALE] and len(server.requests(SELL)) == 1
+
+
 def test_another_package_starts_afresh_and_leaving_asks(coach):
     coach.open(SALE)
     fill_sale(coach)

@@ -48,6 +48,15 @@ def test_sign_in_ignores_blanks_and_survives_a_restart(app, server):
     assert server.password not in app.log()
 
 
+def test_numbers_of_today_sign_in(app, server):
+    colleague = server.client("13800000002")
+    colleague.call("get_change_account_code/", password=server.password, new_account="19912345678")
+    colleague.call("change_account/", new_account="19912345678", code=server.sms_code("19912345678"))
+    app.sign_in(account="199 1234 5678")
+    assert app.screens() == [HOME]
+    assert server.requests("login/")[0]["account"] == "19912345678"
+
+
 def test_reload_after_the_server_was_down(coach, server):
     server.stop()
     coach.restart()

@@ -6,7 +6,7 @@
 #include "ui/RowNode.h"
 
 struct BarGraphItem {
-    float value = 0;
+    double value = 0;
     std::string unit;  ///< The first bar's is the chart's.
     std::string label;
     Color color;

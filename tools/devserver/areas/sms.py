@@ -7,7 +7,7 @@ import sys
 from .. import dates
 from ..refusal import Code, require
 
-PHONE_NUMBER = re.compile(r"1[34578][0-9]{9}")
+PHONE_NUMBER = re.compile(r"1[3-9][0-9]{9}")
 VALID_MINUTES = 10
 
 
