@@ -1,5 +1,6 @@
 #include "screens/courses/ClassesDateLayer.h"
 
+#include "ui/RefreshPageView.h"
 #include "ui/cells/DateListNode.h"
 
 bool ClassesDateLayer::init() {
@@ -7,6 +8,15 @@ bool ClassesDateLayer::init() {
     addPager(this, {{}, size()});
     addStateBar();
     return true;
+}
+
+void ClassesDateLayer::onSizeChanged() {
+    WeekPagerLayer::onSizeChanged();
+    if (!pager()) return;
+    // A new size takes the view back to its first page.
+    const int shown = pager()->getCurPageIndex();
+    pager()->setSize(size());
+    pager()->setCurrentPageIndex(shown);
 }
 
 WeekPageNode* ClassesDateLayer::createPage() const {

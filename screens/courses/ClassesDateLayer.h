@@ -9,6 +9,8 @@ public:
 
     bool init() override;
     void requestAction() override;
+    /// The pages fill the layer.
+    void onSizeChanged() override;
 
 private:
     WeekPageNode* createPage() const override;

@@ -33,6 +33,11 @@ void ClassesLayer::onEnter() {
     viewWillAppear();
 }
 
+void ClassesLayer::onSizeChanged() {
+    BaseLayer::onSizeChanged();
+    if (calendar_) calendar_->setSize(size());
+}
+
 void ClassesLayer::requestAction() {
     toggleLayer() ? calendar_->requestAction() : lists_->requestAction();
 }

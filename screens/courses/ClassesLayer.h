@@ -19,6 +19,8 @@ public:
     void requestAction() override;
     void refreshData() override;
     void touchEvent(Node* sender, TouchPhase phase) override;
+    /// The calendar takes the layer's size, which differs as a screen of its own.
+    void onSizeChanged() override;
 
     /// Whether the calendar shows.
     bool toggleLayer() const;

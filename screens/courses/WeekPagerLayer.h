@@ -16,6 +16,8 @@ protected:
     static constexpr int middlePage = 1;
 
     RefreshPageView* addPager(Node* parent, const Rect& frame);
+    /// Null before `addPager`.
+    RefreshPageView* pager() const { return pager_; }
     void addStateBar();
     template <class Page = WeekPageNode>
     Page* page(int index = middlePage) const {

@@ -134,19 +134,74 @@ def test_a_refused_change_leaves_nothing_behind(server):
     assert [student["student_id"] for student in class_one()["student_list"]] == [102]
 
 
-def test_reports_agree_with_the_lists(server):
+TRIAL, WAITING = 3, 3
+COUNTED_KINDS = ("private", "group", "time_venues", "time_private")
+
+
+def counted(rows):
+    """What the app itself sums: trial packages count in no total."""
+    return [row for row in rows if row["course_type_id"] != TRIAL]
+
+
+def by_kinds(row, figure):
+    return sum(row[f"{kind}_{figure}"] for kind in COUNTED_KINDS)
+
+
+@pytest.fixture
+def trial_today(server):
+    """A trial package sold and a trial class held today, so that each total has one to leave out."""
+    sale = {"paid_course": 1, "total_price": 100, "payment_type_id": 1, "seller_id": 1}
+    server.call("add_student_order/", student_id=113, product_id=4, **sale)
+    member = {"student_id": 111}
+    server.call("record_student_body/", **member, height=170, weight="60.0", bfr="22.0")
+    server.call("update_student_target/", **member, target_weight="58.0", target_bfr="20.0")
+    day = dates.today()
+    course = server.call(
+        "add_course/",
+        begin_time=f"{day} 08:00:00",
+        end_time=f"{day} 09:00:00",
+        student_list=[member | {"student_product_id": 17}],
+    )
+    server.call("start_course/", **course)
+    server.call("finish_course/", **course, completion_list=[member | {"movement_list": []}])
+
+
+def test_reports_agree_with_the_lists(server, trial_today):
     orders = server.call("get_student_order_list/", time_type=3, status=1)["rows"]
+    assert any(order["course_type_id"] == TRIAL for order in orders)
     month = {"date_type": "month", "date_value": 0}
     by_staff = server.call("get_shop_staff_income_by_date/", **month)["staff_order_list"]
+    listed = server.call("get_shop_order_income_by_date/", **month)["order_list"]
     by_kind = server.call("get_monthly_income_stat/", limit=6)["rows"][-1]
-    assert by_kind.pop("date") == dates.period("month").first
+    assert by_kind["date"] == dates.period("month").first
     total = server.call("get_shop_income_index/")[-1]["total_income"]
-    assert 0 < total == sum(order["total_price"] for order in orders)
-    assert total == sum(row["order_income"] for row in by_staff) == sum(by_kind.values())
+    assert 0 < total == sum(order["total_price"] for order in counted(orders)) == by_kinds(by_kind, "order_income")
+    assert total == sum(row["order_income"] for row in by_staff) == sum(order["total_price"] for order in listed)
 
-    classes = server.call("get_course_list/", time_type=3, course_status=2)["rows"]
+    classes = counted(server.call("get_course_list/", time_type=3, course_status=2)["rows"])
     by_product = server.call("get_shop_product_course_by_date/", staff_id=1, **month)["course_info_list"]
     assert 0 < len(classes) == sum(row["course_quantity"] for row in by_product)
+    lessons = server.call("get_shop_course_index/")[-1]["total_course"]
+    by_coach = server.call("get_shop_staff_course_by_date/", **month)["staff_course_list"]
+    by_kind = server.call("get_monthly_course_stat/", limit=6)["rows"][-1]
+    assert lessons == sum(row["course_quantity"] for row in by_coach) == by_kinds(by_kind, "course")
+
+
+def test_a_coachs_month_reads_the_same_on_every_screen(server, trial_today):
+    """The coach's card, the me tab and the month statistics, which sums the coach's own lists."""
+    orders = server.call("get_student_order_list/", seller_id=1, time_type=3, time_value=0)["rows"]
+    sales = sum(order["total_price"] for order in counted(orders) if order["student_order_status"] != WAITING)
+    classes = counted(server.call("get_course_list/", course_status=2, with_student=1, time_type=3)["rows"])
+    value = sum(student["course_unit_price"] for course in classes for student in course["course_student_list"])
+
+    for figures in (
+        server.call("get_stat_info/", with_order=1, with_course=1),
+        server.call("get_staff_info/", staff_id=1, with_order=1, with_course=1),
+    ):
+        assert 0 < figures["order_data"]["this_month_order_income"] == sales
+        assert figures["course_data"]["this_month_finished_course"] == len(classes)
+        assert figures["course_data"]["this_month_finished_course_cost"] == pytest.approx(value)
+    assert server.call("get_stat_info/", with_order=1)["order_data"]["order_income"] == sales
 
 
 @pytest.mark.parametrize(

@@ -7,7 +7,7 @@ from calendars import (
 )
 from live_class import open_today, start_with_strap
 from pickers import COLUMN_PICKER
-from tools.drive.client import centre
+from tools.drive.client import HEIGHT, centre
 
 HOME, HOUR, MEMBER, START_GROUP, START, CLASS_EDITOR, EDITOR, PRODUCTS, REPORT = 3, 122, 125, 146, 147, 149, 150, 157, 181
 
@@ -65,6 +65,18 @@ def test_blocks_open_their_screens_and_turning_loads_one_week_without_booking(co
     assert counts(coach) == this_week
     assert [request["time_value"] for request in server.requests("get_course_list/")] == [2, -1, -2, -3, 0, 1]
     assert not coach.messages(COLUMN_PICKER)
+
+
+def test_a_calendar_of_its_own_begins_at_the_top_of_its_screen(coach, server):
+    def header_top():
+        caption = coach.nodes(day_caption(demo_day(server)))[-1]
+        return caption["y"] + caption["height"]
+
+    coach.open("ClassesLayer")
+    assert HEIGHT - header_top() < 20
+    coach.open("ClassesLayerPop")
+    assert abs(header_top() - coach.nodes("LeftButton")[-1]["y"]) < 20
+    assert counts(coach)[1] > 0 and day_caption(demo_day(server, -7)) not in coach.texts()
 
 
 def test_last_hour_scrolls_clear_of_the_weeks_counts(coach):

@@ -69,7 +69,7 @@ def test_first_shop_leads_to_the_home_screen(coach):
     [
         ("SettingCoachNamePop", "shop", "青禾健身徐汇店", "旗舰店", "旗舰店", "shop_name"),
         ("AddShopPop", "address", "漕溪北路88号", "衡山路9号", "上海市-上海市-徐汇区-衡山路9号", "address"),
-        ("AddShopPop", "phone", "02155550100", "02166", "02166", "shop_phone"),
+        ("AddShopPop", "phone", "13800001001", "02166", "02166", "shop_phone"),
     ],
 )
 def test_shop_page_follows_an_editor(coach, server, screen, variant, old, new, shown, sent):

@@ -49,6 +49,15 @@ bool DateListNode::init() {
     return true;
 }
 
+void DateListNode::onSizeChanged() {
+    WeekPageNode::onSizeChanged();
+    if (!pickerBlocker_) return;  // still being built
+    header_->setY(height() - headerHeight);
+    list_->setSize({width(), height() - headerHeight});
+    pickerBlocker_->setSize(size());
+    pickerBlocker_->setPosition(center());
+}
+
 void DateListNode::addList() {
     list_ = addChild(RefreshListView::create());
     list_->setSize({width(), height() - headerHeight});

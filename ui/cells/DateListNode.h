@@ -11,6 +11,8 @@ public:
     bool init() override;
 
     void requestList() override;
+    /// Keeps the week's header at the top and the hours below it.
+    void onSizeChanged() override;
     /// Whether the next rebuild posts `notice::updateClassState`.
     void postMsg(bool post) { notifyAfterRebuild_ = post; }
     void addListEventListener(RefreshScrollViewCallback callback) { list_->addEventListener(std::move(callback)); }

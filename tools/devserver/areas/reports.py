@@ -1,4 +1,7 @@
-"""Sums over the orders in effect, credited to their sellers, and the finished classes, credited to their coaches."""
+"""Sums over the orders in effect, credited to their sellers, and the finished classes, credited to their coaches.
+
+Trial packages have a figure of their own in the monthly figures by kind, and count in no total: the app sums the other
+kinds into its totals and leaves trial orders and classes out of its own sums, so every total here does the same."""
 
 from .. import dates
 from ..api import endpoint
@@ -7,9 +10,13 @@ PERIOD_NAMES = {"day": "日", "week": "周", "month": "月"}
 COURSE_KINDS = {1: "private", 2: "group", 3: "trial", 4: "time_venues", 5: "time_private"}
 DEFAULT_MONTHS, MOST_MONTHS = 6, 120
 
-# Both take the values that _scope makes.
+# All four take the values that _scope makes.
 INCOME = "income WHERE shop_id = :shop_id AND :staff_id IN (0, seller_id) AND purchase_date BETWEEN :first AND :last"
 LESSONS = "lesson WHERE shop_id = :shop_id AND :staff_id IN (0, coach_id) AND day BETWEEN :first AND :last"
+TRIAL = 3
+COUNTED = f"course_type_id != {TRIAL}"
+SALES = f"{INCOME} AND {COUNTED}"
+TAUGHT = f"{LESSONS} AND {COUNTED}"
 LESSON_SUMS = "count(DISTINCT course_id) AS course_quantity, round(total(course_unit_price), 2) AS course_cost"
 
 
@@ -18,11 +25,11 @@ def _scope(shop_id, staff_id, period):
 
 
 def _income(db, scope):
-    return db.value(f"SELECT total(total_price) FROM {INCOME}", **scope)
+    return db.value(f"SELECT total(total_price) FROM {SALES}", **scope)
 
 
 def _lessons(db, scope):
-    return db.one(f"SELECT {LESSON_SUMS} FROM {LESSONS}", **scope)
+    return db.one(f"SELECT {LESSON_SUMS} FROM {TAUGHT}", **scope)
 
 
 def staff_figures(db, shop_id, staff_id):
@@ -74,7 +81,7 @@ def get_shop_course_index(call):
 def get_shop_staff_income_by_date(call):
     query = f"""SELECT seller_id AS staff_id, seller_nickname AS staff_nickname, count(*) AS order_quantity,
                     total(total_price) AS order_income
-                FROM {INCOME} GROUP BY seller_id"""
+                FROM {SALES} GROUP BY seller_id"""
     return _breakdown(call, "staff_order_list", query)
 
 
@@ -82,20 +89,20 @@ def get_shop_staff_income_by_date(call):
 def get_shop_staff_course_by_date(call):
     query = f"""SELECT coach_id AS staff_id, (SELECT nickname FROM user WHERE user_id = coach_id) AS staff_nickname,
                     {LESSON_SUMS}
-                FROM {LESSONS} GROUP BY coach_id"""
+                FROM {TAUGHT} GROUP BY coach_id"""
     return _breakdown(call, "staff_course_list", query)
 
 
 @endpoint("get_shop_product_course_by_date/")
 def get_shop_product_course_by_date(call):
-    query = f"SELECT product_id, product_name, course_type_name, {LESSON_SUMS} FROM {LESSONS} GROUP BY product_id"
+    query = f"SELECT product_id, product_name, course_type_name, {LESSON_SUMS} FROM {TAUGHT} GROUP BY product_id"
     return _breakdown(call, "course_info_list", query)
 
 
 @endpoint("get_shop_order_income_by_date/")
 def get_shop_order_income_by_date(call):
     query = f"""SELECT *, (SELECT nickname FROM user WHERE user_id = student_id) AS student_nickname
-                FROM {INCOME} ORDER BY purchase_date DESC, student_order_id DESC"""
+                FROM {SALES} ORDER BY purchase_date DESC, student_order_id DESC"""
     return _breakdown(call, "order_list", query)
 
 

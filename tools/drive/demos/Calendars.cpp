@@ -89,15 +89,20 @@ void fillCourseCells(Sheet& page) {
     addCells(page, 146, &CourseListItemNode::setStartCourseItem, {group});
     addCells(page, 160, &CourseListItemNode::setMainLayerItem, {unplanned});
     addCells(page, 146, &CourseListItemNode::setMonthLectureItem, {finished});
+    // Member 110 has an order in effect and one that waits for confirmation.
+    constexpr int withPendingOrders = 110;
+    const json::Document orders =
+        fetch(&ZR::get_student_order_list, 0, withPendingOrders, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::vector<StudentClassItem> rows = readRows(orders["rows"], readOrderAsClass);
     for (OrderStatus status : {OrderStatus_effective, OrderStatus_pending}) {
+        const auto order = std::ranges::find(rows, status, &StudentClassItem::student_order_status);
+        if (order == rows.end()) continue;
         page.add(RowNode::create<CourseListItemNode>("class_item_bg.png", {page.width(), 146}))
-            ->setMonthSaleItem({.product_name = "私教减脂课",
-                                .course_student_list = {{.student_nickname = "马超"}},
-                                .begin_clock = util::getNowDate(),
-                                .student_order_status = status,
-                                .total_price = 7200});
+            ->setMonthSaleItem(*order);
     }
-    page.add(ClassesListLayer::createTitleLayout("2019.3.5"));
+    if (const std::vector<StudentClassItem> today = fetchToday(); !today.empty()) {
+        page.add(ClassesListLayer::createTitleLayout(today.front().day_label));
+    }
 }
 
 const Area calendars{

@@ -55,6 +55,26 @@ void openTarget() {
     show<Screen>().setStudentId(studentId, guided, "", "");
 }
 
+/// The member's profile with the latest measurement.
+json::Document profileOf(int studentId) {
+    return fetch(&ZR::get_student_info, studentId, std::string(), 1, 0, 0, 0, 0, 0);
+}
+
+void openChannel() {
+    show<SettingStudentChannelPop>().setStudentChannel(profileOf(regular)["source"].asString(), regular);
+}
+
+void openRegisterDate() {
+    show<SettingStudentRegistPop>().setStudentRegist(profileOf(regular)["register_time"].asString(), regular);
+}
+
+void openMeasurementUpdate() {
+    const json::Document profile = profileOf(regular);
+    const json::View last = profile["body"];
+    show<UpdateInfoPop>().setUpdateInfo(regular, last["height"].asInt(), last["weight"].asFloat(),
+                                        last["bfr"].asFloat(), last["measure_date"].asString());
+}
+
 void openGirths() {
     show<GuideAddUserBodyOptionalPop>().setStudentInfo({.chest_text = "88.0", .waist_text = "75.5"});
 }
@@ -78,12 +98,9 @@ const Area enrolment{
     {DEMO_SCREEN(GuideAddUserBodyPop), "", openBody<GuideAddUserBodyPop, withoutData, true>},
     {DEMO_SCREEN(GuideAddUserBodyPop), "update", openBody<GuideAddUserBodyPop, regular, false>},
     {DEMO_SCREEN(GuideAddUserTargetPop), "", openTarget<GuideAddUserTargetPop, regular, false>},
-    {DEMO_SCREEN(SettingStudentChannelPop), "",
-     [] { show<SettingStudentChannelPop>().setStudentChannel("朋友介绍", regular); }},
-    {DEMO_SCREEN(SettingStudentRegistPop), "",
-     [] { show<SettingStudentRegistPop>().setStudentRegist("2024-03-01", regular); }},
-    {DEMO_SCREEN(UpdateInfoPop), "",
-     [] { show<UpdateInfoPop>().setUpdateInfo(regular, 165, 58.5f, 24, "2024-05-07 09:30"); }},
+    {DEMO_SCREEN(SettingStudentChannelPop), "", openChannel},
+    {DEMO_SCREEN(SettingStudentRegistPop), "", openRegisterDate},
+    {DEMO_SCREEN(UpdateInfoPop), "", openMeasurementUpdate},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The manager's tabs, the staff and the reports.
 
+#include "app/model/Reports.h"
 #include "app/model/Rows.h"
 #include "screens/account/CoachInfoLayer.h"
 #include "screens/account/ShopCoachInfoPop.h"
@@ -64,11 +65,17 @@ void openCard() {
 }
 
 void addWidgets(Sheet& page) {
+    const json::Document shops = fetch(&ZR::get_shop_list, 1, 0, 0);
     MainReportItem report{.title = "当月总销售额",
                           .unit = "元",
                           .rows = readMonths(fetch(&ZR::get_monthly_income_stat, 0, 6, 0)["rows"], true, "元")};
     report.finishReportItem(false, true);
-    report.kinds = {{{}, {"私教", "3600", "元"}, {"团课", "1200", "元"}}};
+    if (!report.rows.empty()) {
+        const ReportItem& month = report.rows.back();
+        report.kinds = {{{},
+                         {"私教", figureText(month.private_figure, true), "元"},
+                         {"团课", figureText(month.group_figure, true), "元"}}};
+    }
     for (const bool open : {false, true}) {
         auto* card = RowNode::create<SaleReportNode>("class_item_bg.png", {page.width(), 254});
         card->setMainReportItem(report, SaleReportNode::Mode::compact, true);
@@ -76,7 +83,9 @@ void addWidgets(Sheet& page) {
         page.add(card);
     }
     auto* settings = RowNode::create<SimpleSettingsItemNode>("class_item_bg.png", {page.width(), 86});
-    settings->setTitleValueMap({"场馆名称", "联系电话"}, {"青禾健身"}, false);
+    const json::View shop = shops["rows"][0];
+    settings->setTitleValueMap({"场馆名称", "联系电话"}, {shop["shop_name"].asString(), shop["shop_phone"].asString()},
+                               false);
     page.add(settings);
 }
 

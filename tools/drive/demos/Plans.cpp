@@ -1,5 +1,9 @@
 // The editors of courses and their plans, and the cells of classes and movements.
 
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
 #include "screens/Screen.h"
 #include "screens/courses/AddCustomMovmentPop.h"
 #include "screens/courses/AddNewClassPop.h"
@@ -79,6 +83,18 @@ void openNewClass() {
     openOn<AddNewClassPop>(course);
 }
 
+/// The same clock a day earlier, of a time "%Y-%m-%d %H:%M:%S".
+std::string dayBefore(const std::string& time) {
+    std::tm fields{};
+    std::istringstream(time) >> std::get_time(&fields, "%Y-%m-%d %H:%M:%S");
+    --fields.tm_mday;
+    fields.tm_isdst = -1;
+    std::mktime(&fields);
+    std::ostringstream text;
+    text << std::put_time(&fields, "%Y-%m-%d %H:%M:%S");
+    return text.str();
+}
+
 template <class Cell>
 Cell* addCell(Sheet& page, float height = 112) {
     return page.add(RowNode::create<Cell>("class_item_bg.png", {page.width(), height}));
@@ -87,7 +103,9 @@ Cell* addCell(Sheet& page, float height = 112) {
 void fillCells(Sheet& page) {
     const StudentClassItem finished = courseWithId(finishedCourse);
     StudentClassItem group = courseWithId(groupCourse);
-    group.set_ocourse_bespeak_end_time("2020-01-01 17:00:00");
+    // Moved to yesterday and never held, it has expired.
+    group.set_ocourse_bespeak_begin_time(dayBefore(group.course_bespeak_begin_time));
+    group.set_ocourse_bespeak_end_time(dayBefore(group.course_bespeak_end_time));
     addCell<ClassItemLeftSideNode>(page)->setClassItem(group);
     auto* card = addCell<ClassItemLeftSideNode>(page);
     card->setClassItem(finished);

@@ -1,10 +1,14 @@
 // The user's account, profile and shops.
 
+#include <string>
+#include <utility>
+
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/model/Rows.h"
 #include "screens/account/AddShopPop.h"
 #include "screens/account/CoachInfoPop.h"
+#include "screens/account/CurrentShop.h"
 #include "screens/account/CurrentUser.h"
 #include "screens/account/SettingCoachNamePop.h"
 #include "screens/account/ShopDetailPop.h"
@@ -27,17 +31,25 @@ void openMeTab() {
     logic().jumpModuleAction(ModuleId_me);
 }
 
+CoachItem staffMember(int staffId) {
+    CoachItem staff;
+    readStaff(fetch(&ZR::get_staff_info, staffId, std::string(), 0, 0, 0).root(), staff);
+    return staff;
+}
+
 void openColleague() {
-    const CoachItem colleague{.coach_id = 5, .nickname = "赵雅婷", .birthday = "1995-06-18", .sex = Sex_female};
-    show<CoachInfoPop>().setCoachItem(colleague, UserType_coach, CoachInfoPop::Mode::plain, false, false);
+    constexpr int dismissible = 5;
+    show<CoachInfoPop>().setCoachItem(staffMember(dismissible), UserType_coach, CoachInfoPop::Mode::plain, false,
+                                      false);
 }
 
 void openManager() {
+    constexpr int manager = 2;
     loadShops();
+    const CoachItem staff = staffMember(manager);
     auto& profile = show<CoachInfoPop>();
     profile.setShopId(shopId);
-    profile.setCoachItem({.coach_id = 2, .nickname = "林晓雯", .sex = Sex_female}, UserType_manager,
-                         CoachInfoPop::Mode::shopManager, true, true);
+    profile.setCoachItem(staff, UserType_manager, CoachInfoPop::Mode::shopManager, true, true);
 }
 
 void openNicknameEditor() {
@@ -51,28 +63,49 @@ void openShopPage() {
     show<Page>().setShopId(shopId);
 }
 
-/// The editors of a shop report to the pages below them.
+/// The editors of a shop report to the pages below them. The shop is as the list gave it.
 template <class Editor>
-Editor& showAboveShopPages() {
+Editor& showAboveShopPages(const ShopInfo*& shop) {
     loadShops();
+    shop = findShop(shopId);
     show<ShopListPop>();
     show<ShopDetailPop>().setShopId(shopId);
     return show<Editor>();
 }
 
 void openShopNameEditor() {
-    showAboveShopPages<SettingCoachNamePop>().setEditType(shopId, SettingCoachNamePop::Type::shopName, "青禾健身徐汇店",
-                                                          "请输入场馆名称", notice::updateShopName, "场馆名称");
+    const ShopInfo* shop = nullptr;
+    auto& editor = showAboveShopPages<SettingCoachNamePop>(shop);
+    if (shop) {
+        editor.setEditType(shopId, SettingCoachNamePop::Type::shopName, shop->shop_name, "请输入场馆名称",
+                           notice::updateShopName, "场馆名称");
+    }
+}
+
+/// The region, as the picker gives it, and the street of an address "province-city-district-street".
+std::pair<std::string, std::string> regionAndStreet(const std::string& address) {
+    std::size_t cut = 0;
+    for (int part = 0; part < 3; ++part) {
+        cut = address.find('-', part == 0 ? 0 : cut + 1);
+        if (cut == std::string::npos) return {address, ""};
+    }
+    return {address.substr(0, cut), address.substr(cut + 1)};
 }
 
 void openShopAddressEditor() {
-    showAboveShopPages<AddShopPop>().setEditType(shopId, AddShopPop::Mode::address, "上海市-上海市-徐汇区",
-                                                 "漕溪北路88号", notice::updateShopAddress, "场馆地址");
+    const ShopInfo* shop = nullptr;
+    auto& editor = showAboveShopPages<AddShopPop>(shop);
+    if (!shop) return;
+    const auto [region, street] = regionAndStreet(shop->shop_address);
+    editor.setEditType(shopId, AddShopPop::Mode::address, region, street, notice::updateShopAddress, "场馆地址");
 }
 
 void openShopPhoneEditor() {
-    showAboveShopPages<AddShopPop>().setEditType(shopId, AddShopPop::Mode::phone, "02155550100", "",
-                                                 notice::updateShopTelephone, "场馆联系方式");
+    const ShopInfo* shop = nullptr;
+    auto& editor = showAboveShopPages<AddShopPop>(shop);
+    if (shop)
+        editor.setEditType(shopId, AddShopPop::Mode::phone, shop->shop_phone, "", notice::updateShopTelephone,
+                           "场馆联系方式");
 }
 
 void openNewShop() {
