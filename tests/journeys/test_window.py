@@ -17,6 +17,19 @@ from tools.devserver.control import DevServer
 from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, App, centre
 
 
+# The desktop's dialogs, in the app's points. A picker has a title bar, wheels of five rows and a row of buttons;
+# the region picker has a row under its wheels for typing. The quit dialog has its buttons at the bottom.
+BAR, ROW, BUTTONS, TYPING = 96, 112, 137, 112
+QUIT_BUTTON = 0.73, 0.75
+
+
+def in_picker(across, row, typing=False):
+    """At this fraction across, on a wheel row counted down from the middle one, or on the buttons' row ("buttons")."""
+    height = BAR + 5 * ROW + typing * TYPING + BUTTONS
+    down = height - BUTTONS / 2 if row == "buttons" else BAR + (2.5 + row) * ROW
+    return across, down / height
+
+
 @pytest.fixture
 def display():
     command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
@@ -62,7 +75,7 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
         dialog = display.wait_for_window("JavaBridge")
         width, height = display.size(window)
         assert width > height
-        display.click(dialog, 0.75, 0.85)
+        display.click(dialog, *QUIT_BUTTON)
         assert launcher.wait(timeout=30) == 0
 
 
@@ -126,7 +139,7 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
 
     # The rows under the proposed 8:00 and, once that is 8:30, under 9:30; then the button for one to one.
     picker = display.wait_for_window("JavaBridge")
-    for across, down in (0.25, 0.58), (0.75, 0.39), (0.5, 0.92):
+    for across, down in in_picker(0.25, 1), in_picker(0.75, 1), in_picker(0.5, "buttons"):
         time.sleep(1)
         display.click(picker, across, down)
     pick_slot(rehearsal, day, 8, ONE_TO_ONE, "5|2")
@@ -156,7 +169,7 @@ def test_avatar_and_birthday_are_chosen_in_the_desktop_dialogs(mouse, rehearsal,
 
     # Two rows above the chosen year.
     mouse.click("生日")
-    use_dialog(mouse, birthday, (0.2, 0.3), (0.75, 0.92))
+    use_dialog(mouse, birthday, in_picker(0.17, -2), in_picker(0.75, "buttons"))
     pick_date(rehearsal, "birth", birthday)
     mouse.click("完成")
     [sent] = server.wait_for("update_user/", timeout=PATIENCE)
@@ -165,7 +178,9 @@ def test_avatar_and_birthday_are_chosen_in_the_desktop_dialogs(mouse, rehearsal,
 
 def test_shop_is_added_with_the_region_picker(mouse, rehearsal, server, display):
     mouse.click("我的", "我的店铺", "add_shop")
-    use_dialog(mouse, "选择场馆所在地区", (0.2, 0.4), (0.75, 0.92))
+    # The fourth province: two rows below the first, and one more.
+    points = in_picker(0.17, 2, typing=True), in_picker(0.17, 1, typing=True), in_picker(0.75, "buttons", typing=True)
+    use_dialog(mouse, "选择场馆所在地区", *points)
     pick_region(rehearsal, "重庆市-重庆市-渝中区")
     mouse.see("重庆市-重庆市-渝中区")
     for field in SHOP_FIELDS:
