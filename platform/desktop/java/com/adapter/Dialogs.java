@@ -2,14 +2,18 @@ package com.adapter;
 
 import java.awt.BorderLayout;
 import java.awt.Color;
+import java.awt.Component;
+import java.awt.Container;
 import java.awt.Dimension;
 import java.awt.Font;
 import java.awt.GridLayout;
 import java.awt.Rectangle;
 import java.awt.event.KeyEvent;
+import java.util.Arrays;
 import java.util.Collections;
 import java.util.Locale;
 import java.util.concurrent.atomic.AtomicInteger;
+import java.util.stream.Stream;
 import javax.swing.BorderFactory;
 import javax.swing.JButton;
 import javax.swing.JComponent;
@@ -83,8 +87,13 @@ final class Dialogs {
         sheet.add(buttons.panel, BorderLayout.SOUTH);
 
         Rectangle screen = look.screen;
+        // The app's screen turned on its side is too low for all the rows.
+        for (int rows = Wheel.VISIBLE_ROWS - 2; rows > 0 && sheet.getPreferredSize().height > screen.height;
+                rows -= 2) {
+            int shown = rows;
+            wheelsIn(content).forEach(wheel -> wheel.setVisibleRows(shown));
+        }
         int height = sheet.getPreferredSize().height;
-        // Across the bottom of the app's screen, or from its top when that is too low for it.
         int top = Math.max(screen.y, screen.y + screen.height - height);
         return show(title, sheet, buttons, new Rectangle(screen.x, top, screen.width, height));
     }
@@ -169,6 +178,12 @@ final class Dialogs {
         dialog.setBounds(place);
         dialog.setVisible(true);
         return pressed.get();
+    }
+
+    private static Stream<Wheel<?>> wheelsIn(Component part) {
+        if (part instanceof Wheel<?> wheel) return Stream.of(wheel);
+        Component[] children = part instanceof Container container ? container.getComponents() : new Component[0];
+        return Arrays.stream(children).flatMap(Dialogs::wheelsIn);
     }
 
     // Not a label, which would take a message from the server that starts with <html> as markup.

@@ -29,6 +29,7 @@ final class Wheel<T> extends JComponent {
     private final List<Runnable> listeners = new ArrayList<>();
     private List<T> entries = List.of();
     private int chosen = -1;
+    private int visibleRows = VISIBLE_ROWS;
     /** How far a drag has turned the wheel past the chosen entry, in pixels; positive towards later entries. */
     private int turned;
     private int pressedAt;
@@ -97,6 +98,12 @@ final class Wheel<T> extends JComponent {
         return chosen < 0 ? null : entries.get(chosen);
     }
 
+    /** An odd number, so that the middle band is a row. */
+    void setVisibleRows(int rows) {
+        visibleRows = rows;
+        revalidate();
+    }
+
     /** Runs whenever another entry is chosen. */
     void onChange(Runnable listener) {
         listeners.add(listener);
@@ -104,7 +111,7 @@ final class Wheel<T> extends JComponent {
 
     @Override
     public Dimension getPreferredSize() {
-        return new Dimension(1, row() * VISIBLE_ROWS);
+        return new Dimension(1, row() * visibleRows);
     }
 
     @Override
