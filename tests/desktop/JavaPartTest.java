@@ -71,7 +71,7 @@ public final class JavaPartTest {
         double[][] drags = {{5, 2.2, 7}, {5, -1.6, 3}, {5, 0.1, 5}, {5, 30, 9}};
         EventQueue.invokeAndWait(() -> {
             Wheel<Integer> wheel = new Wheel<>("%d");
-            int row = Look.current().pixels(Wheel.ROW_HEIGHT);
+            int row = Wheel.row();
             wheel.setSize(100, row * Wheel.VISIBLE_ROWS);
             int middle = wheel.getHeight() / 2;
             List<Integer> ten = List.of(0, 1, 2, 3, 4, 5, 6, 7, 8, 9);

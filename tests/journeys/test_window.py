@@ -139,6 +139,11 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
 
     # The rows under the proposed 8:00 and, once that is 8:30, under 9:30; then the button for one to one.
     picker = display.wait_for_window("JavaBridge")
+    # A sheet across the bottom of the app's screen, as on a phone.
+    x, y, width, height = display.frame(picker)
+    left, top, window_width, window_height = display.frame(mouse.window)
+    for seen, app in (x, left), (width, window_width), (y + height, top + window_height):
+        assert abs(seen - app) <= 2
     for across, down in in_picker(0.25, 1), in_picker(0.75, 1), in_picker(0.5, "buttons"):
         time.sleep(1)
         display.click(picker, across, down)

@@ -54,7 +54,7 @@ final class Columns extends JPanel {
         int top = Wheel.middleTop(getHeight());
         graphics.setColor(Look.RULE);
         graphics.fillRect(0, top, getWidth(), 1);
-        graphics.fillRect(0, top + Look.current().pixels(Wheel.ROW_HEIGHT) - 1, getWidth(), 1);
+        graphics.fillRect(0, top + Wheel.row() - 1, getWidth(), 1);
     }
 
     private static GridBagConstraints constraints(double weight) {

@@ -18,7 +18,7 @@ import javax.swing.JComponent;
  * it by one entry, a drag by as many as it moves, and a click brings the entry clicked into the middle.
  */
 final class Wheel<T> extends JComponent {
-    static final int ROW_HEIGHT = 112;
+    private static final int ROW_HEIGHT = 112;
     static final int VISIBLE_ROWS = 5;
     private static final int TEXT_SIZE = 32;
     private static final int MARGIN = 12;
@@ -152,16 +152,16 @@ final class Wheel<T> extends JComponent {
         if (chosen != before && chosen >= 0) listeners.forEach(Runnable::run);
     }
 
-    private int row() {
-        return Look.current().pixels(ROW_HEIGHT);
-    }
-
     private int middleTop() {
         return middleTop(getHeight());
     }
 
     /** Where the middle band of wheels this high begins. */
     static int middleTop(int height) {
-        return (height - Look.current().pixels(ROW_HEIGHT)) / 2;
+        return (height - row()) / 2;
+    }
+
+    static int row() {
+        return Look.current().pixels(ROW_HEIGHT);
     }
 }
