@@ -2,6 +2,7 @@
 
 #include <SDL_video.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,16 @@ void keepScreenOn(JNIEnv*, jclass, jboolean on) {
     on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+/// Left, top, width and height, so that the dialogs can cover the app's screen as a phone's pickers do.
+jintArray screenOnDisplay(JNIEnv* env, jclass) {
+    const engine::Rect shown = Window::shownOnDisplay();
+    const jint place[] = {jint(std::lround(shown.x)), jint(std::lround(shown.y)), jint(std::lround(shown.width)),
+                          jint(std::lround(shown.height))};
+    jintArray array = env->NewIntArray(4);
+    if (array) env->SetIntArrayRegion(array, 0, 4, place);
+    return array;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +46,7 @@ int main(int argc, char** argv) {
     if (!phone.launch(argv[1])) return EXIT_FAILURE;
     phone.provide(deviceClass, "quit", "()V", reinterpret_cast<void*>(quit));
     phone.provide(deviceClass, "keepScreenOn", "(Z)V", reinterpret_cast<void*>(keepScreenOn));
+    phone.provide("com/adapter/Look", "screenOnDisplay", "()[I", reinterpret_cast<void*>(screenOnDisplay));
 
     Window& window = *Stage::get().window();
     if (!window.open()) return EXIT_FAILURE;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -22,6 +23,8 @@ constexpr float displayShare = 0.92f;
 
 std::atomic<bool> looping = false;
 std::atomic<bool> closing = false;
+std::mutex placeLock;
+Rect place;
 
 Size fittedToDisplay(Size wanted) {
     SDL_Rect display;
@@ -79,6 +82,7 @@ struct Window::Surface {
     void handle(const SDL_Event& event, const std::function<void(Key)>& onKey);
     void handle(const SDL_WindowEvent& event);
     void followFocus();
+    void notePlace() const;
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -187,6 +191,14 @@ void Window::Surface::followFocus() {
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
+void Window::Surface::notePlace() const {
+    int left, top;
+    SDL_GetWindowPosition(window, &left, &top);
+    const Rect shown = view(size()).apply(Stage::get().visibleRect());
+    const std::scoped_lock lock(placeLock);
+    place = {left + shown.x, top + size().height - shown.top(), shown.width, shown.height};
+}
+
 Window::Window(Options options) : options_(std::move(options)) {}
 
 Window::~Window() = default;
@@ -221,8 +233,11 @@ void Window::run(const std::function<void(Key)>& onKey) {
             surface_->handle(event, onKey);
             surface_->followFocus();
         }
+        surface_->notePlace();
     }
     looping = closing = false;
+    const std::scoped_lock lock(placeLock);
+    place = {};
 }
 
 void Window::close() {
@@ -245,6 +260,11 @@ void Window::turn() {
     SDL_SetWindowSize(surface_->window, int(size.width), int(size.height));
     SDL_SetWindowPosition(surface_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     Stage::get().requestDraw();
+}
+
+Rect Window::shownOnDisplay() {
+    const std::scoped_lock lock(placeLock);
+    return place;
 }
 
 Renderer* Window::beginFrame(Size visible) {

@@ -37,6 +37,9 @@ public:
     void close();
     /// Lays the window on its left side, as one turns a phone, or stands it up again.
     void turn();
+    /// Where the screen shows on the display, in the display's coordinates with y down, upright or turned. Empty while
+    /// there is no window. From any thread.
+    static Rect shownOnDisplay();
 
 private:
     friend class Stage;

@@ -4,6 +4,8 @@ import java.awt.Component;
 import java.awt.Container;
 import java.awt.EventQueue;
 import java.awt.Window;
+import java.awt.event.MouseEvent;
+import java.awt.event.MouseWheelEvent;
 import java.io.File;
 import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
@@ -12,7 +14,6 @@ import java.util.concurrent.Callable;
 import java.util.concurrent.FutureTask;
 import java.util.stream.Stream;
 import javax.swing.JButton;
-import javax.swing.JList;
 
 /** Uses each picker in its real dialog, and checks the sorting and the QR codes. Needs a display. */
 public final class JavaPartTest {
@@ -22,6 +23,7 @@ public final class JavaPartTest {
     public static void main(String[] arguments) throws Exception {
         listPickers();
         datePickers();
+        wheelsFollowTheMouse();
         namesAreSortedByPinyin();
         aScannerReadsTheQrCode(new File(arguments[0]));
         System.exit(failures == 0 ? 0 : 1);
@@ -59,6 +61,51 @@ public final class JavaPartTest {
         expect(10001, use(() -> DatePickers.date(request("time", "请选择注册日期", "limit", "1")), "确定").action());
     }
 
+    /** Wheels of ten entries: where they start, the gesture in rows moved, and the entry that it leaves chosen. */
+    private static void wheelsFollowTheMouse() throws Exception {
+        double[][] clicks = {
+                {5, 0, 5}, // on the middle row
+                {5, 1.4, 6}, // on the row below, which comes up
+                {5, -2.1, 3}, {1, -2.1, 1}, // above the first entry, on nothing
+        };
+        double[][] drags = {{5, 2.2, 7}, {5, -1.6, 3}, {5, 0.1, 5}, {5, 30, 9}};
+        EventQueue.invokeAndWait(() -> {
+            Wheel<Integer> wheel = new Wheel<>("%d");
+            int row = Wheel.row();
+            wheel.setSize(100, row * Wheel.VISIBLE_ROWS);
+            int middle = wheel.getHeight() / 2;
+            List<Integer> ten = List.of(0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
+            for (double[] click : clicks) {
+                wheel.setEntries(ten, (int) click[0]);
+                int y = middle + (int) (click[1] * row);
+                mouse(wheel, MouseEvent.MOUSE_PRESSED, y);
+                mouse(wheel, MouseEvent.MOUSE_RELEASED, y);
+                expect((int) click[2], wheel.chosenIndex());
+            }
+            for (double[] drag : drags) {
+                wheel.setEntries(ten, (int) drag[0]);
+                // Dragging up turns the wheel towards later entries, as a finger does.
+                int end = middle - (int) (drag[1] * row);
+                mouse(wheel, MouseEvent.MOUSE_PRESSED, middle);
+                mouse(wheel, MouseEvent.MOUSE_DRAGGED, (middle + end) / 2);
+                mouse(wheel, MouseEvent.MOUSE_DRAGGED, end);
+                mouse(wheel, MouseEvent.MOUSE_RELEASED, end);
+                expect((int) drag[2], wheel.chosenIndex());
+            }
+            wheel.setEntries(List.of(0, 1, 2), 1);
+            for (int rotation : new int[] {1, 1, -1}) {
+                wheel.dispatchEvent(new MouseWheelEvent(wheel, MouseEvent.MOUSE_WHEEL, 0, 0, 50, middle, 0, false,
+                        MouseWheelEvent.WHEEL_UNIT_SCROLL, 1, rotation));
+            }
+            expect(1, wheel.chosenIndex());
+        });
+    }
+
+    private static void mouse(Component target, int kind, int y) {
+        int button = kind == MouseEvent.MOUSE_DRAGGED ? MouseEvent.NOBUTTON : MouseEvent.BUTTON1;
+        target.dispatchEvent(new MouseEvent(target, kind, 0, MouseEvent.BUTTON1_DOWN_MASK, 50, y, 1, false, button));
+    }
+
     private static void namesAreSortedByPinyin() {
         String[] names = {"1", "张伟", "2", "007", "3", "李娜", "4", "ivy", "5", "蓝天"};
         expect(json("{'rows':[{'uid':4,'letter':'I'},{'uid':5,'letter':'L'},{'uid':3,'letter':'L'},"
@@ -81,9 +128,9 @@ public final class JavaPartTest {
         EventQueue.invokeAndWait(() -> {
             List<Component> parts =
                     Arrays.stream(Window.getWindows()).filter(Window::isVisible).flatMap(JavaPartTest::allIn).toList();
-            List<Component> columns = parts.stream().filter(JList.class ::isInstance).toList();
+            List<Component> columns = parts.stream().filter(Wheel.class ::isInstance).toList();
             for (int i = 0; i < rows.length; i++) {
-                if (rows[i] != KEEP) ((JList<?>) columns.get(i)).setSelectedIndex(rows[i]);
+                if (rows[i] != KEEP) ((Wheel<?>) columns.get(i)).choose(rows[i]);
             }
             for (Component part : parts) {
                 if (part instanceof JButton candidate && button.equals(candidate.getText())) candidate.doClick(0);

@@ -13,7 +13,7 @@ from live_class import EXERCISE, REST, clock, uploaded
 from pickers import pick_date, pick_region
 from PIL import Image
 from window import PATIENCE, Mouse, comes_true, detail, distance
-from window_steps import book_free_hour, open_morning, start_class
+from window_steps import QUIT_BUTTON, book_free_hour, in_picker, open_morning, start_class
 
 from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
 
@@ -62,7 +62,7 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
         dialog = display.wait_for_window("JavaBridge")
         width, height = display.size(window)
         assert width > height
-        display.click(dialog, 0.75, 0.85)
+        display.click(dialog, *QUIT_BUTTON)
         assert launcher.wait(timeout=30) == 0
 
 
@@ -99,7 +99,12 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
     mouse.see("李娜")
     open_morning(mouse)
     # The rows under the proposed 8:00 and, once that is 8:30, under 9:30.
-    book_free_hour(mouse, day, 8, rows=[(0.25, 0.58), (0.75, 0.39)], answer="5|2")
+    picker = book_free_hour(mouse, day, 8, rows=[in_picker(0.25, 1), in_picker(0.75, 1)], answer="5|2")
+    # A sheet across the bottom of the app's screen, as on a phone.
+    x, y, width, height = display.frame(picker)
+    left, top, window_width, window_height = display.frame(mouse.window)
+    for seen, app in (x, left), (width, window_width), (y + height, top + window_height):
+        assert abs(seen - app) <= 2
 
     mouse.click("李娜", "save")
     [sent] = server.wait_for("add_course/", timeout=PATIENCE)
@@ -126,7 +131,7 @@ def test_avatar_and_birthday_are_chosen_in_the_desktop_dialogs(mouse, rehearsal,
 
     # Two rows above the chosen year.
     mouse.click("生日")
-    use_dialog(mouse, birthday, (0.2, 0.3), (0.75, 0.92))
+    use_dialog(mouse, birthday, in_picker(0.17, -2), in_picker(0.75, "buttons"))
     pick_date(rehearsal, "birth", birthday)
     mouse.click("完成")
     [sent] = server.wait_for("update_user/", timeout=PATIENCE)
@@ -135,7 +140,9 @@ def test_avatar_and_birthday_are_chosen_in_the_desktop_dialogs(mouse, rehearsal,
 
 def test_shop_is_added_with_the_region_picker(mouse, rehearsal, server, display):
     mouse.click("我的", "我的店铺", "add_shop")
-    use_dialog(mouse, "选择场馆所在地区", (0.2, 0.4), (0.75, 0.92))
+    # The fourth province: two rows below the first, and one more.
+    points = in_picker(0.17, 2, typing=True), in_picker(0.17, 1, typing=True), in_picker(0.75, "buttons", typing=True)
+    use_dialog(mouse, "选择场馆所在地区", *points)
     pick_region(rehearsal, "重庆市-重庆市-渝中区")
     mouse.see("重庆市-重庆市-渝中区")
     for field in SHOP_FIELDS:

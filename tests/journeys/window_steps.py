@@ -5,8 +5,21 @@ import time
 from calendars import ONE_TO_ONE, cell, day_caption, demo_day, pick_slot
 from live_class import STRAP, FromJava, report_strap
 
-# Where the booking's time picker has its button for a class of one member, as fractions of the picker.
-ONE_TO_ONE_BUTTON = (0.5, 0.92)
+# The desktop's dialogs, in the app's points. A picker has a title bar, wheels of five rows and a row of buttons;
+# the region picker has a row under its wheels for typing. The quit dialog has its buttons at the bottom.
+BAR, ROW, BUTTONS, TYPING = 96, 112, 137, 112
+QUIT_BUTTON = 0.73, 0.75
+
+
+def in_picker(across, row, typing=False):
+    """At this fraction across, on a wheel row counted down from the middle one, or on the buttons' row ("buttons")."""
+    height = BAR + 5 * ROW + typing * TYPING + BUTTONS
+    down = height - BUTTONS / 2 if row == "buttons" else BAR + (2.5 + row) * ROW
+    return across, down / height
+
+
+# The booking's time picker has two buttons, for a class of one member and for a group.
+ONE_TO_ONE_BUTTON = in_picker(0.5, "buttons")
 
 
 def open_morning(mouse):
@@ -38,3 +51,4 @@ def book_free_hour(mouse, day, hour, rows=(), answer=None):
         time.sleep(1)
         mouse.display.click(picker, across, down)
     pick_slot(mouse.rehearsal, day, hour, ONE_TO_ONE, answer)
+    return picker

@@ -1,6 +1,8 @@
 package com.adapter;
 
 import java.awt.BorderLayout;
+import java.awt.Color;
+import java.awt.Font;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.UncheckedIOException;
@@ -8,38 +10,38 @@ import java.nio.charset.StandardCharsets;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import javax.swing.BorderFactory;
+import javax.swing.JComponent;
 import javax.swing.JLabel;
-import javax.swing.JList;
 import javax.swing.JPanel;
 import javax.swing.JTextField;
 
 /** Picks "province-city-district". The table holds only the larger cities, so the result can also be typed. */
 final class AddressPicker {
-    private static final int WIDTH = 150;
+    private static final int FIELD_HEIGHT = 112;
+    private static final int FIELD_TEXT_SIZE = 30;
+    private static final int MARGIN = 24;
 
     private AddressPicker() {}
 
     static Answer show() {
         Map<String, Map<String, List<String>>> regions = readRegions();
         Columns columns = new Columns();
-        JList<String> province = columns.addColumn(WIDTH, () -> List.copyOf(regions.keySet()), 0);
-        JList<String> city =
-                columns.addColumn(WIDTH, () -> List.copyOf(regions.get(province.getSelectedValue()).keySet()), 0);
-        JList<String> district = columns.addColumn(
-                WIDTH, () -> regions.get(province.getSelectedValue()).get(city.getSelectedValue()), 0);
+        Wheel<String> province = columns.addColumn(() -> List.copyOf(regions.keySet()), 0);
+        Wheel<String> city = columns.addColumn(() -> List.copyOf(regions.get(province.chosenValue()).keySet()), 0);
+        Wheel<String> district =
+                columns.addColumn(() -> regions.get(province.chosenValue()).get(city.chosenValue()), 0);
 
         JTextField result = new JTextField();
         Runnable update = ()
-                -> result.setText(String.join(
-                        "-", province.getSelectedValue(), city.getSelectedValue(), district.getSelectedValue()));
-        district.addListSelectionListener(event -> update.run());
+                -> result.setText(String.join("-", province.chosenValue(), city.chosenValue(), district.chosenValue()));
+        district.onChange(update);
         update.run();
 
-        JPanel content = new JPanel(new BorderLayout(0, 12));
-        columns.setOpaque(false);
+        JPanel content = new JPanel(new BorderLayout());
+        content.setBackground(Color.WHITE);
         content.add(columns, BorderLayout.NORTH);
-        content.add(new JLabel("也可直接输入："), BorderLayout.WEST);
-        content.add(result);
+        content.add(typed(result));
         while (Dialogs.choose("选择地区", content, "确定") != Dialogs.CANCELLED && !result.getText().isBlank()) {
             String region = result.getText().strip();
             // The app would show a region of any other form, but save the shop without it.
@@ -47,6 +49,28 @@ final class AddressPicker {
             Dialogs.tell("请按“省-市-区”的格式填写。");
         }
         return Answer.CANCELLED;
+    }
+
+    /** A row under the wheels where the region can be typed instead. */
+    private static JComponent typed(JTextField field) {
+        Look look = Look.current();
+        Font font = look.font(FIELD_TEXT_SIZE, false);
+        JLabel label = new JLabel("也可直接输入：");
+        label.setFont(font);
+        label.setForeground(Look.SECONDARY);
+        field.setFont(font);
+        field.setForeground(Look.TEXT);
+        field.setBorder(BorderFactory.createMatteBorder(0, 0, 1, 0, Look.RULE));
+
+        JPanel row = new JPanel(new BorderLayout(look.pixels(MARGIN) / 2, 0));
+        row.setBackground(Color.WHITE);
+        int margin = look.pixels(MARGIN);
+        int vertical = (look.pixels(FIELD_HEIGHT) - field.getPreferredSize().height) / 2;
+        row.setBorder(BorderFactory.createCompoundBorder(BorderFactory.createMatteBorder(1, 0, 0, 0, Look.RULE),
+                BorderFactory.createEmptyBorder(vertical, margin, vertical, margin)));
+        row.add(label, BorderLayout.WEST);
+        row.add(field);
+        return row;
     }
 
     /** Each line of the table is a province, one of its cities, and districts of that city. */

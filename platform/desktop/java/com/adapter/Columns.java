@@ -1,90 +1,67 @@
 package com.adapter;
 
 import java.awt.Color;
-import java.awt.Dimension;
-import java.awt.EventQueue;
-import java.awt.Rectangle;
-import java.util.ArrayList;
+import java.awt.Graphics;
+import java.awt.GridBagConstraints;
+import java.awt.GridBagLayout;
 import java.util.List;
-import java.util.Vector;
 import java.util.function.Supplier;
-import javax.swing.BorderFactory;
-import javax.swing.BoxLayout;
-import javax.swing.DefaultListCellRenderer;
 import javax.swing.JLabel;
-import javax.swing.JList;
 import javax.swing.JPanel;
-import javax.swing.JScrollPane;
-import javax.swing.ListSelectionModel;
 
-/** The body of a picker: lists side by side, where a choice in one may change the entries of those to its right. */
+/** The body of a picker: wheels side by side, where a choice in one may change the entries of those to its right. */
 final class Columns extends JPanel {
-    private static final int ROW_HEIGHT = 36;
-    private static final int VISIBLE_ROWS = 7;
+    private static final int LINK_SIZE = 32;
+    private static final int LINK_MARGIN = 8;
 
-    private final List<Runnable> refills = new ArrayList<>();
+    private Wheel<?> last;
 
     Columns() {
-        setLayout(new BoxLayout(this, BoxLayout.X_AXIS));
+        super(new GridBagLayout());
+        setBackground(Color.WHITE);
     }
 
     /** Adds a column that shows its entries as their texts. A position out of range is clamped. */
-    <T> JList<T> addColumn(int width, Supplier<List<T>> entries, int position) {
-        return addColumn(width, "%s", entries, position);
+    <T> Wheel<T> addColumn(Supplier<List<T>> entries, int position) {
+        return addColumn("%s", entries, position);
     }
 
-    /** Adds a column that shows its entries through a format. */
-    <T> JList<T> addColumn(int width, String format, Supplier<List<T>> entries, int position) {
-        JList<T> list = newList(format);
-        fill(list, entries.get(), position);
-        refills.add(() -> fill(list, entries.get(), list.getSelectedIndex()));
-        int next = refills.size();
-        list.addListSelectionListener(event -> {
-            if (!list.isSelectionEmpty()) refills.subList(next, refills.size()).forEach(Runnable::run);
-        });
-
-        JScrollPane pane = new JScrollPane(list);
-        pane.setHorizontalScrollBarPolicy(JScrollPane.HORIZONTAL_SCROLLBAR_NEVER);
-        pane.getVerticalScrollBar().setPreferredSize(new Dimension(10, 0));
-        pane.setBorder(BorderFactory.createLineBorder(Dialogs.RULE));
-        pane.setPreferredSize(new Dimension(width, ROW_HEIGHT * VISIBLE_ROWS + 2));
-        add(pane);
-        return list;
+    /** Adds a column that shows its entries through a format. The columns share the width equally. */
+    <T> Wheel<T> addColumn(String format, Supplier<List<T>> entries, int position) {
+        Wheel<T> wheel = new Wheel<>(format);
+        wheel.setEntries(entries.get(), position);
+        if (last != null) last.onChange(() -> wheel.setEntries(entries.get(), wheel.chosenIndex()));
+        last = wheel;
+        add(wheel, constraints(1));
+        return wheel;
     }
 
     /** Adds a text between two columns. */
     void addLink(String text) {
+        Look look = Look.current();
         JLabel link = new JLabel(text);
-        link.setBorder(BorderFactory.createEmptyBorder(0, 8, 0, 8));
-        add(link);
+        link.putClientProperty("html.disable", true);
+        link.setFont(look.font(LINK_SIZE, false));
+        link.setForeground(Look.TEXT);
+        GridBagConstraints place = constraints(0);
+        place.insets.left = place.insets.right = look.pixels(LINK_MARGIN);
+        add(link, place);
     }
 
-    private static <T> JList<T> newList(String format) {
-        DefaultListCellRenderer row = new DefaultListCellRenderer();
-        row.setHorizontalAlignment(JLabel.CENTER);
-        row.putClientProperty("html.disable", true);
-
-        JList<T> list = new JList<>();
-        list.setCellRenderer(
-                (owner, value, index, selected, focused)
-                        -> row.getListCellRendererComponent(owner, format.formatted(value), index, selected, false));
-        list.setSelectionMode(ListSelectionModel.SINGLE_SELECTION);
-        list.setFixedCellHeight(ROW_HEIGHT);
-        list.setFixedCellWidth(1);
-        list.setForeground(Dialogs.TEXT);
-        list.setSelectionBackground(Dialogs.ACCENT);
-        list.setSelectionForeground(Color.WHITE);
-        return list;
+    @Override
+    protected void paintComponent(Graphics graphics) {
+        super.paintComponent(graphics);
+        int top = Wheel.middleTop(getHeight());
+        graphics.setColor(Look.RULE);
+        graphics.fillRect(0, top, getWidth(), 1);
+        graphics.fillRect(0, top + Wheel.row() - 1, getWidth(), 1);
     }
 
-    private static <T> void fill(JList<T> list, List<T> entries, int position) {
-        list.setListData(new Vector<>(entries));
-        if (entries.isEmpty()) return;
-        list.setSelectedIndex(Math.max(0, Math.min(position, entries.size() - 1)));
-        // Later, when the list has its size.
-        EventQueue.invokeLater(() -> {
-            int top = (list.getSelectedIndex() - VISIBLE_ROWS / 2) * ROW_HEIGHT;
-            list.scrollRectToVisible(new Rectangle(0, Math.max(0, top), 1, ROW_HEIGHT * VISIBLE_ROWS));
-        });
+    private static GridBagConstraints constraints(double weight) {
+        GridBagConstraints place = new GridBagConstraints();
+        place.gridy = 0;
+        place.weightx = weight;
+        place.fill = GridBagConstraints.BOTH;
+        return place;
     }
 }

@@ -16,7 +16,6 @@ import java.util.function.Supplier;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.IntStream;
-import javax.swing.JList;
 
 /** The pickers of dates and times of day. */
 final class DatePickers {
@@ -26,7 +25,6 @@ final class DatePickers {
     private static final int MINUTE_STEP = 5;
     private static final int YEARS_BACK = 100;
     private static final int YEARS_AHEAD = 20;
-    private static final int WIDTH = 110;
 
     private DatePickers() {}
 
@@ -64,13 +62,13 @@ final class DatePickers {
         int thisYear = LocalDate.now().getYear();
         int firstYear = Math.min(thisYear - YEARS_BACK, initial.getYear());
         int lastYear = Math.max(thisYear + YEARS_AHEAD, initial.getYear());
-        JList<Integer> year =
-                columns.addColumn(WIDTH, "%d年", () -> range(firstYear, lastYear), initial.getYear() - firstYear);
-        JList<Integer> month = columns.addColumn(WIDTH, "%d月", () -> range(1, 12), initial.getMonthValue() - 1);
-        Supplier<YearMonth> chosenMonth = () -> YearMonth.of(year.getSelectedValue(), month.getSelectedValue());
-        JList<Integer> day = columns.addColumn(
-                WIDTH, "%d日", () -> range(1, chosenMonth.get().lengthOfMonth()), initial.getDayOfMonth() - 1);
-        return () -> chosenMonth.get().atDay(day.getSelectedValue());
+        Wheel<Integer> year =
+                columns.addColumn("%d年", () -> range(firstYear, lastYear), initial.getYear() - firstYear);
+        Wheel<Integer> month = columns.addColumn("%d月", () -> range(1, 12), initial.getMonthValue() - 1);
+        Supplier<YearMonth> chosenMonth = () -> YearMonth.of(year.chosenValue(), month.chosenValue());
+        Wheel<Integer> day = columns.addColumn(
+                "%d日", () -> range(1, chosenMonth.get().lengthOfMonth()), initial.getDayOfMonth() - 1);
+        return () -> chosenMonth.get().atDay(day.chosenValue());
     }
 
     /** Offers the round times between the limits, the limits themselves, and the initial time when it lies between. */
@@ -82,10 +80,10 @@ final class DatePickers {
         LocalTime start = Optional.ofNullable(times.floor(initial)).orElse(first);
 
         List<Integer> hours = times.stream().map(LocalTime::getHour).distinct().toList();
-        JList<Integer> hour = columns.addColumn(WIDTH, "%02d时", () -> hours, hours.indexOf(start.getHour()));
-        Supplier<List<Integer>> minutes = () -> minutesOf(times, hour.getSelectedValue());
-        JList<Integer> minute = columns.addColumn(WIDTH, "%02d分", minutes, minutes.get().indexOf(start.getMinute()));
-        return () -> LocalTime.of(hour.getSelectedValue(), minute.getSelectedValue());
+        Wheel<Integer> hour = columns.addColumn("%02d时", () -> hours, hours.indexOf(start.getHour()));
+        Supplier<List<Integer>> minutes = () -> minutesOf(times, hour.chosenValue());
+        Wheel<Integer> minute = columns.addColumn("%02d分", minutes, minutes.get().indexOf(start.getMinute()));
+        return () -> LocalTime.of(hour.chosenValue(), minute.chosenValue());
     }
 
     private static List<Integer> minutesOf(TreeSet<LocalTime> times, int hour) {

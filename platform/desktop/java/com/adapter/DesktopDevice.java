@@ -72,9 +72,10 @@ final class DesktopDevice implements Device {
 
     private static void show(Runnable dialog) {
         EventQueue.invokeLater(() -> {
- Dialogs.applyLook();
- dialog.run();
-});
+            Dialogs.applyLook();
+            Look.remeasure();
+            dialog.run();
+        });
     }
 
     private static void offerToQuit() {

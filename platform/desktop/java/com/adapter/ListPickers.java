@@ -5,12 +5,9 @@ import com.google.gson.JsonElement;
 import com.google.gson.JsonParser;
 import com.google.gson.JsonPrimitive;
 import java.util.List;
-import javax.swing.JList;
 
 /** The pickers that choose among given texts. */
 final class ListPickers {
-    private static final int WIDTH = 340;
-
     /** The "multType" of the calendar's picker, which also asks for the kind of class. */
     private static final int CALENDAR = 1;
 
@@ -32,27 +29,27 @@ final class ListPickers {
         List<String> keys = texts(array(request, "vkeyList"));
         JsonArray values = array(request, "vValueList");
         Columns columns = new Columns();
-        JList<String> left = columns.addColumn(WIDTH / 2, () -> keys, request.number("leftDefIndex"));
+        Wheel<String> left = columns.addColumn(() -> keys, request.number("leftDefIndex"));
         columns.addLink(request.text("linkCharacter"));
-        JList<String> right = columns.addColumn(
-                WIDTH / 2, () -> textsAt(values, left.getSelectedIndex()), request.number("rightDefIndex"));
+        Wheel<String> right =
+                columns.addColumn(() -> textsAt(values, left.chosenIndex()), request.number("rightDefIndex"));
 
         boolean calendar = request.number("multType") == CALENDAR;
         int button = calendar ? Dialogs.choose("选择上课时间", columns, "私教课", "团体课")
                               : Dialogs.choose("请选择", columns, "确定");
-        if (button == Dialogs.CANCELLED || left.isSelectionEmpty() || right.isSelectionEmpty()) {
+        if (button == Dialogs.CANCELLED || left.isEmpty() || right.isEmpty()) {
             // The calendar blocks its touches until its notification is posted.
             return calendar ? new Answer(ToNative.ENTER_FOREGROUND, request.text("msgName")) : Answer.CANCELLED;
         }
-        String choice = left.getSelectedIndex() + "|" + right.getSelectedIndex() + (calendar ? "|" + (button + 1) : "");
+        String choice = left.chosenIndex() + "|" + right.chosenIndex() + (calendar ? "|" + (button + 1) : "");
         return Answer.named(ToNative.MULT_LIST_PICKER_RESULT, request, "time", new JsonPrimitive(choice));
     }
 
     /** The position chosen; negative when there is none. */
     private static int choose(String title, List<String> entries, int position) {
         Columns columns = new Columns();
-        JList<String> list = columns.addColumn(WIDTH, () -> entries, position);
-        return Dialogs.choose(title, columns, "确定") == Dialogs.CANCELLED ? -1 : list.getSelectedIndex();
+        Wheel<String> list = columns.addColumn(() -> entries, position);
+        return Dialogs.choose(title, columns, "确定") == Dialogs.CANCELLED ? -1 : list.chosenIndex();
     }
 
     /** A list parameter is a JSON object whose one member has the parameter's own name. */
