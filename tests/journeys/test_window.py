@@ -98,13 +98,17 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
     day = demo_day(server)
     mouse.see("李娜")
     open_morning(mouse)
+
+    def lies_across_the_bottom(picker):
+        """As a phone's sheet does, of the app's screen."""
+        x, y, width, height = display.frame(picker)
+        left, top, window_width, window_height = display.frame(mouse.window)
+        for seen, app in (x, left), (width, window_width), (y + height, top + window_height):
+            assert abs(seen - app) <= 2
+
     # The rows under the proposed 8:00 and, once that is 8:30, under 9:30.
-    picker = book_free_hour(mouse, day, 8, rows=[in_picker(0.25, 1), in_picker(0.75, 1)], answer="5|2")
-    # A sheet across the bottom of the app's screen, as on a phone.
-    x, y, width, height = display.frame(picker)
-    left, top, window_width, window_height = display.frame(mouse.window)
-    for seen, app in (x, left), (width, window_width), (y + height, top + window_height):
-        assert abs(seen - app) <= 2
+    rows = [in_picker(0.25, 1), in_picker(0.75, 1)]
+    book_free_hour(mouse, day, 8, rows, answer="5|2", check=lies_across_the_bottom)
 
     mouse.click("李娜", "save")
     [sent] = server.wait_for("add_course/", timeout=PATIENCE)

@@ -42,13 +42,14 @@ def start_class(mouse):
     mouse.click("开始上课")
 
 
-def book_free_hour(mouse, day, hour, rows=(), answer=None):
+def book_free_hour(mouse, day, hour, rows=(), answer=None, check=lambda picker: None):
     """Taps the free hour and books a class of one member: at the times that the picker proposes, or at those that
-    clicking the rows (fractions of the picker) gives, which the rehearsal takes as `answer`."""
+    clicking the rows (fractions of the picker) gives, which the rehearsal takes as `answer`. `check` gets the picker's
+    window once it shows."""
     mouse.press(*cell(mouse.rehearsal, day, hour))
     picker = mouse.display.wait_for_window("JavaBridge")
+    check(picker)
     for across, down in (*rows, ONE_TO_ONE_BUTTON):
         time.sleep(1)
         mouse.display.click(picker, across, down)
     pick_slot(mouse.rehearsal, day, hour, ONE_TO_ONE, answer)
-    return picker
