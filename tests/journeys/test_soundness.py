@@ -36,6 +36,12 @@ def test_random_user(coach, server, seed):
     RandomUser(coach, server, seed).act(1000 if LONG else 300)
 
 
+def took_away_what_demos_show(server):
+    """Whether the random user removed what a demo shows, or went on to another shop, where it is not."""
+    shops = {request.members["shop_id"] for request in server.requests() if "shop_id" in request.members}
+    return len(shops) > 1 or any(server.requests(path) for path in REMOVALS)
+
+
 def assert_nothing_escaped(app):
     """The hostile server's paths lead up to three folders above the writable one."""
     for folder in list(app.writable.parents)[:3]:
@@ -49,8 +55,7 @@ def test_hostile_replies_to_a_screen(coach, server, demo):
         try:
             coach.open(demo["name"], demo["variant"], settle=False)
         except CommandRefused:
-            # The random user may have removed what the demo shows.
-            assert any(server.requests(path) for path in REMOVALS)
+            assert took_away_what_demos_show(server), " ".join(sorted({request.path for request in server.requests()}))
             break
         server.hostile(seed)
         coach.settle()
