@@ -39,6 +39,7 @@ void ZRData::initData() {
 
 void ZRData::onLogout() {
     std::lock_guard lock(mutex_);
+    const XmlDefault::Batch oneWrite;
     signedOutAt_ = ++moment_;
 
     setUserID(0);

@@ -7,6 +7,7 @@
 #include "api/ZRBaseRequest.h"
 #include "api/ZRData.h"
 #include "base/Json.h"
+#include "base/XmlDefault.h"
 #include "base/net/ZRHttpResponse.h"
 
 using zr::autonetwork::ZRHttpResponse;
@@ -80,6 +81,8 @@ void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request, json::V
         // Check and update are one step, or a sign-out between them would be undone.
         std::lock_guard lock(mutex_);
         if (!awaits(request)) return reportDropped(request);
+        // What one reply sets is written at once, or a kill could leave an account without its token.
+        const XmlDefault::Batch oneWrite;
         if (succeeded && callback) updateSession(request, reply["data"]);
     }
 

@@ -1,5 +1,7 @@
 #include "app/DownloadMgr.h"
 
+#include <algorithm>
+
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
@@ -20,6 +22,11 @@ std::string placeKey(int place) {
     return engine::format("k_%d", place);
 }
 
+/// Every place holds an entry, so a count beyond the store's entries is damage, and no place lies past them.
+int placeCount(const KeyValueStore& store) {
+    return static_cast<int>(std::min<std::int64_t>(store.getInt(placeCountKey), store.size()));
+}
+
 void discard(const std::string& path) {
     textures::evict(path);
     files::remove(path);
@@ -36,7 +43,10 @@ bool holdsPicture(const std::string& path) {
 
 DownloadMgr::DownloadMgr()
     : downloader_([this](const Task& task) { onDownloaded(task); },
-                  [this](const Task& task, const std::string&) { onFailed(task); }) {}
+                  [this](const Task& task, const std::string& reason) {
+                      engine::log("Cannot fetch the picture %s: %s", task.identifier.c_str(), reason.c_str());
+                      onFailed(task);
+                  }) {}
 
 bool DownloadMgr::init() {
     if (!std::exchange(initialized_, true)) loadData();
@@ -45,7 +55,7 @@ bool DownloadMgr::init() {
 
 void DownloadMgr::loadData() {
     const KeyValueStore& store = KeyValueStore::get();
-    for (int place = store.getInt(placeCountKey); place > 0; --place) {
+    for (int place = placeCount(store); place > 0; --place) {
         const std::string key = store.getString(placeKey(place));
         if (key.empty()) continue;
         ResItem& item = items_[key];
@@ -115,7 +125,7 @@ void DownloadMgr::addToIndex(const ResItem& item) {
         return !key.empty() && store.getString(key).empty();
     };
 
-    const int count = store.getInt(placeCountKey);
+    const int count = placeCount(store);
     int place = 1;
     while (place <= count && !isFree(place)) ++place;
     if (place > count) store.setInt(placeCountKey, place);

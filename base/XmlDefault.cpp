@@ -117,7 +117,21 @@ void XmlDefault::setValueForKey(const char* key, const char* value) {
     }
     if (!element) element = root->InsertNewChildElement(key);
     element->SetText(value);
-    flush();
+    if (_openBatches > 0) {
+        _unwritten = true;
+    } else {
+        flush();
+    }
+}
+
+XmlDefault::Batch::Batch() {
+    storeMutex.lock();
+    ++_openBatches;
+}
+
+XmlDefault::Batch::~Batch() {
+    if (--_openBatches == 0 && std::exchange(_unwritten, false) && _xmlDefault) _xmlDefault->flush();
+    storeMutex.unlock();
 }
 
 void XmlDefault::setBoolForKey(const char* key, bool value) {

@@ -11,10 +11,20 @@ class XMLElement;
 
 /// The enciphered settings file in the writable directory. Any thread may use it.
 ///
-/// Keys are valid XML element names. The file is read once, and every set rewrites it. A getter gives its fallback for
-/// a key that is null, absent or empty.
+/// Keys are valid XML element names. The file is read once, and every set rewrites it, unless a `Batch` is open. A
+/// getter gives its fallback for a key that is null, absent or empty.
 class XmlDefault {
 public:
+    /// While one is open, this thread has the store to itself and sets are not written; the end of the outermost
+    /// writes them all at once, so that a kill leaves all of them or none.
+    class Batch {
+    public:
+        Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+    };
+
     /// Creates the file when there is none.
     static XmlDefault* getInstance();
     /// Forgets the document and its place, as the end of a run does.
@@ -58,4 +68,6 @@ private:
     static inline bool _isFilePathInitialized = false;
     static std::string& _filePath;
     static inline XmlDefault* _xmlDefault = nullptr;
+    static inline int _openBatches = 0;
+    static inline bool _unwritten = false;
 };

@@ -2,8 +2,10 @@
 
 #include "base/ZRFileUtils.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -194,11 +196,20 @@ ReadStatus FileUtils::getContents(const std::string& name, ResizableBuffer* buff
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return ReadNoFile;
 
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(getSuitableFOpen(path).c_str(), "rb"),
-                                                               std::fclose);
-    if (!file) return ReadOpenError;
+    // Without blocking, so that a pipe under the name cannot stop the caller before it is seen for what it is.
+    const int descriptor = open(getSuitableFOpen(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return ReadOpenError;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fdopen(descriptor, "rb"), std::fclose);
+    if (!file) {
+        close(descriptor);
+        return ReadOpenError;
+    }
     struct stat status;
-    if (fstat(fileno(file.get()), &status) != 0) return ReadIncomplete;
+    if (fstat(descriptor, &status) != 0) return ReadIncomplete;
+    if (!S_ISREG(status.st_mode)) {
+        std::printf("\n%s is not a regular file; taken as missing", path.c_str());
+        return ReadNoFile;
+    }
 
     const auto read = [&](void* target, std::size_t size) { return std::fread(target, 1, size, file.get()); };
     return buffer->fill(status.st_size, read) ? ReadOk : ReadIncomplete;

@@ -9,6 +9,7 @@
 #include "base/Deployment.h"
 #include "base/net/ExitGuard.h"
 #include "base/net/ZRHttpClient.h"
+#include "platform/engine/Downloader.h"
 
 namespace zr::autonetwork {
 namespace {
@@ -17,11 +18,16 @@ constexpr long firstSuccessStatus = 200;
 constexpr long lastSuccessStatus = 299;
 constexpr long verifyHostName = 2;
 
-/// Appends what arrived to the vector of bytes that `target` points to, and takes it all.
+/// Far above any real reply, counted as it is unpacked, so that no reply can exhaust the memory.
+constexpr std::size_t maxReplySize = std::size_t{8} << 20;
+
+/// Appends what arrived to the vector of bytes that `target` points to, and takes it all, up to the limit.
 std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* target) {
     auto& received = *static_cast<std::vector<char>*>(target);
-    received.insert(received.end(), bytes, bytes + size * count);
-    return size * count;
+    const std::size_t length = size * count;
+    if (length > maxReplySize - received.size()) return 0;
+    received.insert(received.end(), bytes, bytes + length);
+    return length;
 }
 
 /// The header lines are kept just as the body is.
@@ -63,7 +69,13 @@ bool ZRCURLRaii::prepare(const ZRHttpClient& client, ZRHttpResponse& response, c
 }
 
 bool ZRCURLRaii::perform(long& status) {
-    if (curl_easy_perform(handle_) != CURLE_OK) return false;
+    if (const CURLcode result = curl_easy_perform(handle_); result != CURLE_OK) {
+        // The write functions refuse only what passes the limit.
+        if (result == CURLE_WRITE_ERROR && errorBuffer_) {
+            std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "The reply is larger than %zu MB", maxReplySize >> 20);
+        }
+        return false;
+    }
 
     const CURLcode result = curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK && status >= firstSuccessStatus && status <= lastSuccessStatus) return true;
@@ -72,6 +84,7 @@ bool ZRCURLRaii::perform(long& status) {
 }
 
 bool ZRCURLRaii::configureCurlHandle(const ZRHttpClient& client, char* errorBuffer) {
+    errorBuffer_ = errorBuffer;
     if (!handle_ || !set(CURLOPT_ERRORBUFFER, errorBuffer) || !set(CURLOPT_TIMEOUT, long{client.getTimeoutForRead()}) ||
         !set(CURLOPT_CONNECTTIMEOUT, long{client.getTimeoutForConnect()})) {
         return false;
@@ -109,9 +122,11 @@ bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char
         if (!set(CURLOPT_COOKIEFILE, cookies.c_str()) || !set(CURLOPT_COOKIEJAR, cookies.c_str())) return false;
     }
 
-    return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_WRITEFUNCTION, writeResponseBody) &&
-           set(CURLOPT_WRITEDATA, &response.bodyBytes()) && set(CURLOPT_HEADERFUNCTION, writeResponseHeader) &&
-           set(CURLOPT_HEADERDATA, &response.headerBytes());
+    // Once asked for over HTTPS, a reply never comes in the clear.
+    const char* redirects = engine::isHttps(request.getUrl()) ? "https" : "http,https";
+    return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_REDIR_PROTOCOLS_STR, redirects) &&
+           set(CURLOPT_WRITEFUNCTION, writeResponseBody) && set(CURLOPT_WRITEDATA, &response.bodyBytes()) &&
+           set(CURLOPT_HEADERFUNCTION, writeResponseHeader) && set(CURLOPT_HEADERDATA, &response.headerBytes());
 }
 
 bool ZRCURLRaii::initFormType(const ZRHttpRequest& request, char* errorBuffer) {

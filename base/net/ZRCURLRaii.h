@@ -39,6 +39,7 @@ private:
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     curl_mime* form_ = nullptr;
+    char* errorBuffer_ = nullptr;
 };
 
 }  // namespace zr::autonetwork

@@ -1,8 +1,11 @@
 #include "platform/engine/Downloader.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -17,10 +20,13 @@ namespace {
 
 constexpr std::size_t maxWorkers = 4;
 constexpr long patienceSeconds = 30;
+/// Far above any photo, and far below what would fill the device.
+constexpr std::size_t maxFileSize = std::size_t{32} << 20;
 
 struct Job {
     Downloader::Task task;
     std::string caFile;
+    /// Made by the worker; the main thread reads it once the worker is done.
     std::string partPath;
     std::atomic<bool> dropped = false;
 };
@@ -33,16 +39,48 @@ int abortIfDropped(void* job, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Job*>(job)->dropped;
 }
 
+struct PartFile {
+    std::FILE* file;
+    std::size_t size = 0;
+    bool tooLarge = false;
+};
+
+std::size_t writePart(char* bytes, std::size_t size, std::size_t count, void* target) {
+    auto& part = *static_cast<PartFile*>(target);
+    const std::size_t length = size * count;
+    if (length > maxFileSize - part.size) {
+        part.tooLarge = true;
+        return 0;
+    }
+    part.size += length;
+    return std::fwrite(bytes, 1, length, part.file);
+}
+
+/// Closes the file once it is on the disk.
+bool closeDurably(std::FILE* file) {
+    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && flushed;
+}
+
 /// Fills the job's part file. Returns why that failed, or "".
 std::string fetch(Job& job) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = handle.get();
-    std::FILE* file = curl && !job.dropped ? std::fopen(job.partPath.c_str(), "wbe") : nullptr;
-    if (!file) return "cannot write the file";
+    if (!curl || job.dropped) return "cannot write the file";
+    const auto [descriptor, partPath] = files::createUnique(job.task.storagePath + ".part.");
+    std::FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+    if (!file) {
+        if (descriptor >= 0) close(descriptor);
+        files::remove(partPath);
+        return "cannot write the file";
+    }
+    job.partPath = partPath;
+    PartFile part{file};
 
     curl_easy_setopt(curl, CURLOPT_URL, job.task.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A picture asked for over HTTPS must not be readable or replaceable on the way.
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(job.task.url) ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
@@ -53,19 +91,28 @@ std::string fetch(Job& job) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortIfDropped);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writePart);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &part);
     if (!job.caFile.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, job.caFile.c_str());
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
     }
 
     const CURLcode result = curl_easy_perform(curl);
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = closeDurably(file);
+    if (part.tooLarge) return "the file is larger than " + std::to_string(maxFileSize >> 20) + " MB";
     if (result != CURLE_OK) return curl_easy_strerror(result);
     return closed ? "" : "cannot write the file";
 }
 
 }  // namespace
+
+bool isHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https:";
+    return url.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
 
 class Downloader::Impl {
 public:
@@ -81,9 +128,7 @@ public:
     }
 
     void start(Task task, const std::weak_ptr<Impl>& self) {
-        static unsigned serial = 0;
         auto job = std::make_shared<Job>();
-        job->partPath = task.storagePath + ".part" + std::to_string(++serial);
         job->caFile = trustedCaFile;
         job->task = std::move(task);
         if (const JobPtr superseded = std::exchange(running_[job->task.identifier], job)) superseded->dropped = true;

@@ -3,8 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+/// Whether a URL asks for HTTPS, whatever the case of its scheme. Such a transfer is never redirected to plain HTTP.
+bool isHttps(std::string_view url);
 
 /// Fetches files over HTTP or verified HTTPS in the background. Calls and callbacks belong to the main thread.
 class Downloader {

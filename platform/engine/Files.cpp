@@ -1,8 +1,11 @@
 #include "platform/engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <fstream>
@@ -70,13 +73,29 @@ std::optional<std::string> read(const std::string& name) {
 }
 
 bool writeAtomically(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".new";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const auto [descriptor, temporary] = createUnique(path + ".new.");
     if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, content);
+    // On the disk before the rename, or a power cut could leave the new name on an empty file.
+    const bool written = writeAll(descriptor, content) && fsync(descriptor) == 0;
     if (close(descriptor) == 0 && written && rename(temporary, path)) return true;
     remove(temporary);
     return false;
+}
+
+NewFile createUnique(const std::string& prefix) {
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        unsigned char random[8];
+        if (getrandom(random, sizeof random, 0) != sizeof random) return {};
+        std::string path = prefix;
+        for (const unsigned char byte : random) path += letters[byte % letters.size()];
+        // Exclusive creation also refuses a link of that name, even one that leads nowhere.
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor >= 0) return {descriptor, std::move(path)};
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 bool remove(const std::string& path) {

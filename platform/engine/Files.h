@@ -23,8 +23,17 @@ inline bool exists(const std::string& name) {
 }
 std::optional<std::string> read(const std::string& name);
 
-/// Replaces the file in one step: a kill at any moment leaves the old content or the new. Only its owner may read it.
+/// Replaces the file in one step: a kill or a power cut at any moment leaves the old content or the new. Only its owner
+/// may read it. A link under the name is replaced, never written through.
 bool writeAtomically(const std::string& path, std::string_view content);
+
+/// A new file, for this process alone, whose name is `prefix` and a few random characters; never a link. Gives its
+/// descriptor and name, or -1 and "".
+struct NewFile {
+    int descriptor = -1;
+    std::string path;
+};
+NewFile createUnique(const std::string& prefix);
 bool remove(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
 

@@ -15,6 +15,7 @@ public:
     explicit KeyValueStore(std::string path);
 
     bool has(const std::string& key) const { return values_.contains(key); }
+    std::size_t size() const { return values_.size(); }
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
     int getInt(const std::string& key, int fallback = 0) const;
     std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;

@@ -1,6 +1,8 @@
 // What the session takes from replies, what it keeps over a restart, and how it ends.
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -76,6 +78,47 @@ TEST_F(Session, IsNotDamagedByRefusalsOrWronglyTypedProfiles) {
         EXPECT_EQ(sessionText(), before) << answer;
     }
     EXPECT_EQ(afterRestart(), before);
+}
+
+/// Counts the times that the settings file is put in place, so that a test sees how many writes a step takes.
+class SettingsWrites {
+public:
+    explicit SettingsWrites(const std::string& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    SettingsWrites(const SettingsWrites&) = delete;
+    SettingsWrites& operator=(const SettingsWrites&) = delete;
+    ~SettingsWrites() { close(watch_); }
+
+    int take() {
+        alignas(inotify_event) char events[4096];
+        int count = 0;
+        for (ssize_t size = 0; (size = read(watch_, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                count += event->len > 0 && std::string(event->name) == "VantorDefault.crypto";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int watch_;
+};
+
+TEST_F(Session, EachReplyOrSignOutIsOneWriteOfTheSettingsFile) {
+    SettingsWrites writes(server.folder());
+    signInAsLiNa();
+    EXPECT_EQ(writes.take(), 1);
+    signInAsLiNa();
+    EXPECT_EQ(writes.take(), 0);
+    data.setNickname("王芳");
+    data.setNickname("王芳");
+    EXPECT_EQ(writes.take(), 1);
+    zr.onLogout();
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(afterRestart(), "out user 0,139, profile ,1,0,, shop 0,,,");
 }
 
 TEST_F(Session, FollowsProfileChangesThatTheServerAccepts) {

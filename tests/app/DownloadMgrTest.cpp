@@ -2,6 +2,7 @@
 
 #include "base/Deployment.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/KeyValueStore.h"
 #include "tests/app/CoreTest.h"
 
 using namespace testing;
@@ -88,4 +89,20 @@ TEST_F(DownloadMgrTest, UnsoundNamesAreRefused) {
     EXPECT_THAT(takeHeard(), ElementsAre("Ready"));
     EXPECT_FALSE(files::exists("b.gif"));
     EXPECT_EQ(fetches(), 1u);
+}
+
+TEST_F(DownloadMgrTest, AnImpossibleCountInTheIndexLosesNoEntry) {
+    fetch(picture(7), "kept.jpg");
+    settle();
+    engine::KeyValueStore::get().setInt("download", 2'000'000'000);
+    engine::KeyValueStore::get().flush();
+    cache = std::make_unique<DownloadMgr>();
+    cache->init();
+    takeHeard();
+
+    fetch(picture(7), "kept.jpg");
+    fetch(picture(8), "added.jpg");
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:kept.jpg", "Ready:added.jpg"));
+    EXPECT_EQ(fetches(), 2u);
 }

@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "base/Deployment.h"
 #include "base/XmlDefault.h"
@@ -88,6 +91,24 @@ TEST_F(Settings, UnreadableFileGivesFallbacksUntilASetReplacesIt) {
         restart();
         EXPECT_EQ(store().getIntegerForKey("new"), 2);
     }
+}
+
+TEST_F(Settings, AFileThatIsNotARegularFileIsTakenAsMissing) {
+    store().setIntegerForKey("old", 1);
+    restart();
+    const std::string path = folder.path(fileName);
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+
+    auto read = std::async(std::launch::async, [] { return store().getIntegerForKey("old", -1); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "reading a pipe hangs";
+        close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(read.get(), -1);
+    store().setIntegerForKey("new", 2);
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("new"), 2);
 }
 
 TEST_F(Settings, FileIsReplacedNotRewritten) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "platform/engine/Downloader.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
 #include "tests/support/HttpsServer.h"
 #include "tests/support/StageTest.h"
@@ -31,6 +32,20 @@ TEST(KeyValueStoreTest, ValuesSurviveAndAnyCutOfTheFileGivesAnEmptyStore) {
     }
 }
 
+TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {
+    const TempFolder folder;
+    const TempFolder outside;
+    const std::string target = outside.write("target", "outside");
+    for (const char* link : {"file.new", "file"}) {
+        std::filesystem::remove(folder.path("file"));
+        std::filesystem::create_symlink(target, folder.path(link));
+        EXPECT_TRUE(files::writeAtomically(folder.path("file"), link));
+        EXPECT_EQ(folder.read("file"), link);
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.path("file")));
+        EXPECT_EQ(outside.read("target"), "outside");
+    }
+}
+
 class DownloaderTest : public StageTest {
 protected:
     DownloaderTest() { Downloader::setCaFile(server.caFile()); }
@@ -51,8 +66,9 @@ protected:
 };
 
 TEST_F(DownloaderTest, AFailureIsReportedAndLeavesNoFile) {
-    const std::string urls[] = {server.url("status/404"), server.url("half"), server.url("echo", "localhost"),
-                                "file://" + server.caFile(), "no address"};
+    const std::string urls[] = {server.url("status/404"),    server.url("half"), server.url("echo", "localhost"),
+                                "file://" + server.caFile(), "no address",       server.url("to-http/status/200"),
+                                server.url("big/33")};
     for (const std::string& url : urls) {
         heard.clear();
         start(url);
@@ -60,6 +76,19 @@ TEST_F(DownloaderTest, AFailureIsReportedAndLeavesNoFile) {
         EXPECT_EQ(heard, "error ") << url;
         EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << url;
     }
+}
+
+TEST_F(DownloaderTest, APartFileIsNeverWrittenThroughALink) {
+    const TempFolder outside;
+    const std::string target = outside.write("target", "outside");
+    for (int serial = 1; serial <= 100; ++serial) {
+        std::filesystem::create_symlink(target, folder.path("picture.part" + std::to_string(serial)));
+    }
+    start(server.url("status/200"));
+    settle();
+    EXPECT_EQ(heard, "success ");
+    EXPECT_EQ(folder.read("picture"), "status");
+    EXPECT_EQ(outside.read("target"), "outside");
 }
 
 TEST_F(DownloaderTest, ANewDownloadSupersedesARunningOne) {

@@ -1,4 +1,7 @@
-"""The whole app under abuse. `./test --long` runs these at length; a failure repeats with its seed."""
+"""The whole app under abuse. `./test --long` runs these at length; a failure repeats with its seed.
+
+VANTOR_SEEDS=FIRST-LAST runs every test below with those seeds instead, whether long or not.
+"""
 
 import os
 import random
@@ -12,15 +15,31 @@ from tools.drive.client import CommandRefused, DriverError, demos
 
 LONG = bool(os.environ.get("VANTOR_LONG"))
 LOGIN, HOME = 1, 3
+# The requests by which the random user can remove what a demo shows.
+REMOVALS = ["del_course/", "del_product/", "del_shop_manager/", "unbind_student/"]
+
+
+def seeds(usual, long):
+    if chosen := os.environ.get("VANTOR_SEEDS"):
+        first, _, last = chosen.partition("-")
+        return range(int(first), int(last or first) + 1)
+    return range(long if LONG else usual)
+
 
 # A screen without a number opens as a sheet. The main layers, 1 to 4, cannot be closed.
 SCREENS = [demo for demo in demos() if not 1 <= demo["screen"] <= 4]
 every_screen = pytest.mark.parametrize("demo", SCREENS, ids=lambda demo: f"{demo['name']}-{demo['variant']}")
 
 
-@pytest.mark.parametrize("seed", range(100 if LONG else 4))
+@pytest.mark.parametrize("seed", seeds(4, 100))
 def test_random_user(coach, server, seed):
     RandomUser(coach, server, seed).act(1000 if LONG else 300)
+
+
+def took_away_what_demos_show(server):
+    """Whether the random user removed what a demo shows, or went on to another shop, where it is not."""
+    shops = {request.members["shop_id"] for request in server.requests() if "shop_id" in request.members}
+    return len(shops) > 1 or any(server.requests(path) for path in REMOVALS)
 
 
 def assert_nothing_escaped(app):
@@ -32,12 +51,11 @@ def assert_nothing_escaped(app):
 
 @every_screen
 def test_hostile_replies_to_a_screen(coach, server, demo):
-    for seed in range(12 if LONG else 2):
+    for seed in seeds(2, 12):
         try:
             coach.open(demo["name"], demo["variant"], settle=False)
         except CommandRefused:
-            # The random user may have deleted the class that the demo shows.
-            assert server.requests("del_course/")
+            assert took_away_what_demos_show(server), " ".join(sorted({request.path for request in server.requests()}))
             break
         server.hostile(seed)
         coach.settle()
@@ -52,7 +70,7 @@ def test_hostile_replies_to_a_screen(coach, server, demo):
 
 @pytest.mark.parametrize("view", ["workbench", "ClassesLayer", "ClassesDateGridLayer", "ClassesListLayer"])
 def test_hostile_replies_to_a_view_that_loads_at_once(coach, server, view):
-    for seed in range(12 if LONG else 2):
+    for seed in seeds(2, 12):
         server.hostile(seed)
         coach.background()
         coach.foreground()
@@ -65,7 +83,7 @@ def test_hostile_replies_to_a_view_that_loads_at_once(coach, server, view):
     assert_nothing_escaped(coach)
 
 
-@pytest.mark.parametrize("seed", range(40 if LONG else 3))
+@pytest.mark.parametrize("seed", seeds(3, 40))
 def test_hostile_replies_from_the_start(coach, server, seed):
     server.hostile(seed, spare=["get_shop_list/"] if seed % 4 else [])
     coach.restart()
@@ -101,18 +119,21 @@ def test_a_closed_screen_leaves_nothing_behind(coach, demo):
     assert after == before
 
 
-@pytest.mark.parametrize("seed", range(40 if LONG else 3))
+@pytest.mark.parametrize("seed", seeds(3, 100))
 def test_a_kill_during_sign_in_leaves_the_old_state_or_the_new(coach, server, seed):
     coach.java(10004)
     coach.fill("6至16位字母和数字", server.password)
     coach.tap("login", settle=False)
     time.sleep(random.Random(seed).uniform(0, 0.05))
     coach.kill()
+    server.forget_requests()
     coach.restart()
     assert coach.screens() == [HOME] or server.account in coach.texts()
+    # A torn session would be signed in without its token, and ask with none.
+    assert all(request.token_ok for request in server.requests() if not request.path.startswith(("pictures/", "second/")))
 
 
-@pytest.mark.parametrize("seed", range(20 if LONG else 2))
+@pytest.mark.parametrize("seed", seeds(2, 20))
 def test_a_kill_during_a_class_leaves_the_old_clock_or_the_new(coach, seed):
     moments = random.Random(seed)
     start_with_strap(coach)

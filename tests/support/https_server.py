@@ -3,18 +3,38 @@
 /status/N   answers with that status, and points to /echo for a redirect
 /cookie     sets a cookie
 /gzip       answers "unpacked", compressed
+/bomb       answers 2 MB of gzip that unpack to 2 GB of zeros
+/big/N      answers N MB of zeros
+/to-http/P  redirects to P on a plain HTTP server beside this one
 /hang       prints a line and never answers
 /half       breaks off in the middle of its answer
 any other   answers with the request as it arrived
 """
 
+import functools
 import gzip
 import http.server
 import ssl
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
+import zlib
+
+MEGABYTE = bytes(1 << 20)
+
+
+@functools.cache
+def bomb(megabytes=2048):
+    """Every megabyte compresses on its own to the same block, so the whole is quick to make."""
+    deflate = zlib.compressobj(9, zlib.DEFLATED, -15)
+    block = deflate.compress(MEGABYTE) + deflate.flush(zlib.Z_FULL_FLUSH)
+    check = 0
+    for _ in range(megabytes):
+        check = zlib.crc32(MEGABYTE, check)
+    header = b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff"
+    return header + block * megabytes + deflate.flush() + struct.pack("<II", check, (megabytes << 20) & 0xFFFFFFFF)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -28,6 +48,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(200, b"", {"Set-Cookie": "flavour=plum"})
         elif self.path == "/gzip":
             self.send(200, gzip.compress(b"unpacked"), {"Content-Encoding": "gzip"})
+        elif self.path == "/bomb":
+            self.send(200, bomb(), {"Content-Encoding": "gzip"})
+        elif self.path.startswith("/big/"):
+            megabytes = int(self.path.rsplit("/", 1)[1])
+            self.send(200, b"", {"Content-Length": megabytes << 20})
+            for _ in range(megabytes):
+                self.wfile.write(MEGABYTE)
+        elif self.path.startswith("/to-http/"):
+            target = f"http://127.0.0.1:{self.server.plain_port}/{self.path.split('/', 2)[2]}"
+            self.send(302, b"", {"Location": target})
         elif self.path == "/half":
             self.send(200, b"half", {"Content-Length": 8})
             self.close_connection = True
@@ -67,7 +97,10 @@ def main():
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         tls.load_cert_chain(certificate, key)
 
+        plain = Server(("127.0.0.1", 0), Handler)
+        threading.Thread(target=plain.serve_forever, daemon=True).start()
         server = Server(("127.0.0.1", 0), Handler)
+        server.plain_port = plain.plain_port = plain.server_port
         server.socket = tls.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         print(server.server_port, certificate, sep="\n", flush=True)

@@ -141,6 +141,15 @@ TEST_F(HttpClient, ReportsTransfersThatGetNoStatus) {
     expectNoStatus(make(Post, "hang"), "time");
 }
 
+TEST_F(HttpClient, EndsAReplyThatIsTooLargeOnceUnpackedAndNeverLeavesHttps) {
+    const auto started = std::chrono::steady_clock::now();
+    expectNoStatus(make(Post, "big/100"), "reply is larger than");
+    expectNoStatus(make(Post, "bomb"), "reply is larger than");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+
+    expectNoStatus(make(Get, "to-http/echo"), "Protocol \"http\"");
+}
+
 TEST_F(HttpClient, AnswersInOrderOnOneWorker) {
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
