@@ -3,7 +3,7 @@
 #include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/ScreenRoles.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "ui/BaseLayer.h"
 
 std::vector<StudentClassItem> readCourseList(json::View data, CourseTimes times) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/LayerPop.h"
-#include "app/model/Modules.h"
+#include "model/Modules.h"
 
 class BaseLayer;
 struct StudentClassItem;

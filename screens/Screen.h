@@ -7,7 +7,7 @@
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/Text.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 
 using engine::post;
 
