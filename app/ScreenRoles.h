@@ -7,15 +7,8 @@
 #include "app/LayerPop.h"
 #include "model/Modules.h"
 
-class BaseLayer;
 struct StudentClassItem;
 struct StudentItem;
-
-/// Gives a new, autoreleased screen, or null when its set-up fails.
-using ScreenFactory = BaseLayer* (*)();
-
-/// Null for a number that has no screen. The table lies in screens/.
-ScreenFactory findScreenFactory(LayerPop number);
 
 /// The role of `LayerPop_HomeLayer`.
 class HomeRole {

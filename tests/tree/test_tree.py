@@ -15,7 +15,7 @@ BELOW = {
     "base": ["platform"],
     "api": ["base", "platform"],
     "model": ["base", "platform"],
-    "app": ["ui", "model", "api", "base", "platform"],
+    "app": ["model", "api", "base", "platform"],
     "ui": ["app", "model", "api", "base", "platform"],
     "screens": ["ui", "app", "model", "api", "base", "platform"],
 }
