@@ -2,9 +2,9 @@
 
 #include "api/ZR.h"
 #include "app/JavaMgr.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
+#include "app/ScreenHost.h"
 #include "platform/android/Log.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Window.h"
@@ -43,7 +43,7 @@ bool AppDelegate::didLaunch() {
     stage.setDesignSize(designSize);
 
     LogicMgr::initLanguageType();
-    return layers().init();
+    return screenHost().init();
 }
 
 void AppDelegate::didPause() {

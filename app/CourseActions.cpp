@@ -1,10 +1,9 @@
 #include "app/CourseActions.h"
 
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
+#include "app/ScreenHost.h"
 #include "app/ScreenRoles.h"
-#include "app/model/Rows.h"
-#include "ui/BaseLayer.h"
+#include "model/Rows.h"
 
 std::vector<StudentClassItem> readCourseList(json::View data, CourseTimes times) {
     std::vector<StudentClassItem> courses = readRows(data["rows"], readCourse, times);
@@ -15,7 +14,7 @@ std::vector<StudentClassItem> readCourseList(json::View data, CourseTimes times)
 }
 
 bool openCourse(LayerPop screen, const StudentClassItem& course) {
-    auto* pop = dynamic_cast<CourseRole*>(layers().showLayerWithIndex(screen, true));
+    auto* pop = dynamic_cast<CourseRole*>(screenHost().showLayerWithIndex(screen, true));
     if (pop) pop->setClassItem(course);
     return pop != nullptr;
 }
@@ -35,7 +34,7 @@ bool openNextStep(const StudentClassItem& course) {
 }
 
 bool openGroupBooking() {
-    auto* picker = dynamic_cast<BookingRole*>(layers().showLayerWithIndex(LayerPop_SelectProductLayer, true));
+    auto* picker = dynamic_cast<BookingRole*>(screenHost().showLayerWithIndex(LayerPop_SelectProductLayer, true));
     if (picker) picker->setType(BookingRole::newCourse);
     return picker != nullptr;
 }

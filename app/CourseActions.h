@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/LayerPop.h"
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 
 /// The courses of a list reply, each with its students in the order of their names.
 std::vector<StudentClassItem> readCourseList(json::View data, CourseTimes times);

@@ -2,14 +2,13 @@
 
 #include "api/ZR.h"
 #include "app/JavaMgr.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
+#include "app/ScreenHost.h"
 #include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Stage.h"
-#include "ui/BaseLayer.h"
 
 namespace {
 
@@ -22,12 +21,7 @@ void start() {
 }
 
 void pressBackKey() {
-    if (layers().removeDialog(1)) return;
-    if (const engine::RefPtr<BaseLayer> pop = layers().getPrevPop()) {
-        pop->androidKeyback();
-    } else {
-        JavaMgr::sendMessageFromNative(FromNativeAction_backKeyUnhandled);
-    }
+    if (!screenHost().pressBackKey()) JavaMgr::sendMessageFromNative(FromNativeAction_backKeyUnhandled);
 }
 
 /// The picker has closed whatever it answers, so the frame loop starts even when there is nothing to post.

@@ -7,8 +7,8 @@
 #include "api/ZR.h"
 #include "app/DownloadMgr.h"
 #include "app/JavaMgr.h"
-#include "app/LayerMgr.h"
 #include "app/Notifications.h"
+#include "app/ScreenHost.h"
 #include "app/ScreenRoles.h"
 #include "base/LanguageCfg.h"
 #include "platform/android/Log.h"
@@ -16,7 +16,6 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Texture.h"
-#include "ui/BaseLayer.h"
 
 using engine::KeyValueStore;
 
@@ -78,7 +77,7 @@ void LogicMgr::initManager() {
 
 bool LogicMgr::checkLoginBindStatus() {
     const bool signedIn = ZR::getInstance()->isLogin();
-    layers().showLayerWithIndex(signedIn ? LayerPop_LoadShopLayer : LayerPop_LoginLayer, true);
+    screenHost().showLayerWithIndex(signedIn ? LayerPop_LoadShopLayer : LayerPop_LoginLayer, true);
     return signedIn;
 }
 
@@ -168,7 +167,7 @@ bool LogicMgr::checkHomeModuleId(ModuleId id) const {
 }
 
 bool LogicMgr::isVisibleWithModuleId(ModuleId id) const {
-    auto* home = dynamic_cast<HomeRole*>(layers().getMainLayerWithIndex(LayerPop_HomeLayer));
+    auto* home = dynamic_cast<HomeRole*>(screenHost().getMainLayerWithIndex(LayerPop_HomeLayer));
     return home && home->isVisibleWithModuleId(id);
 }
 

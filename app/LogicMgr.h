@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "api/ZRDelegate.h"
-#include "app/model/Body.h"
-#include "app/model/Catalogue.h"
-#include "app/model/Courses.h"
-#include "app/model/LiveClass.h"
-#include "app/model/Modules.h"
-#include "app/model/Shop.h"
 #include "base/Singleton.h"
 #include "base/ZRRef.h"
+#include "model/Body.h"
+#include "model/Catalogue.h"
+#include "model/Courses.h"
+#include "model/LiveClass.h"
+#include "model/Modules.h"
+#include "model/Shop.h"
 #include "platform/engine/Node.h"
 
 /// Everything that the screens share. It is the only scene, the API client's delegate, the engine of the live class

@@ -1,7 +1,7 @@
 // The part of LogicMgr that reads the catalogues of trainings, sports, equipment, movements and levels.
 
 #include "app/LogicMgr.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "api/ZR.h"
 #include "api/ZRData.h"
 #include "app/JavaMgr.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
+#include "app/ScreenHost.h"
 #include "app/Text.h"
 #include "platform/engine/Stage.h"
 
@@ -51,9 +51,9 @@ void LogicMgr::showLoading(bool show, int textId, zr::ZRRef* requester) {
     if (!ZRData::getInstance()->hasZRRef(requester)) return;
 
     if (show) {
-        layers().showLayerLoading(requester, tr(static_cast<Text::Id>(textId)));
+        screenHost().showLayerLoading(requester, tr(static_cast<Text::Id>(textId)));
     } else {
-        layers().hideLayerLoading(requester);
+        screenHost().hideLayerLoading(requester);
     }
 }
 
@@ -66,9 +66,9 @@ void LogicMgr::autoFilter(ZRAction, ZRError error, const std::string& msg) {
     } else if (code == alertCode) {
         showAlertMsg(msg);
     } else if (endsSession(code)) {
-        layers().addTips(msg, true, false);
+        screenHost().addTips(msg, true, false);
         onLogout();
     } else {
-        layers().addTips(msg, false, false);
+        screenHost().addTips(msg, false, false);
     }
 }

@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "api/ZR.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
+#include "app/ScreenHost.h"
 #include "app/ScreenRoles.h"
 #include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
-#include "ui/BaseLayer.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ void LogicMgr::updateTime(float) {
         advanceClock(1, getSystemTimeStamp());
     }
     watchForStall();
-    layers().refreshTime();
+    screenHost().refreshTime();
     engine::post(notice::refreshTime);
     if (getneed_device() == NeedDevice_required && !bluetoothConnected_ && isClassRunning()) vibrate();
 }
@@ -137,12 +136,13 @@ void LogicMgr::setAppForegroundState(bool foreground) {
 }
 
 void LogicMgr::restartClassing() {
-    if (layers().getLayerWithIndex(LayerPop_ClassingPop) || !isClassRunning()) return setRunningType(RunningType_none);
+    if (screenHost().getLayerWithIndex(LayerPop_ClassingPop) || !isClassRunning())
+        return setRunningType(RunningType_none);
 
     backgroundSaved_ = false;
     addTimeAway();
     restoreSamples();
-    if (auto* screen = dynamic_cast<LiveClassRole*>(layers().showLayerWithIndex(LayerPop_ClassingPop, true))) {
+    if (auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true))) {
         screen->restartClassing();
     }
 }
@@ -178,7 +178,7 @@ void LogicMgr::setHeartRate(int bpm) {
     }
 
     const std::string text = std::to_string(bpm);
-    layers().updateHeartRate(text);
+    screenHost().updateHeartRate(text);
     engine::post(notice::updateHeartRate, text);
 }
 

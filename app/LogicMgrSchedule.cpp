@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/LogicMgr.h"
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "platform/engine/Format.h"
 
 namespace {

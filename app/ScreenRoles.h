@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "app/LayerPop.h"
-#include "app/model/Modules.h"
+#include "model/Modules.h"
 
-class BaseLayer;
 struct StudentClassItem;
 struct StudentItem;
-
-/// Gives a new, autoreleased screen, or null when its set-up fails.
-using ScreenFactory = BaseLayer* (*)();
-
-/// Null for a number that has no screen. The table lies in screens/.
-ScreenFactory findScreenFactory(LayerPop number);
 
 /// The role of `LayerPop_HomeLayer`.
 class HomeRole {

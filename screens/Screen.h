@@ -3,11 +3,11 @@
 // What the source of every screen needs.
 
 #include "api/ZR.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/Text.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
+#include "ui/LayerMgr.h"
 
 using engine::post;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ScreenRoles.h"
+#include "ui/LayerMgr.h"
 
 struct ScreenEntry {
     LayerPop number;

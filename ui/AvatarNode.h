@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/Look.h"
 
 /// The round picture of one person, or of up to nine in one frame, with optional labels. A picture that is not on the

@@ -1,9 +1,9 @@
 #include "ui/BaseLayer.h"
 
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/Text.h"
+#include "ui/LayerMgr.h"
 
 namespace {
 

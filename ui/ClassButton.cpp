@@ -1,7 +1,7 @@
 #include "ui/ClassButton.h"
 
-#include "app/model/DateTime.h"
 #include "base/XCaseStringUtil.h"
+#include "model/DateTime.h"
 #include "ui/AvatarNode.h"
 #include "ui/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "app/model/Tables.h"
+#include "model/Tables.h"
 #include "ui/RowNode.h"
 
 /// A report table. It is given its size, touch name and callback, and then filled once.

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/model/Modules.h"
+#include "model/Modules.h"
 #include "ui/BaseNode.h"
 
 /// Hears which module the tab bar wants shown.

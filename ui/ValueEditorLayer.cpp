@@ -1,6 +1,6 @@
 #include "ui/ValueEditorLayer.h"
 
-#include "app/LayerMgr.h"
+#include "ui/LayerMgr.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Shop.h"
+#include "model/Shop.h"
 
 /// Makes it the shop that requests are about and that the session remembers.
 void setCurrentShop(const ShopInfo& shop);

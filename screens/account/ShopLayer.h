@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/model/Products.h"
-#include "app/model/Reports.h"
+#include "model/Products.h"
+#include "model/Reports.h"
 #include "ui/ListLayer.h"
 
 /// A shop manager's home tab: shortcuts, the latest orders, and the sales and lessons of the last months.

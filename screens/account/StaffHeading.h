@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/Widgets.h"
 
 class AvatarNode;

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 class AddCourseSubTitleNode;

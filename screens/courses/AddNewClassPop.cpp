@@ -1,7 +1,7 @@
 #include "screens/courses/AddNewClassPop.h"
 
-#include "app/model/DateTime.h"
 #include "base/util.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassDetailPop.h"
 #include "screens/courses/PlanParts.h"

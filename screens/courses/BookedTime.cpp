@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/model/DateTime.h"
 #include "base/regexmatch.h"
 #include "base/util.h"
+#include "model/DateTime.h"
 #include "platform/engine/Format.h"
 #include "screens/Screen.h"
 

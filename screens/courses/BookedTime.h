@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "platform/engine/Node.h"
 
 /// The date, begin and end of a course while they are edited, and the pickers for them. The other classes of the day

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// A step in choosing the package and the students of the pending course, `LogicMgr::editClassItem`.

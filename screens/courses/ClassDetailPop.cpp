@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassRows.h"
 #include "screens/courses/ClassStudentListPop.h"

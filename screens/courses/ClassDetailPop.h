@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ScreenRoles.h"
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// The report of a finished class: who came, and the first student's heart rates, figures and movements.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/AddTextFormNode.h"
 #include "ui/VisibleRect.h"
 #include "ui/cells/StartClassItemNode.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/ListLayer.h"
 
 /// Who takes part in a class.

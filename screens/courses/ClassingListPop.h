@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// The movements of the running class on a screen of their own, for a phone that is held sideways.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassRows.h"
 #include "screens/courses/DeviceLayer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/ScreenRoles.h"
-#include "app/model/LiveClass.h"
+#include "model/LiveClass.h"
 #include "ui/BaseLayer.h"
 #include "ui/PendingRequest.h"
 

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassingPanel.h"
 #include "screens/courses/ClassingPop.h"

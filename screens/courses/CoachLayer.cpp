@@ -1,8 +1,8 @@
 #include "screens/courses/CoachLayer.h"
 
 #include "app/CourseActions.h"
-#include "app/model/DateTime.h"
 #include "base/util.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "ui/AddMainButtonNode.h"
 #include "ui/AddTitleFormNode.h"

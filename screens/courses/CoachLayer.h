@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 class CircleProgressNode;

@@ -1,7 +1,7 @@
 #include "screens/courses/CourseEditorLayer.h"
 
-#include "app/model/DateTime.h"
 #include "base/Numbers.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassDetailPop.h"
 #include "screens/courses/ClassStudentListPop.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// Lists of courses under tabs, in the size of a home tab. A tab, its list and its courses share one id.

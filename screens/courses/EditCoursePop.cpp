@@ -1,6 +1,6 @@
 #include "screens/courses/EditCoursePop.h"
 
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/EditCourseTimePop.h"
 #include "screens/courses/PlanParts.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/AddTextFormNode.h"
 
 class AutoTextField;

@@ -1,6 +1,6 @@
 #include "screens/courses/SelectProductLayer.h"
 
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "screens/Screen.h"
 #include "screens/courses/SelectStudentLayer.h"
 #include "ui/cells/SelectProductItemNode.h"

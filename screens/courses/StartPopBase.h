@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ScreenRoles.h"
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/BaseLayer.h"
 #include "ui/PendingRequest.h"
 

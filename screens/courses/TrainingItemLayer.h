@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/model/Catalogue.h"
+#include "model/Catalogue.h"
 #include "ui/BaseLayer.h"
 
 /// What the two training item pickers share. The coach chooses a training, a sport and an equipment from grids of

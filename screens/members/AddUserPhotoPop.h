@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "screens/members/BodyPhotoPop.h"
 
 /// Takes one photo for an empty slot of the photo wall, or all three as a step of the enrolment wizard.

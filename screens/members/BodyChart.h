@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/model/Body.h"
+#include "model/Body.h"
 #include "ui/Look.h"
 
 /// The course of one measure as a line over a band, with the value and the date of its first and last point.

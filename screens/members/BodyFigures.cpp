@@ -1,6 +1,6 @@
 #include "screens/members/BodyFigures.h"
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/VisibleRect.h"
 #include "ui/Widgets.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/model/Body.h"
+#include "model/Body.h"
 #include "ui/BaseLayer.h"
 
 /// The base of the pops that take a member's body photos with the camera and upload them.

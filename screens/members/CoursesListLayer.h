@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/ListLayer.h"
 
 /// The package step of the enrolment wizard: lists the drafts in `LogicMgr::productList`, which it starts empty.

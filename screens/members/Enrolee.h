@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/People.h"
+#include "model/People.h"
 
 enum class EnrolType { member = 1, trialMember = 2, employee = 3, manager = 5 };
 

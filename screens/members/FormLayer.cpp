@@ -1,7 +1,7 @@
 #include "screens/members/FormLayer.h"
 
-#include "app/LayerMgr.h"
 #include "ui/AutoTextField.h"
+#include "ui/LayerMgr.h"
 
 namespace {
 

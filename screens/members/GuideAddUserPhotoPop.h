@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "screens/members/BodyPhotoPop.h"
 
 /// Takes a member's three body photos, for the guided entry of body data or for the photo wall.

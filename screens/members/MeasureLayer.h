@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "screens/members/FormLayer.h"
 #include "screens/members/MeasureField.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/ListLayer.h"
 
 /// Which members a list request asks for.

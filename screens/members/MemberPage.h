@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ScreenRoles.h"
-#include "app/model/People.h"
+#include "model/People.h"
 #include "ui/BaseLayer.h"
 
 class AddTextFormNode;

@@ -1,6 +1,6 @@
 #include "screens/members/StudentClassHistoryPop.h"
 
-#include "app/model/LatestOfEach.h"
+#include "model/LatestOfEach.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassDetailPop.h"
 #include "ui/cells/CourseListItemNode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// A member's finished classes, a page at a time; each leads to its report.

@@ -1,6 +1,6 @@
 #include "screens/members/StudentListLayer.h"
 
-#include "app/model/LatestOfEach.h"
+#include "model/LatestOfEach.h"
 #include "screens/Screen.h"
 #include "ui/cells/MemberParts.h"
 #include "ui/cells/StudentItemNode.h"

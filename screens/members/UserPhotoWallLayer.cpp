@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/model/LatestOfEach.h"
+#include "model/LatestOfEach.h"
 #include "screens/Screen.h"
 #include "screens/members/AddUserPhotoPop.h"
 #include "screens/members/GuideAddUserPhotoPop.h"

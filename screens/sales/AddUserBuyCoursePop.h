@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/LayerPop.h"
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "screens/sales/SaleFormLayer.h"
 
 class AddTextFormNode;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LayerPop.h"
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// A bought package, read-only, in the rows of the form that composes one.

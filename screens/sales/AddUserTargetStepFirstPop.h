@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/ScreenRoles.h"
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "screens/sales/SaleFormLayer.h"
 
 /// The enrolment wizard's form that composes one package. The result is a draft in `LogicMgr::productList`: it stays on

@@ -1,6 +1,6 @@
 #include "screens/sales/CoachMonStatisticsPop.h"
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "screens/Screen.h"
 #include "ui/AddTextFormNode.h"
 #include "ui/AddTitleFormNode.h"

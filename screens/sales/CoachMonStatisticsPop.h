@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 class AddTextFormNode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/ListLayer.h"
 
 /// A coach's sales and lessons over the last six months.

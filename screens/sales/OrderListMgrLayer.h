@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LayerPop.h"
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// All orders of the shop under their dates, page by page, where the manager confirms those that wait.

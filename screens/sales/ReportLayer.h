@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "screens/sales/ReportTable.h"
 #include "ui/LeftTitleRightNode.h"
 #include "ui/ListLayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/ListLayer.h"
 
 /// The frame of an income report for one period. It has neither content nor a screen number.

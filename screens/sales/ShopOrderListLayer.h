@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "screens/sales/ReportLayer.h"
 
 /// The orders that the shop, or one of its staff, sold in a period.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LayerPop.h"
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// One of the shop's products with its figures, where it is taken off sale and put on sale again.

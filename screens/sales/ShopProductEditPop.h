@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LayerPop.h"
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "screens/sales/NamedChoices.h"
 #include "ui/ListLayer.h"
 

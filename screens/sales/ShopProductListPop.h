@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LayerPop.h"
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// The shop's products, on sale or not, under their course types.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/ListLayer.h"
 
 /// The way into the shop's reports: today, this week and this month with their figures. It has no bar of its own.

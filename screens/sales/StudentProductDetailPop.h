@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LayerPop.h"
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// One package of a member: its facts, and below them the orders that bought it.

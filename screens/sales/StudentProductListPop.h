@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/LayerPop.h"
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// The packages of a member, or those of a coach, from which some can be chosen for another coach.

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/JavaMessages.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/ScreenRoles.h"
 #include "platform/engine/Stage.h"
 #include "tests/api/DevServer.h"
 #include "tools/drive/Time.h"
 #include "ui/BaseLayer.h"
+#include "ui/LayerMgr.h"
 
 /// Stands in for every screen, and notes what the core asks of it.
 class PlainScreen : public BaseLayer, public LiveClassRole, public BodyGuideRole {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/widgets/PageIndicator.h"
 #include "tests/support/StageTest.h"
 #include "tests/support/TempFolder.h"
@@ -209,6 +212,27 @@ TEST_F(DrawingTest, VectorShapesAndPageDotsLandWhereTheyAreAskedFor) {
     EXPECT_EQ(at(40, 40), black);
     EXPECT_EQ(at(150, 99), green);
     EXPECT_EQ(at(300, 200), white);
+}
+
+TEST_F(DrawingTest, AShaderThatFailsSaysWhyOnTheLog) {
+    using testing::AllOf, testing::HasSubstr, testing::IsEmpty;
+    const struct {
+        const char* shader;
+        testing::Matcher<std::string> log;
+    } cases[] = {
+        {"precision mediump float; void main() { gl_FragColor = vec4(1.0); }", IsEmpty()},
+        {"precision mediump float; void main() { gl_FragColor = nonsense; }",
+         AllOf(HasSubstr("Renderer: the fragment shader does not compile: "), HasSubstr("nonsense"))},
+        {"precision mediump float; varying vec3 unfed; void main() { gl_FragColor = vec4(unfed, 1.0); }",
+         AllOf(HasSubstr("Renderer: the shading program does not link: "), HasSubstr("unfed"))},
+    };
+    shoot();  // which opens the surface and makes its context current
+    ASSERT_NE(Renderer::current(), nullptr);
+    for (const auto& tried : cases) {
+        testing::internal::CaptureStderr();
+        Renderer::link(tried.shader);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), tried.log) << tried.shader;
+    }
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ BELOW = {
     "platform/desktop": ["platform", "base"],
     "base": ["platform"],
     "api": ["base", "platform"],
-    "app": ["ui", "api", "base", "platform"],
-    "ui": ["app", "api", "base", "platform"],
-    "screens": ["ui", "app", "api", "base", "platform"],
+    "model": ["base", "platform"],
+    "app": ["model", "api", "base", "platform"],
+    "ui": ["app", "model", "api", "base", "platform"],
+    "screens": ["ui", "app", "model", "api", "base", "platform"],
 }
 
 

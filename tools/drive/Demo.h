@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "api/ZR.h"
-#include "app/LayerMgr.h"
 #include "base/Json.h"
 #include "platform/engine/Layers.h"
 #include "tools/drive/Time.h"
+#include "ui/LayerMgr.h"
 
 /// The first two members of an Entry, from a screen's class name.
 #define DEMO_SCREEN(name) LayerPop_##name, #name

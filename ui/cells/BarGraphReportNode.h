@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/RowNode.h"
 
 struct BarGraphItem {

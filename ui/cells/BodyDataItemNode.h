@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Body.h"
+#include "model/Body.h"
 #include "ui/RowNode.h"
 
 /// One measurement in a member's history: its running number, weight, body fat and date.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/model/DateTime.h"
 #include "base/Json.h"
+#include "model/DateTime.h"
 #include "ui/Widgets.h"
 
 class RefreshListView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/RowNode.h"
 
 /// One order, as `readOrderAsClass` reads it: the package and its price over one of two sets of details.

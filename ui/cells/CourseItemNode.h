@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/RowNode.h"
 
 /// A package that was composed in the enrolment wizard: its name and its summary.

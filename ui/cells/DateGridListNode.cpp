@@ -4,10 +4,10 @@
 
 #include "api/ZR.h"
 #include "app/CourseActions.h"
-#include "app/LayerMgr.h"
 #include "app/Notifications.h"
 #include "app/ScreenRoles.h"
 #include "ui/BaseLayer.h"
+#include "ui/LayerMgr.h"
 
 using namespace calendar;
 

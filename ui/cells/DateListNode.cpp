@@ -2,12 +2,12 @@
 
 #include "api/ZR.h"
 #include "app/CourseActions.h"
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/PickerAnswer.h"
 #include "base/XmlParser.h"
 #include "base/util.h"
+#include "ui/LayerMgr.h"
 #include "ui/VisibleRect.h"
 
 using namespace calendar;

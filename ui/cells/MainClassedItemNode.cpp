@@ -1,8 +1,8 @@
 #include "ui/cells/MainClassedItemNode.h"
 
-#include "app/LayerMgr.h"
 #include "app/ScreenRoles.h"
 #include "ui/BaseLayer.h"
+#include "ui/LayerMgr.h"
 #include "ui/cells/MemberParts.h"
 
 void MainClassedItemNode::initContentView() {

@@ -1,10 +1,10 @@
 #include "ui/cells/MemberParts.h"
 
-#include "app/LayerMgr.h"
 #include "app/ScreenRoles.h"
 #include "base/XCaseStringUtil.h"
 #include "base/util.h"
 #include "ui/BaseLayer.h"
+#include "ui/LayerMgr.h"
 
 namespace member {
 

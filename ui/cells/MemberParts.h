@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/AvatarNode.h"
 
 /// What the cells and pages about a member have in common.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/model/Modules.h"
+#include "model/Modules.h"
 #include "platform/engine/Downloader.h"
 #include "ui/Look.h"
 

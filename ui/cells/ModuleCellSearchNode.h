@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/model/Catalogue.h"
+#include "model/Catalogue.h"
 #include "ui/cells/ModuleCellNode.h"
 
 /// A module among the results of a search: its name, with the characters that matched in red. It takes no touches.

@@ -1,6 +1,6 @@
 #include "ui/cells/MovementRowNode.h"
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 
 void MovementRowNode::setTitle(const std::string& text) {
     if (title_) title_->setText(text);

@@ -1,6 +1,6 @@
 #include "ui/cells/PhotoItemNode.h"
 
-#include "app/LayerMgr.h"
+#include "ui/LayerMgr.h"
 
 void PhotoItemNode::initContentView() {
     const float middle = height() / 2;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Body.h"
+#include "model/Body.h"
 #include "ui/RowNode.h"
 
 /// One day of a member's photo wall. It fetches its photos; a tap on a frame posts `notice::showPhotoWithName`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/RowNode.h"
 
 /// A package that a member holds: its coach, its expiry and the lessons left.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/RowNode.h"
 
 /// A card with a report's total and its shares, which opens to show the bar chart. It is filled once.

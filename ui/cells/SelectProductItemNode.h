@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/RowNode.h"
 
 /// A package to book a course with: its name over the lessons left, or over the number of members who hold it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/model/People.h"
-#include "app/model/Shop.h"
+#include "model/People.h"
+#include "model/Shop.h"
 #include "ui/RowNode.h"
 
 /// A row to choose: a shop, with a radio mark that is set for the current one, or a staff member.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Products.h"
+#include "model/Products.h"
 #include "ui/RowNode.h"
 
 class AvatarNode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/RowNode.h"
 
 /// One period of the shop's sales or lesson report.

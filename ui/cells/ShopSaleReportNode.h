@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 #include "ui/RowNode.h"
 
 /// The card of the manager's home tab: a report's title and total over its bar chart. It is filled once.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/RowNode.h"
 
 /// Which of `LogicMgr`'s plans a stepper writes to.

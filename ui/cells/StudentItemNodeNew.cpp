@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LayerMgr.h"
+#include "ui/LayerMgr.h"
 #include "ui/cells/MemberParts.h"
 
 void StudentItemNodeNew::initContentView() {

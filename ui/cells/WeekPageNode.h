@@ -3,7 +3,7 @@
 #include <functional>
 #include <span>
 
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 #include "ui/Requester.h"
 #include "ui/cells/CalendarParts.h"
 

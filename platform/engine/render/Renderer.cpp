@@ -3,9 +3,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <string>
 #include <utility>
+
+#include "platform/engine/Format.h"
 
 namespace engine {
 namespace {
@@ -35,11 +40,29 @@ constexpr char fragmentPreamble[] = R"(
     varying vec2 spot;
 )";
 
+/// The driver's account of the last compile or link of a shader or program.
+template <auto getInfo, auto getLogLength>
+std::string infoLog(GLuint object) {
+    GLint length = 0;
+    getLogLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    getInfo(object, length, nullptr, text.data());
+    text.resize(std::strlen(text.c_str()));
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text.empty() ? "(the driver says nothing more)" : text;
+}
+
 void attachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        log("Renderer: the %s shader does not compile: %s", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+            infoLog<glGetShaderInfoLog, glGetShaderiv>(shader).c_str());
+    }
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -72,7 +95,7 @@ const Renderer::Program& Renderer::use(Shading shading) {
         "gl_FragColor = tint * texture2D(image, spot).a;",
         "if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;"};
     std::optional<Program>& program = programs_[shading];
-    if (!program) program = link(bodies[shading]);
+    if (!program) program = link(std::string(fragmentPreamble) + "void main() {" + bodies[shading] + "}");
     glUseProgram(program->handle);
     if (std::exchange(program->pixels, pixels_) != pixels_) {
         glUniform2f(program->pixelSize, 2 / pixels_.width, 2 / pixels_.height);
@@ -80,14 +103,20 @@ const Renderer::Program& Renderer::use(Shading shading) {
     return *program;
 }
 
-Renderer::Program Renderer::link(const char* fragmentBody) {
+Renderer::Program Renderer::link(const std::string& fragmentShader) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, vertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, std::string(fragmentPreamble) + "void main() {" + fragmentBody + "}");
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glBindAttribLocation(program, positionAttribute, "position");
     glBindAttribLocation(program, colorAttribute, "color");
     glBindAttribLocation(program, uvAttribute, "uv");
     glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        log("Renderer: the shading program does not link: %s",
+            infoLog<glGetProgramInfoLog, glGetProgramiv>(program).c_str());
+    }
     return {program, glGetUniformLocation(program, "pixelSize"), glGetUniformLocation(program, "threshold")};
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -71,20 +72,23 @@ public:
 
     void forget(const Texture& texture);
 
-private:
-    enum Shading { solid, picture, glyph, stencil, shadingCount };
     struct Program {
         unsigned handle;
         int pixelSize;
         int threshold;
         Size pixels;  ///< for which `pixelSize` is set
     };
+    /// Builds a program of the common vertex shader and this fragment shader. A shader that does not compile, or a
+    /// program that does not link, is reported on the engine's log with the driver's own account, and draws nothing.
+    static Program link(const std::string& fragmentShader);
+
+private:
+    enum Shading { solid, picture, glyph, stencil, shadingCount };
     struct Uploaded {
         unsigned handle;
         bool mipmapped = false;
     };
 
-    static Program link(const char* fragmentBody);
     const Program& use(Shading shading);
     void select(Shading shading, unsigned texture);
     void select(const Texture& texture, bool muchSmaller);

@@ -2,8 +2,8 @@
 
 #include "app/CourseActions.h"
 #include "app/LogicMgr.h"
-#include "app/model/Rows.h"
 #include "base/util.h"
+#include "model/Rows.h"
 #include "screens/courses/ClassesDateGridLayer.h"
 #include "screens/courses/ClassesListLayer.h"
 #include "screens/courses/SelectProductLayer.h"

@@ -2,7 +2,7 @@
 
 #include "app/CourseActions.h"
 #include "app/LogicMgr.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "screens/courses/ClassDetailPop.h"
 #include "screens/courses/ClassStudentListPop.h"
 #include "screens/courses/ClassingListPop.h"

@@ -1,7 +1,7 @@
 // The manager's tabs, the staff and the reports.
 
-#include "app/model/Reports.h"
-#include "app/model/Rows.h"
+#include "model/Reports.h"
+#include "model/Rows.h"
 #include "screens/account/CoachInfoLayer.h"
 #include "screens/account/ShopCoachInfoPop.h"
 #include "screens/account/ShopLayer.h"

@@ -1,7 +1,7 @@
 // Member lists, the pages about a member, and body photos.
 
 #include "app/LogicMgr.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "screens/members/AddUserPhotoPop.h"
 #include "screens/members/ExperienceStudentListLayer.h"
 #include "screens/members/GuideAddUserPhotoPop.h"

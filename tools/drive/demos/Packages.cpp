@@ -1,6 +1,6 @@
 // Packages, the shop's products and orders.
 
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "screens/sales/AddUserBuyCoursePop.h"
 #include "screens/sales/AddUserTargetStepFirstDisplayPop.h"
 #include "screens/sales/AddUserTargetStepFirstPop.h"

@@ -5,7 +5,7 @@
 
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "screens/account/AddShopPop.h"
 #include "screens/account/CoachInfoPop.h"
 #include "screens/account/CurrentShop.h"

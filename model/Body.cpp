@@ -1,6 +1,6 @@
-#include "app/model/Body.h"
+#include "model/Body.h"
 
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "platform/engine/Format.h"
 
 std::string PhotoWallItem::fileName(const std::string& key) const {

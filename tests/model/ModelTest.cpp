@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/model/Courses.h"
-#include "app/model/Reports.h"
-#include "app/model/Rows.h"
-#include "app/model/Shop.h"
+#include "model/Courses.h"
+#include "model/Reports.h"
+#include "model/Rows.h"
+#include "model/Shop.h"
 
 using testing::ElementsAre;
 

@@ -1,7 +1,7 @@
-#include "app/model/Products.h"
+#include "model/Products.h"
 
-#include "app/model/DateTime.h"
-#include "app/model/Rows.h"
+#include "model/DateTime.h"
+#include "model/Rows.h"
 #include "platform/engine/Format.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/model/Shop.h"
+#include "model/Shop.h"
 
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 
 namespace {
 

@@ -1,14 +1,12 @@
 // The part of LayerMgr that opens, stacks and closes screens.
 
-#include "app/LayerMgr.h"
+#include "ui/LayerMgr.h"
 
 #include <algorithm>
 
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
-#include "app/ScreenRoles.h"
 #include "platform/engine/Stage.h"
-#include "ui/BaseLayer.h"
 #include "ui/ClassButton.h"
 #include "ui/VisibleRect.h"
 
@@ -43,6 +41,10 @@ engine::Action slide(float seconds, Vec2 way) {
 }
 
 }  // namespace
+
+ScreenHost& screenHost() {
+    return layers();
+}
 
 bool LayerMgr::init() {
     if (std::exchange(initialized_, true)) return true;

@@ -1,8 +1,8 @@
-#include "app/model/People.h"
+#include "model/People.h"
 
 #include <utility>
 
-#include "app/model/Rows.h"
+#include "model/Rows.h"
 #include "platform/engine/Format.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/model/Catalogue.h"
+#include "model/Catalogue.h"
 
 #include "base/StringUtils.h"
 

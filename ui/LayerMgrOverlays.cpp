@@ -1,11 +1,10 @@
 // The part of LayerMgr that shows what lies above the screens: toasts, dialogs, loading boxes and the class button.
 
-#include "app/LayerMgr.h"
 #include "app/LogicMgr.h"
 #include "app/ScreenRoles.h"
-#include "ui/BaseLayer.h"
 #include "ui/ClassButton.h"
 #include "ui/DialogPop.h"
+#include "ui/LayerMgr.h"
 #include "ui/TipsPop.h"
 #include "ui/VisibleRect.h"
 #include "ui/Widgets.h"
@@ -32,11 +31,8 @@ void LayerMgr::addTips(const std::string& text, bool fade, bool stayUntilTouched
     scene_->addChild(TipsPop::create(), TipsPop::overlayZ)->showTipsInfo(text, fade, stayUntilTouched);
 }
 
-TipsPop* LayerMgr::showLayerLoading(zr::ZRRef* requester, const std::string& text, bool fade, bool autoHide,
-                                    float delay) {
-    TipsPop* box = loadingBoxOf(requester);
-    if (box) box->showLoading(text, fade, autoHide, delay);
-    return box;
+void LayerMgr::showLayerLoading(zr::ZRRef* requester, const std::string& text, bool fade, bool autoHide, float delay) {
+    if (TipsPop* box = loadingBoxOf(requester)) box->showLoading(text, fade, autoHide, delay);
 }
 
 void LayerMgr::hideLayerLoading(zr::ZRRef* requester) {
@@ -94,6 +90,13 @@ Node* LayerMgr::showSpriteDialog(int studentId) {
 
 void LayerMgr::removeSpriteDialog() {
     if (Node* hint = std::exchange(spriteDialog_, nullptr)) hint->removeFromParent();
+}
+
+bool LayerMgr::pressBackKey() {
+    if (removeDialog(1)) return true;
+    const RefPtr<BaseLayer> pop = getPrevPop();
+    if (pop) pop->androidKeyback();
+    return pop != nullptr;
 }
 
 int LayerMgr::removeDialog(int count) {

@@ -1,10 +1,10 @@
-#include "app/model/Courses.h"
+#include "model/Courses.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/model/DateTime.h"
-#include "app/model/Rows.h"
+#include "model/DateTime.h"
+#include "model/Rows.h"
 #include "platform/engine/Format.h"
 
 namespace {

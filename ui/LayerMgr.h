@@ -4,30 +4,33 @@
 #include <vector>
 
 #include "app/LayerPop.h"
+#include "app/ScreenHost.h"
 #include "base/Singleton.h"
 #include "platform/engine/Node.h"
+#include "ui/BaseLayer.h"
 
-class BaseLayer;
 class ClassButton;
 class DialogPop;
-class TipsPop;
 struct StudentItem;
-namespace zr {
-class ZRRef;
-}
+
+/// Gives a new, autoreleased screen, or null when its set-up fails.
+using ScreenFactory = BaseLayer* (*)();
+
+/// Null for a number that has no screen. The table lies in screens/.
+ScreenFactory findScreenFactory(LayerPop number);
 
 /// Opens and closes every screen: one main layer, a stack of pops that are its children, and the overlays above both.
-/// Screens reach it as `layers()`. Main thread only; whatever is absent makes an operation do nothing, or give null.
-class LayerMgr : public Singleton<LayerMgr> {
+/// Screens reach it as `layers()`, the core as `screenHost()`. Main thread only; whatever is absent makes an operation
+/// do nothing, or give null.
+class LayerMgr : public Singleton<LayerMgr>, public ScreenHost {
 public:
-    /// Makes `LogicMgr` the running scene.
-    bool init();
+    bool init() override;
 
     // ---- Screens
 
     /// A number below 100 replaces the main layer, unless it is the current one, and removes pops and dialogs with it.
     /// Any other is pushed as a pop, whose `viewWillAppear` runs once it is in place: the opener sets it up before.
-    BaseLayer* showLayerWithIndex(LayerPop number, bool animate);
+    BaseLayer* showLayerWithIndex(LayerPop number, bool animate) override;
     /// `if (auto* pop = layers().open<ShopDetailPop>()) pop->setShopInfo(shop);`
     template <class Screen>
     Screen* open(bool animate = true) {
@@ -45,13 +48,12 @@ public:
     /// Brings a pop back from giving way, which closing the ones above it with `closeBelow` does not.
     void slideBack(LayerPop number);
     /// The pop with that number, also while it slides out.
-    BaseLayer* getLayerWithIndex(LayerPop number) const;
+    BaseLayer* getLayerWithIndex(LayerPop number) const override;
     template <class Screen>
     Screen* find() const {
         return dynamic_cast<Screen*>(getLayerWithIndex(Screen::number));
     }
-    /// The main layer, if it has that number.
-    BaseLayer* getMainLayerWithIndex(LayerPop number) const;
+    BaseLayer* getMainLayerWithIndex(LayerPop number) const override;
     BaseLayer* mainLayer() const { return mainLayer_; }
     /// The pop that was opened last.
     BaseLayer* getPrevPop() const;
@@ -61,11 +63,11 @@ public:
     /// Takes a pop off the stack and leaves it on the screen.
     void removePrevPop(BaseLayer* pop);
     void openWebWithURL(LayerPop, const std::string&) {}
+    bool pressBackKey() override;
 
     // ---- Overlays
 
-    /// A toast; none for an empty text.
-    void addTips(const std::string& text, bool fade = true, bool stayUntilTouched = false);
+    void addTips(const std::string& text, bool fade = true, bool stayUntilTouched = false) override;
 
     /// A dialog with one button.
     DialogPop* showDialog(const std::string& title, const std::string& message, const std::string& middleText,
@@ -80,16 +82,16 @@ public:
     /// Removes the `count` newest dialogs, or all for 0 and less. 1 when exactly one was asked for and removed, else 0.
     int removeDialog(int count);
 
-    /// The loading box of the screen or calendar behind a requester; see `TipsPop::showLoading`.
-    TipsPop* showLayerLoading(zr::ZRRef* requester, const std::string& text, bool fade = true, bool autoHide = false,
-                              float delay = -1);
-    void hideLayerLoading(zr::ZRRef* requester);
+    /// See `TipsPop::showLoading`.
+    void showLayerLoading(zr::ZRRef* requester, const std::string& text, bool fade = true, bool autoHide = false,
+                          float delay = -1) override;
+    void hideLayerLoading(zr::ZRRef* requester) override;
 
     // ---- The button that floats over the home screen while a class is minimised
 
     void showClassButton(bool visible, const std::vector<StudentItem>& students, const std::string& title);
-    void refreshTime();
-    void updateHeartRate(const std::string& bpm);
+    void refreshTime() override;
+    void updateHeartRate(const std::string& bpm) override;
 
     /// The handler of that button and of the picture hint.
     void touchEvent(engine::Node* sender, engine::TouchPhase phase);

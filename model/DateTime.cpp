@@ -1,4 +1,4 @@
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 
 #include <cstdio>
 

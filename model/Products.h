@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "app/model/People.h"
 #include "base/Json.h"
+#include "model/People.h"
 
 // The records of course packages (products) and their orders.
 

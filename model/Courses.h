@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/model/People.h"
-#include "app/model/Products.h"
 #include "base/Json.h"
+#include "model/People.h"
+#include "model/Products.h"
 
 // The records of classes (courses) and their plans of movements.
 

@@ -1,8 +1,8 @@
-#include "app/model/Reports.h"
+#include "model/Reports.h"
 
 #include <cmath>
 
-#include "app/model/DateTime.h"
+#include "model/DateTime.h"
 #include "platform/engine/Format.h"
 
 namespace {
