@@ -14,7 +14,7 @@ constexpr float tipHeight = 156;
 constexpr float tabsHeight = 108;
 constexpr int monthCount = 6;
 constexpr Color pendingColor{196, 0, 43};
-const TextStyle tipStyle{font::regular, 28, color::text};
+const TextStyle tipStyle = style::body;
 
 struct Shortcut {
     const char* name;
@@ -71,7 +71,7 @@ void ShopLayer::addTopButton() {
                                        {.name = shortcut.name,
                                         .picture = shortcut.picture,
                                         .title = shortcut.title,
-                                        .style = {font::regular, 24, color::text},
+                                        .style = style::small,
                                         .position = position},
                                        touchHandler());
         button->setTitleOffset({0, (button->titleSize().height - button->height()) / 2});

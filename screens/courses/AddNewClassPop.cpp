@@ -80,7 +80,7 @@ float AddNewClassPop::addTimes(float top) {
     ui::place(this, beginField_, {width() / 2, rule - margin - beginField_->height() / 2});
     endField_ = ui::place(this, plan::pickerField("课程结束时间", "end", touchHandler()),
                           beginField_->position() - Vec2(0, 120));
-    targetScore_ = ui::addLabel(this, "目标分数：103", {font::regular, 28, color::secondary}, anchor::topLeft,
+    targetScore_ = ui::addLabel(this, "目标分数：103", style::bodySecondary, anchor::topLeft,
                                 {2 * margin, endField_->y() - endField_->height() / 2 - margin});
     return targetScore_->frame().y;
 }

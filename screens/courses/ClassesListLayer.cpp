@@ -30,7 +30,7 @@ Button* ClassesListLayer::addTab(CourseFilter filter, const std::string& title, 
                                 {.name = tabName,
                                  .size = Size(width() / 3, tabHeight),
                                  .title = title,
-                                 .style = {font::standard, 24, color::secondary},
+                                 .style = style::plainSmallSecondary,
                                  .anchor = anchor::middleTop,
                                  .position = {x, height()}},
                                 touchHandler());

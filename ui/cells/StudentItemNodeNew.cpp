@@ -9,12 +9,11 @@ void StudentItemNodeNew::initContentView() {
     addTopRule();
     avatar_ = member::addAvatar(this, 26);
     const Vec2 column{avatar_->frame().right() + 26, height() / 2};
-    name_ = ui::addLabel(this, "--", {font::semibold, 28, color::text}, anchor::bottomLeft, column);
+    name_ = ui::addLabel(this, "--", style::bodyStrong, anchor::bottomLeft, column);
     sex_ = member::addSexIcon(name_, 0);
-    classDay_ = ui::addLabel(this, " ", {font::regular, 24, color::secondary}, anchor::topLeft, column);
+    classDay_ = ui::addLabel(this, " ", style::smallSecondary, anchor::topLeft, column);
     count_ = ui::addLabel(this, "--", {font::medium, 32, member::green}, anchor::middleRight, {width() - 52, column.y});
-    caption_ =
-        ui::addLabel(this, "剩余课时", {font::regular, 24, color::text}, anchor::middleRight, count_->position());
+    caption_ = ui::addLabel(this, "剩余课时", style::small, anchor::middleRight, count_->position());
     placeByWidths();
     addBottomRule();
 }
