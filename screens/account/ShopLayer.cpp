@@ -34,7 +34,7 @@ std::vector<StyledText::Element> tipOf(const OrderItem& order) {
     const auto* text = XCaseStringUtil::create(format("%s购买%s，支付%.02f元", order.student.student_nickname.c_str(),
                                                       order.product_name.c_str(), order.total_price));
     return {{"   ", tipStyle},
-            {pending ? "待确认: " : "已确认: ", {font::regular, tipStyle.size, pending ? pendingColor : member::green}},
+            {pending ? "待确认: " : "已确认: ", {font::regular, tipStyle.size, pending ? pendingColor : color::green}},
             {text->sublength(font::regular, tipStyle.size, 470, true), tipStyle}};
 }
 

@@ -59,7 +59,7 @@ float AddNewClassPop::addLastLesson(float top) {
     timeRange_ = ui::addLabel(this, "20:32-21.34", plain(24), anchor::topRight, {right, top - margin});
 
     const float y = exerciseTime_->frame().center().y - exerciseTime_->height() - margin;
-    const TextStyle figure{font::regular, 32, member::green};
+    const TextStyle figure = style::largeGreen;
     const auto addCaptionAfter = [&](const Label* value, const char* text) {
         return ui::addLabel(this, text, plain(24), anchor::middleLeft, {value->frame().right() + captionGap, y});
     };

@@ -162,7 +162,7 @@ Panel* EditClassPop::makeFirstMovementButton() {
                   {.name = "create",
                    .picture = "add_new_item.png",
                    .title = "添加动作",
-                   .style = {font::standard, 32, member::green},
+                   .style = {font::standard, 32, color::green},
                    .position = row->center()},
                   touchHandler());
     return row;

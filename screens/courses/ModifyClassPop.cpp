@@ -45,8 +45,7 @@ void ModifyClassPop::addContent(float top) {
     const Label* title = ui::addLabel(this, "课程内容", style::body, anchor::topLeft, {margin, top});
     const float scoresTop = ui::addRule(this, {width() / 2, title->frame().y - gap})->y() - gap;
     const Label* target = ui::addLabel(this, "目标分数：103", style::body, anchor::topLeft, {margin, scoresTop});
-    ui::addLabel(this, "已备课分数：0", {font::regular, 28, member::green}, anchor::topRight,
-                 {width() - margin, scoresTop});
+    ui::addLabel(this, "已备课分数：0", style::bodyGreen, anchor::topRight, {width() - margin, scoresTop});
     ui::addButton(this,
                   {.name = "create",
                    .picture = "input_bg.png",

@@ -223,7 +223,7 @@ Panel* TrainingItemLayer::makeEquipmentGrid() {
     if (!sports_.chosen) {
         ui::addLabel(grid, "请先选择训练动作", style::smallSecondary, anchor::topLeft, belowCaption);
     } else if (empty) {
-        ui::addLabel(grid, "无内容可选", {font::regular, 32, member::green}, anchor::topLeft, belowCaption);
+        ui::addLabel(grid, "无内容可选", style::largeGreen, anchor::topLeft, belowCaption);
     }
     return grid;
 }

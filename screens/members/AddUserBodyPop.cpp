@@ -37,7 +37,7 @@ void AddUserBodyPop::addFields(Node* page) {
     bodyFat_ =
         add(measure::bodyFat, "体脂率", "请输入学员体脂率", "fat", notice::updateClassItemFat, &StudentItem::bfr_text);
 
-    ui::addLabel(page, "选填内容", {font::regular, 28, member::green}, anchor::middleLeft, {26, 630});
+    ui::addLabel(page, "选填内容", style::bodyGreen, anchor::middleLeft, {26, 630});
     y = 560;
     for (const Girth& girth : girths) {
         add(anyGirth, girth.caption, girth.placeholder, girth.buttonName, girth.answerName, girth.text);

@@ -54,7 +54,7 @@ void BodyChart::drawLine(const std::vector<Vec2>& points) {
         const Vec2 to = points[i];
         fillPolygon({{from.x, bandBottom}, from, to, {to.x, bandBottom}}, bandColor);
     }
-    drawSpline(points, 1, static_cast<int>(points.size()), member::green, 3);
+    drawSpline(points, 1, static_cast<int>(points.size()), color::green, 3);
 }
 
 void BodyChart::mark(Vec2 point, float value, const std::string& date) {

@@ -116,12 +116,10 @@ void StudentInfoPop::addOverlay(float bottom, float top) {
                                      .z = 1});
     overlay_->setVisible(false);
     const auto* picture = ui::addImage(overlay_, "no_data_tips.png", anchor::middle, overlay_->center() + Vec2(0, 80));
-    auto* button = ui::addButton(overlay_,
-                                 {.name = "addUserInfo",
-                                  .picture = "add_new_item.png",
-                                  .title = "完善学员信息",
-                                  .style = {font::regular, 32, member::green}},
-                                 touchHandler());
+    auto* button = ui::addButton(
+        overlay_,
+        {.name = "addUserInfo", .picture = "add_new_item.png", .title = "完善学员信息", .style = style::largeGreen},
+        touchHandler());
     button->setPosition({picture->x(), picture->frame().y - button->height() * 3 / 4});
 }
 

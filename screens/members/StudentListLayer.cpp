@@ -18,7 +18,7 @@ bool readUnbought(json::View row, StudentItem& student) {
 
 void markTab(Button* tab, bool selected) {
     tab->setEnabled(!selected);
-    tab->setTitleStyle(selected ? TextStyle{font::regular, 28, member::green} : style::small);
+    tab->setTitleStyle(selected ? style::bodyGreen : style::small);
     tab->childNamed(underlineName)->setVisible(selected);
 }
 

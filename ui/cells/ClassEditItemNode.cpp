@@ -11,7 +11,7 @@ constexpr char idlePicture[] = "delete_item_white.png";
 
 void ClassEditItemNode::initContentView() {
     index_ =
-        ui::addLabel(this, "-", {font::semibold, 40, member::green}, anchor::middleBottom, {62, height() / 2 - 14}, 2);
+        ui::addLabel(this, "-", {font::semibold, 40, color::green}, anchor::middleBottom, {62, height() / 2 - 14}, 2);
     title_ =
         ui::addLabel(this, "前肢平板支撑", style::largeStrong, anchor::bottomLeft, index_->position() + Vec2(36, 0), 2);
 

@@ -15,5 +15,5 @@ void DeviceItemNode::setDeviceInfo(const std::string& name, bool connected) {
     if (!name_) return;
     name_->setText(name);
     state_->setText(connected ? "已连接" : "未连接");
-    state_->setColor(connected ? member::green : color::secondary);
+    state_->setColor(connected ? color::green : color::secondary);
 }

@@ -28,7 +28,7 @@ void StudentItemNode::initContentView() {
 
     const Vec2 besideButton = book->frame().at(anchor::middleLeft);
     status_ = ui::addLabel(this, "", grey, anchor::middleRight, besideButton);
-    lessons_ = ui::addStyledText(this, {{"剩余", grey}, {"--", {font::regular, 24, member::green}}, {"课时", grey}},
+    lessons_ = ui::addStyledText(this, {{"剩余", grey}, {"--", {font::regular, 24, color::green}}, {"课时", grey}},
                                  anchor::middleRight, besideButton);
     addBottomRule();
 
