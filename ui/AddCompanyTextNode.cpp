@@ -1,9 +1,9 @@
 #include "ui/AddCompanyTextNode.h"
 
 void AddCompanyTextNode::initContentView() {
-    caption_ = ui::addLabel(this, " ", {font::regular, 24, color::muted}, anchor::middleTop, {width() / 2, height()});
-    unit_ = ui::addLabel(this, "( )", {font::regular, 18, color::muted}, anchor::middleTop,
-                         {width() / 2, height() - caption_->height()});
+    caption_ = ui::addLabel(this, " ", style::smallMuted, anchor::middleTop, {width() / 2, height()});
+    unit_ =
+        ui::addLabel(this, "( )", style::tinyMuted, anchor::middleTop, {width() / 2, height() - caption_->height()});
 }
 
 void AddCompanyTextNode::setTextContent(const std::string& caption, const std::string& unit) {

@@ -1,7 +1,7 @@
 #include "ui/AddCourseSubTitleNode.h"
 
 void AddCourseSubTitleNode::initContentView() {
-    title_ = ui::addLabel(this, "", {font::regular, 28, color::text}, anchor::middleLeft, {40, height() / 2});
+    title_ = ui::addLabel(this, "", style::body, anchor::middleLeft, {40, height() / 2});
     marker_ = ui::addImage(this, "arrow_btn_choice.png", anchor::middleRight, {width() - 40, height() / 2});
     marker_->setVisible(false);
     addBottomRule();

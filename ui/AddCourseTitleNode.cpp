@@ -2,7 +2,7 @@
 
 void AddCourseTitleNode::initContentView() {
     shade_ = ui::addStretchedImage(this, "main_btn_bg.png", size(), anchor::middle, center());
-    title_ = ui::addLabel(this, "", {font::regular, 28, color::text}, anchor::middleLeft, {40, height() / 2});
+    title_ = ui::addLabel(this, "", style::body, anchor::middleLeft, {40, height() / 2});
     counter_ = ui::addLabel(this, "--", {font::semibold, 32, color::accent.withAlpha(225)}, anchor::middleRight,
                             {width() - 40, height() / 2});
     counter_->setVisible(false);

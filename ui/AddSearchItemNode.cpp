@@ -13,10 +13,10 @@ void AddSearchItemNode::initContentView() {
         this,
         {.picture = "white_btn.png", .size = idle, .anchor = anchor::middleLeft, .position = {margin, height() / 2}});
     magnifier_ = ui::addImage(field_, "search_icon.png", anchor::middle, {});
-    placeholder_ = ui::addLabel(field_, "搜索", {font::regular, 28, color::muted}, anchor::middleLeft, idle.center());
+    placeholder_ = ui::addLabel(field_, "搜索", style::bodyMuted, anchor::middleLeft, idle.center());
     cancelButton_ = ui::addButton(this, {.size = Size(cancelWidth, idle.height),
                                          .title = "完成",
-                                         .style = {font::regular, 28, color::accent},
+                                         .style = style::bodyAccent,
                                          .anchor = anchor::middleRight,
                                          .position = size().at(anchor::middleRight)});
 

@@ -26,8 +26,8 @@ void AddTargetRulerNode::initContentView() {
     minimum_ = maximum_ = 0;
 
     const Vec2 top = size().at(anchor::middleTop);
-    title_ = ui::addLabel(this, " ", {font::regular, 24, color::text}, anchor::middleTop, top);
-    value_ = ui::addLabel(this, " ", {font::condensed, 72, color::text}, anchor::middleTop, top - Vec2(0, 70));
+    title_ = ui::addLabel(this, " ", style::small, anchor::middleTop, top);
+    value_ = ui::addLabel(this, " ", style::figure, anchor::middleTop, top - Vec2(0, 70));
     unit_ = ui::addLabel(this, " ", {font::condensed, 48, color::muted}, anchor::bottomLeft,
                          value_->frame().at(anchor::bottomRight) + Vec2(0, 5));
     addRuler();

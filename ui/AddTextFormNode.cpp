@@ -34,11 +34,11 @@ void AddTextFormNode::addCaption(AutoTextFieldType type) {
         case indentedValue:
         case caption:
         case label:
-        case richValue: return add(" ", {font::semibold, 28, color::text});
+        case richValue: return add(" ", style::bodyStrong);
         case greenCaption: return add(" ", {font::regular, 28, color::accent.withAlpha(softAlpha)});
         case headerArrow:
         case headerValue:
-            add("--", {font::semibold, 28, color::text});
+            add("--", style::bodyStrong);
             return leftText_->setY(height() / 2 - margin - leftText_->height() / 2);
         default: return;
     }

@@ -2,7 +2,7 @@
 
 void AddTitleFormNode::initContentView() {
     addTopRule();
-    title_ = ui::addLabel(this, " ", {font::semibold, 28, color::text}, anchor::middleLeft, {40, height() / 2});
+    title_ = ui::addLabel(this, " ", style::bodyStrong, anchor::middleLeft, {40, height() / 2});
     addBottomRule();
 }
 

@@ -109,15 +109,13 @@ void AvatarNode::setAvatarType(Style style) {
     const auto add = [this](const TextStyle& textStyle, Vec2 anchor, Vec2 position) {
         return ui::addLabel(this, " ", textStyle, anchor, position, labelZ);
     };
-    const TextStyle headline{font::medium, 28, color::text};
+    const TextStyle headline = style::bodyMedium;
     const Vec2 side = size().at(anchor::middleRight);
 
     style_ = style;
     switch (style) {
         case Style::none: break;
-        case Style::attendee:
-            nickname_ = add({font::semibold, 28, color::text}, anchor::middleLeft, side + Vec2(20, 0));
-            break;
+        case Style::attendee: nickname_ = add(style::bodyStrong, anchor::middleLeft, side + Vec2(20, 0)); break;
         case Style::descriptionBelow:
             frame_->setName("avatar");
             description_ = add({font::regular, 22, color::secondary}, anchor::middleTop, {width() / 2, -10});
@@ -125,21 +123,19 @@ void AvatarNode::setAvatarType(Style style) {
         case Style::nameOverDescription:
             frame_->setVisible(false);
             nickname_ = add(headline, anchor::bottomLeft, center());
-            description_ = add({font::regular, 20, color::muted}, anchor::topLeft, center() - Vec2(0, 8));
+            description_ = add(style::captionMuted, anchor::topLeft, center() - Vec2(0, 8));
             break;
         case Style::descriptionOverAttendee:
             frame_->setVisible(false);
-            nickname_ = add({font::regular, 20, color::secondary}, anchor::topLeft, center() - Vec2(0, 8));
+            nickname_ = add(style::captionSecondary, anchor::topLeft, center() - Vec2(0, 8));
             nickname_->setText(attendeeCaption);
             description_ = add(headline, anchor::bottomLeft, center());
             break;
         case Style::card:
             nickname_ = add({font::medium, 32, color::text}, anchor::bottomLeft, side + Vec2(0, 8));
-            description_ = add({font::regular, 24, color::secondary}, anchor::topLeft, side - Vec2(0, 12));
+            description_ = add(style::smallSecondary, anchor::topLeft, side - Vec2(0, 12));
             break;
-        case Style::listRow:
-            nickname_ = add({font::regular, 28, color::text}, anchor::bottomLeft, side + Vec2(20, 2));
-            break;
+        case Style::listRow: nickname_ = add(style::body, anchor::bottomLeft, side + Vec2(20, 2)); break;
     }
 }
 

@@ -32,7 +32,7 @@ bool ChoiceGridNode::init(const std::map<int, std::string>& titles, const std::s
                                         .disabled = chosenPicture,
                                         .size = button,
                                         .title = title,
-                                        .style = {font::regular, 28, color::muted},
+                                        .style = style::bodyMuted,
                                         .anchor = anchor::topRight,
                                         .position = {pitch.width * (column + 1), height() - line * pitch.height - 98}},
                                        onTouch);

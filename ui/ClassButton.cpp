@@ -22,12 +22,12 @@ bool ClassButton::init() {
     avatars_->setAvatarBg("avatar_frame_green.png");
     avatars_->setPosition({avatars_->width() / 2 + gap, middle});
 
-    const TextStyle style{font::regular, 24, color::text};
     const Vec2 textStart(avatars_->x() + avatars_->width() / 2 + gap, middle);
-    classTitle_ = ui::addLabel(this, "ZAR-OVE", style, anchor::bottomLeft, textStart);
-    time_ = ui::addLabel(this, "00:00:00", style, anchor::topLeft, textStart);
-    Label* unit = ui::addLabel(this, "bmp", style, anchor::topLeft, {time_->x() + time_->width() / 2 + 120, middle});
-    heartRate_ = ui::addLabel(unit, "100", style, anchor::middleRight, {0, unit->height() / 2});
+    classTitle_ = ui::addLabel(this, "ZAR-OVE", style::small, anchor::bottomLeft, textStart);
+    time_ = ui::addLabel(this, "00:00:00", style::small, anchor::topLeft, textStart);
+    Label* unit =
+        ui::addLabel(this, "bmp", style::small, anchor::topLeft, {time_->x() + time_->width() / 2 + 120, middle});
+    heartRate_ = ui::addLabel(unit, "100", style::small, anchor::middleRight, {0, unit->height() / 2});
     return true;
 }
 

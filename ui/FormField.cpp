@@ -163,8 +163,8 @@ void FormField::enableQRCode(const std::string& picture, TouchCallback callback)
 
 void FormField::enableModifyPassword(std::function<void()> onTap) {
     if (modifyPasswordItem_) return;
-    modifyPasswordItem_ = ui::addLabel(this, tr(Text::changePassword), {font::standard, 28, color::warning},
-                                       anchor::middle, {right() - pictureSize().width - 10, 0});
+    modifyPasswordItem_ = ui::addLabel(this, tr(Text::changePassword), style::plainBodyWarning, anchor::middle,
+                                       {right() - pictureSize().width - 10, 0});
     modifyPasswordItem_->onTap(std::move(onTap));
 }
 

@@ -5,7 +5,7 @@ void LeftTitleRightNode::initContentView() {
     Button* left = addArrow(previous, margin);
     left->setFlipped(true, false);
     left->setAnchor(anchor::middleLeft);
-    title_ = ui::addLabel(this, "-", {font::medium, 28, color::text}, anchor::middle, center());
+    title_ = ui::addLabel(this, "-", style::bodyMedium, anchor::middle, center());
     addArrow(next, width() - margin);
 }
 

@@ -15,7 +15,7 @@ Panel* ui::createTitleLayout(const std::string& letter, float width, const std::
     auto* heading = Panel::create({width, headingHeight});
     heading->setName(letter);
     if (!background.empty()) addStretchedImage(heading, background, heading->size(), anchor::bottomLeft, {});
-    addLabel(heading, letter, {font::regular, 28, color::text}, anchor::middleLeft, {26, headingHeight / 2});
+    addLabel(heading, letter, style::body, anchor::middleLeft, {26, headingHeight / 2});
     return heading;
 }
 
@@ -43,7 +43,7 @@ void LetterIndex::addButton(const std::string& title, const std::string& letter,
     auto* button = ui::addButton(this, {.name = buttonName_,
                                         .size = Size(stripWidth, height),
                                         .title = title,
-                                        .style = {font::semibold, 24, color::text},
+                                        .style = style::smallStrong,
                                         .anchor = anchor::bottomLeft,
                                         .position = {0, bottom}});
     button->setTitleOffset({letterShift_, 0});

@@ -2,8 +2,8 @@
 
 void SimpleContentItemNode::initContentView() {
     const float middle = height() / 2;
-    title_ = ui::addLabel(this, " ", {font::regular, 28, color::text}, anchor::middleLeft, {26, middle});
-    unit_ = ui::addLabel(this, " ", {font::regular, 24, color::text}, anchor::middleRight, {width() - 26, middle});
+    title_ = ui::addLabel(this, " ", style::body, anchor::middleLeft, {26, middle});
+    unit_ = ui::addLabel(this, " ", style::small, anchor::middleRight, {width() - 26, middle});
     value_ = ui::addLabel(this, " ", {font::medium, 28, color::accent.withAlpha(225)}, anchor::middleRight,
                           {unit_->frame().x - 10, middle});
     addBottomRule();
@@ -24,7 +24,7 @@ void SimpleContentItemNode::setTitleButton(const std::string& text, TouchCallbac
     button_ = ui::addButton(this,
                             {.name = "detail",
                              .title = text,
-                             .style = {font::regular, 24, color::accent},
+                             .style = style::smallAccent,
                              .anchor = anchor::middleRight,
                              .position = {width() - gap, middle}},
                             std::move(callback));

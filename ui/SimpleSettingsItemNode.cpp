@@ -4,11 +4,11 @@ namespace {
 
 void fillRow(Button* row, const std::string& title, const std::string& value, bool showArrow) {
     const float middle = row->height() / 2;
-    ui::addLabel(row, title, {font::regular, 28, color::text}, anchor::middleLeft, {26, middle});
+    ui::addLabel(row, title, style::body, anchor::middleLeft, {26, middle});
     Node* arrow =
         ui::addImage(row, "arrow_right.png", showArrow ? anchor::middleRight : anchor::middle, {row->width(), middle});
     arrow->setVisible(showArrow);
-    ui::addLabel(row, value, {font::regular, 28, color::secondary}, anchor::middleRight, {arrow->frame().x, middle});
+    ui::addLabel(row, value, style::bodySecondary, anchor::middleRight, {arrow->frame().x, middle});
     ui::addRule(row, {row->width() / 2, 0});
 }
 

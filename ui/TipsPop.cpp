@@ -17,7 +17,7 @@ bool TipsPop::init() {
     box_->setOpacity(0);
 
     spinner_ = ui::addImage(box_, "tips_progress.png", anchor::middle, box_->center() + Vec2(0, 25));
-    text_ = ui::addLabel(box_, "", {font::regular, 28, color::white}, anchor::middle, box_->center());
+    text_ = ui::addLabel(box_, "", style::bodyWhite, anchor::middle, box_->center());
     text_->setMaxLineWidth(box_->width() * 0.7f);
     return true;
 }

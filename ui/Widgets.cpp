@@ -81,7 +81,7 @@ Button* addLongButton(Node* parent, const std::string& name, const std::string& 
                       .picture = "long_button.png",
                       .disabled = "long_button_disabled.png",
                       .title = title,
-                      .style = {font::standard, 32, color::white},
+                      .style = style::plainLargeWhite,
                       .anchor = anchor::middleBottom,
                       .position = {parent->width() / 2, bottom}},
                      std::move(onTouch));

@@ -43,7 +43,7 @@ struct ButtonLook {
     /// When given, the picture's centre stretches. A side of 0 keeps the picture's.
     std::optional<Size> size;
     std::string title;
-    TextStyle style{font::regular, 28, color::white};
+    TextStyle style = style::bodyWhite;
     Vec2 anchor = anchor::middle;
     Vec2 position;
     int z = 0;

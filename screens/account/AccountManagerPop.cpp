@@ -11,7 +11,7 @@ Panel* menuRow(const std::string& name, const std::string& title) {
     auto* row = Panel::create({VisibleRect::width(), 112});
     row->setName(name);
     row->setTouchEnabled(true);
-    ui::addLabel(row, title, {font::regular, 28, color::text}, anchor::middleLeft, {margin, row->height() / 2});
+    ui::addLabel(row, title, style::body, anchor::middleLeft, {margin, row->height() / 2});
     ui::addImage(row, "arrow_right.png", anchor::middleRight, row->size().at(anchor::middleRight));
     ui::addRule(row, {row->width() / 2, 0});
     return row;
@@ -34,7 +34,7 @@ Button* AccountManagerPop::addSignOutButton() {
                           .picture = "logout_bg.png",
                           .size = Size(0.85 * width(), 0),
                           .title = tr(Text::signOut),
-                          .style = {font::standard, 32, color::white},
+                          .style = style::plainLargeWhite,
                           .anchor = anchor::middleBottom,
                           .position = {width() / 2, margin}},
                          touchHandler());

@@ -20,7 +20,7 @@ void ChangePasswordPop::addRows() {
     newPassword_ = rows.addPasswordRow("新密码", "请输入新密码");
     confirmation_ = rows.addPasswordRow("确认密码", "请输入新密码");
     for (FormField* row : {oldPassword_, newPassword_, confirmation_}) row->setDelegate(this);
-    rows.addPasswordRule({font::regular, 24, color::muted}, 40);
+    rows.addPasswordRule(style::smallMuted, 40);
 }
 
 void ChangePasswordPop::editBoxReturn(EditBox*) {

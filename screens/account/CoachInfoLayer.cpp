@@ -31,9 +31,9 @@ void CoachInfoLayer::fillList(RefreshListView& list) {
 float CoachInfoLayer::addPerson(Node* card) {
     heading_.addAvatar(card, {52, card->height() - 128});
     const float y = heading_.addName(card, {textX, card->height() - 266}, iconGap)->y();
-    account_ = ui::addLabel(card, "", {font::semibold, 28, member::green}, anchor::middleLeft,
+    account_ = ui::addLabel(card, "", {font::semibold, 28, color::green}, anchor::middleLeft,
                             {heading_.right() - iconGap + 150, y});
-    birthday_ = ui::addLabel(card, "", {font::regular, 28, color::text}, anchor::middleLeft, {textX, y - 60});
+    birthday_ = ui::addLabel(card, "", style::body, anchor::middleLeft, {textX, y - 60});
     return y;
 }
 

@@ -38,7 +38,7 @@ Button* LoadShopLayer::addButton(const std::string& name, const std::string& pic
                           .picture = picture + "_bounce.png",
                           .pressed = picture + "_press.png",
                           .title = title,
-                          .style = {font::standard, 32, color::white},
+                          .style = style::plainLargeWhite,
                           .position = {width() / 2, y}},
                          touchHandler());
 }

@@ -36,7 +36,7 @@ void LoginLayer::addButtons() {
                                        .picture = "login_button.png",
                                        .size = Size(0.85 * width(), 0),
                                        .title = "登 录",
-                                       .style = {font::standard, 32, color::white},
+                                       .style = style::plainLargeWhite,
                                        .position = center() - Vec2(0, 157)},
                                       touchHandler());
     constexpr Size resetSize{150, 60};
@@ -44,7 +44,7 @@ void LoginLayer::addButtons() {
                   {.name = "reset",
                    .size = resetSize,
                    .title = "忘记密码",
-                   .style = {font::regular, 28, color::accent},
+                   .style = style::bodyAccent,
                    .position = login->position() - Vec2(0, login->height() + resetSize.height / 2)},
                   touchHandler());
 }

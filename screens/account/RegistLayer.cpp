@@ -43,7 +43,7 @@ void RegistLayer::addAgreement() {
     const float warningHeight = ImageView::create("warning_icon.png")->height();
     checkBox_->setPosition(
         {0.075 * width(), confirmation_->y() - confirmation_->height() / 2 - checkBox_->height() - warningHeight});
-    ui::addLabel(this, tr(Text::agreement), {font::standard, 28, color::warning}, anchor::middleLeft,
+    ui::addLabel(this, tr(Text::agreement), style::plainBodyWarning, anchor::middleLeft,
                  checkBox_->position() + Vec2(1.5 * checkBox_->width(), 0))
         ->onTap([] { logic().showAgreeView(); });
 }
@@ -55,7 +55,7 @@ void RegistLayer::addRegisterButton() {
                    .pressed = "btn_read_pressed.png",
                    .size = Size(0.85 * width(), 0),
                    .title = tr(Text::signUp),
-                   .style = {font::standard, 28, color::white},
+                   .style = style::plainBodyWhite,
                    .position = center() - Vec2(0, 320)},
                   touchHandler());
 }

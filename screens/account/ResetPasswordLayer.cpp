@@ -20,7 +20,7 @@ void ResetPasswordLayer::addFields() {
         ui::addRule(this, {width() / 2, rows.bottom()});
     }
     setUpFields(Text::newPassword);
-    rows.addPasswordRule({font::regular, 28, color::secondary}, 26);
+    rows.addPasswordRule(style::bodySecondary, 26);
 }
 
 void ResetPasswordLayer::addResetButton() {
@@ -30,7 +30,7 @@ void ResetPasswordLayer::addResetButton() {
                                   .disabled = "long_button_disabled.png",
                                   .size = Size(0.85 * width(), 0),
                                   .title = tr(Text::resetPassword),
-                                  .style = {font::standard, 32, color::white},
+                                  .style = style::plainLargeWhite,
                                   .anchor = anchor::middleTop,
                                   .position = confirmation_->position() - Vec2(0, confirmation_->height() / 2 + 182)},
                                  touchHandler());

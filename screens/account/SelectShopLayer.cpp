@@ -28,7 +28,7 @@ void SelectShopLayer::fillList(RefreshListView& list) {
                    .picture = "white_btn.png",
                    .size = cancelRow->size(),
                    .title = "取消",
-                   .style = {font::regular, 24, color::secondary},
+                   .style = style::smallSecondary,
                    .position = cancelRow->center()},
                   touchHandler());
     list.pushBackCustomItem(cancelRow);

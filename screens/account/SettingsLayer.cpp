@@ -18,7 +18,7 @@ Label* addFigure(Node* parent, float x, const std::string& caption, const std::s
     captionNode->setAnchor(anchor::middleTop);
     captionNode->setTextContent(caption, unit);
     ui::place(parent, captionNode, position);
-    return ui::addLabel(parent, "----", {font::condensed, 72, color::text}, anchor::middleBottom, position);
+    return ui::addLabel(parent, "----", style::figure, anchor::middleBottom, position);
 }
 
 /// A long amount shrinks, to stay clear of its neighbours.
@@ -65,7 +65,7 @@ Widget* SettingsLayer::createHeader() {
                                   .anchor = anchor::middleTop,
                                   .position = {width() / 2, avatar->frame().y}},
                                  touchHandler());
-    nickname_ = ui::addLabel(button, "", {font::regular, 28, color::text}, anchor::middle, button->center());
+    nickname_ = ui::addLabel(button, "", style::body, anchor::middle, button->center());
     editIcon_ = ui::addImage(button, "edit_class.png", anchor::middleLeft, button->center());
     ui::addRule(header, {width() / 2, 0});
     return header;

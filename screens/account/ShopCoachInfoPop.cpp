@@ -29,8 +29,7 @@ Button* withArrow(Button* row) {
 void addCaption(Button* row, const std::string& icon, const std::string& text) {
     const float middle = row->height() / 2;
     const Node* picture = ui::addImage(row, icon, anchor::middleLeft, {margin, middle});
-    ui::addLabel(row, text, {font::regular, 24, color::text}, anchor::middleLeft,
-                 {picture->frame().right() + 16, middle});
+    ui::addLabel(row, text, style::small, anchor::middleLeft, {picture->frame().right() + 16, middle});
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ void ShopCoachInfoPop::addTopInfo(Node* block) {
     const float textX = heading.addAvatar(block, {margin, middle})->frame().right() + margin;
     heading.addName(block, {textX, middle + 25}, 5);
     heading.show(person_);
-    ui::addLabel(block, person_.account, {font::regular, 28, color::text}, anchor::middleLeft, {textX, middle - 25});
+    ui::addLabel(block, person_.account, style::body, anchor::middleLeft, {textX, middle - 25});
     ui::addRule(block, {width() / 2, row.y});
 
     const float y = row.y - 52;
@@ -95,9 +94,7 @@ void ShopCoachInfoPop::addBusinessFigures(Node* block) {
 Label* ShopCoachInfoPop::addMonthFigure(Node* block, Vec2 position, const std::string& unit,
                                         const std::string& caption) {
     Label* value = ui::addLabel(block, "--", {font::number, 36, color::text}, anchor::bottomRight, position);
-    ui::addStyledText(block,
-                      {{unit, {font::regular, 24, color::text}}, {caption, {font::regular, 20, color::secondary}}},
-                      anchor::bottomLeft, position);
+    ui::addStyledText(block, {{unit, style::small}, {caption, style::captionSecondary}}, anchor::bottomLeft, position);
     return value;
 }
 

@@ -53,7 +53,7 @@ Widget* ShopCourseListPop::makeTimetable() const {
     auto* block = Panel::create({width(), headHeight + hourCount * rowHeight});
     auto* bar = ui::addColorBlock(block, color::accent.withAlpha(225), {hourBarWidth, block->height()}, {}, 100);
     for (int row = 0; row < hourCount; ++row) {
-        ui::addLabel(bar, format("%d:00", firstHour + row), {font::regular, 24, color::white}, anchor::middle,
+        ui::addLabel(bar, format("%d:00", firstHour + row), style::smallWhite, anchor::middle,
                      {hourBarWidth / 2, (hourCount - row) * rowHeight});
     }
 

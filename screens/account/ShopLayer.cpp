@@ -14,7 +14,7 @@ constexpr float tipHeight = 156;
 constexpr float tabsHeight = 108;
 constexpr int monthCount = 6;
 constexpr Color pendingColor{196, 0, 43};
-const TextStyle tipStyle{font::regular, 28, color::text};
+const TextStyle tipStyle = style::body;
 
 struct Shortcut {
     const char* name;
@@ -34,7 +34,7 @@ std::vector<StyledText::Element> tipOf(const OrderItem& order) {
     const auto* text = XCaseStringUtil::create(format("%s购买%s，支付%.02f元", order.student.student_nickname.c_str(),
                                                       order.product_name.c_str(), order.total_price));
     return {{"   ", tipStyle},
-            {pending ? "待确认: " : "已确认: ", {font::regular, tipStyle.size, pending ? pendingColor : member::green}},
+            {pending ? "待确认: " : "已确认: ", {font::regular, tipStyle.size, pending ? pendingColor : color::green}},
             {text->sublength(font::regular, tipStyle.size, 470, true), tipStyle}};
 }
 
@@ -71,7 +71,7 @@ void ShopLayer::addTopButton() {
                                        {.name = shortcut.name,
                                         .picture = shortcut.picture,
                                         .title = shortcut.title,
-                                        .style = {font::regular, 24, color::text},
+                                        .style = style::small,
                                         .position = position},
                                        touchHandler());
         button->setTitleOffset({0, (button->titleSize().height - button->height()) / 2});

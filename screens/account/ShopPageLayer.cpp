@@ -40,7 +40,7 @@ void ShopPageLayer::addFillerButton(Node* filler, const std::string& name, const
                                  {.name = name,
                                   .picture = picture,
                                   .title = title,
-                                  .style = {font::standard, 24, color::secondary},
+                                  .style = style::plainSmallSecondary,
                                   .position = filler->center()},
                                  touchHandler());
     button->setTitleOffset({0, -button->height() / 2});

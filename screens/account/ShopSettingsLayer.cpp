@@ -22,7 +22,7 @@ Widget* ShopSettingsLayer::makeHeader() {
                   {.name = "change_data",
                    .picture = "block_hollow_btn.png",
                    .title = "更新资料",
-                   .style = {font::regular, 28, color::text},
+                   .style = style::body,
                    .anchor = anchor::topRight,
                    .position = {width() - 26, header->height() - 86}},
                   touchHandler());

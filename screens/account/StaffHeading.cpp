@@ -9,7 +9,7 @@ AvatarNode* StaffHeading::addAvatar(Node* block, Vec2 position) {
 }
 
 Label* StaffHeading::addName(Node* block, Vec2 position, float iconGap) {
-    name_ = ui::addLabel(block, "", {font::semibold, 36, color::text}, anchor::middleLeft, position);
+    name_ = ui::addLabel(block, "", style::titleStrong, anchor::middleLeft, position);
     iconGap_ = iconGap;
     sex_ = member::addSexIcon(name_, iconGap);
     return name_;

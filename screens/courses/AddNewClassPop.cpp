@@ -59,7 +59,7 @@ float AddNewClassPop::addLastLesson(float top) {
     timeRange_ = ui::addLabel(this, "20:32-21.34", plain(24), anchor::topRight, {right, top - margin});
 
     const float y = exerciseTime_->frame().center().y - exerciseTime_->height() - margin;
-    const TextStyle figure{font::regular, 32, member::green};
+    const TextStyle figure = style::largeGreen;
     const auto addCaptionAfter = [&](const Label* value, const char* text) {
         return ui::addLabel(this, text, plain(24), anchor::middleLeft, {value->frame().right() + captionGap, y});
     };
@@ -80,7 +80,7 @@ float AddNewClassPop::addTimes(float top) {
     ui::place(this, beginField_, {width() / 2, rule - margin - beginField_->height() / 2});
     endField_ = ui::place(this, plan::pickerField("课程结束时间", "end", touchHandler()),
                           beginField_->position() - Vec2(0, 120));
-    targetScore_ = ui::addLabel(this, "目标分数：103", {font::regular, 28, color::secondary}, anchor::topLeft,
+    targetScore_ = ui::addLabel(this, "目标分数：103", style::bodySecondary, anchor::topLeft,
                                 {2 * margin, endField_->y() - endField_->height() / 2 - margin});
     return targetScore_->frame().y;
 }

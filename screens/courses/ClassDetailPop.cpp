@@ -41,7 +41,7 @@ bool readResults(json::View row, StudentItem& student) {
 /// An icon over a figure over its caption, left (-1) or right (1) of the block's middle.
 void addFigure(Node* block, float side, const std::string& icon, const std::string& figure, const std::string& caption,
                const std::string& unit) {
-    auto* label = ui::addLabel(block, figure, {font::condensed, 72, color::text}, anchor::middleBottom, {});
+    auto* label = ui::addLabel(block, figure, style::figure, anchor::middleBottom, {});
     label->setPosition({block->width() / 2 + side * (label->width() / 2 + 116), 114});
     ui::addImage(block, icon, anchor::middleBottom, label->position() + Vec2(0, label->height() + 40));
 
@@ -133,7 +133,7 @@ Panel* ClassDetailPop::makeHeader() {
                   {.name = studentsButton,
                    .size = Size(width() / 2, 76),
                    .title = names,
-                   .style = {font::regular, 28, color::text},
+                   .style = style::body,
                    .anchor = anchor::middleTop,
                    .position = {width() / 2, avatars->frame().y}},
                   touchHandler());

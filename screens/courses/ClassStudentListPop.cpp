@@ -36,10 +36,9 @@ Panel* ClassStudentListPop::makeHeading() const {
     Panel* row = makeRow(112);
     row->setName("userList");
     const float middle = row->height() / 2;
-    ui::addLabel(row, "上课学员", {font::semibold, 36, color::text}, anchor::middleLeft, {margin, middle});
-    auto* unit = ui::addLabel(row, "名", {font::regular, 20, color::secondary}, anchor::middleRight,
-                              {width() - margin, middle - 4});
-    ui::addLabel(row, std::to_string(students_.size()), {font::semibold, 32, color::text}, anchor::middleRight,
+    ui::addLabel(row, "上课学员", style::titleStrong, anchor::middleLeft, {margin, middle});
+    auto* unit = ui::addLabel(row, "名", style::captionSecondary, anchor::middleRight, {width() - margin, middle - 4});
+    ui::addLabel(row, std::to_string(students_.size()), style::largeStrong, anchor::middleRight,
                  {unit->frame().x, middle});
     return row;
 }
@@ -51,7 +50,7 @@ Panel* ClassStudentListPop::makeStudentRow(const StudentItem& student) const {
     avatar->setAvatarScale(0.5f);
     avatar->setAvatarSet({student}, AvatarKind_student);
     ui::place(row, avatar, {avatar->width() / 2 + margin, middle});
-    auto* name = ui::addLabel(row, student.student_nickname, {font::semibold, 32, color::text}, anchor::middleLeft,
+    auto* name = ui::addLabel(row, student.student_nickname, style::largeStrong, anchor::middleLeft,
                               {avatar->x() + avatar->width(), middle});
     ui::addImage(row, student.student_sex == Sex_male ? "sexy_b.png" : "sexy_g.png", anchor::middle,
                  {name->frame().right() + margin, middle});

@@ -30,7 +30,7 @@ Button* ClassesListLayer::addTab(CourseFilter filter, const std::string& title, 
                                 {.name = tabName,
                                  .size = Size(width() / 3, tabHeight),
                                  .title = title,
-                                 .style = {font::standard, 24, color::secondary},
+                                 .style = style::plainSmallSecondary,
                                  .anchor = anchor::middleTop,
                                  .position = {x, height()}},
                                 touchHandler());
@@ -45,8 +45,8 @@ Button* ClassesListLayer::addTab(CourseFilter filter, const std::string& title, 
 
 Panel* ClassesListLayer::createTitleLayout(const std::string& text) {
     auto* strip = Panel::create({VisibleRect::width(), 80});
-    const Label* title = ui::addLabel(strip, text, {font::regular, 28, member::green}, anchor::middle,
-                                      {strip->width() / 8, strip->height() - 50});
+    const Label* title =
+        ui::addLabel(strip, text, style::bodyGreen, anchor::middle, {strip->width() / 8, strip->height() - 50});
     ui::addImage(strip, "mini_line.png", anchor::middleTop, {strip->width() / 2, title->frame().y - 8});
     return strip;
 }
@@ -60,7 +60,7 @@ void ClassesListLayer::touchEvent(Node* sender, TouchPhase phase) {
 void ClassesListLayer::selectedButton(int filter) {
     for (Button* tab : tabs_) {
         const bool selected = tab->tag() == filter;
-        if (selected) tab->setTitleStyle({font::standard, 28, member::green});
+        if (selected) tab->setTitleStyle({font::standard, 28, color::green});
         if (!selected && !tab->isEnabled()) tab->setTitleStyle({font::standard, 24, color::text});
         tab->setEnabled(!selected);
         tab->childNamed(underlineName)->setVisible(selected);

@@ -34,7 +34,7 @@ ImageView* ClassingPanel::addStrip(const std::string& picture, Vec2 anchor, floa
 
 void ClassingPanel::addHeader(const Look& look, const TouchCallback& onTouch) {
     header_ = addStrip("list_topbuttom.png", anchor::middleTop, width());
-    ui::addLabel(header_, look.title, {font::regular, 28, color::secondary}, anchor::middle, header_->center());
+    ui::addLabel(header_, look.title, style::bodySecondary, anchor::middle, header_->center());
     ui::addButton(header_,
                   {.name = look.closeButton,
                    .picture = "close_icon.png",

@@ -152,7 +152,7 @@ void ClassingPop::updateHeartRate(const Payload& bpm) {
 
     const std::vector<Vec2>& points = logic().getHPointArray();
     curve_->clear();
-    curve_->drawSpline(points, 1, static_cast<int>(points.size()), member::green, curveWidth);
+    curve_->drawSpline(points, 1, static_cast<int>(points.size()), color::green, curveWidth);
 }
 
 void ClassingPop::receiveConnected() {

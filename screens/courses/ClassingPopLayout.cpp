@@ -76,7 +76,7 @@ void ClassingPop::addChart() {
 
 void ClassingPop::addReadings(const Node& chart) {
     const auto addAfter = [this](const Node* icon, const std::string& unit) {
-        auto* figure = ui::label("0", semibold(48, member::green), anchor::bottomLeft);
+        auto* figure = ui::label("0", semibold(48, color::green), anchor::bottomLeft);
         return Reading::add(base_, figure,
                             {icon->frame().right() + 10, icon->frame().center().y - figure->height() / 2},
                             ui::label(unit, regular(28, color::secondary), anchor::bottomLeft), {5, 3});

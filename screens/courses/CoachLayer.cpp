@@ -41,14 +41,14 @@ void CoachLayer::makeTopBlock() {
     topBlock_ = RefPtr<Panel>(block);
     block->setName("top_item");
     block->setTouchEnabled(true);
-    title_ = ui::addLabel(block, " ", {font::regular, 28, color::text}, anchor::middle, {});
+    title_ = ui::addLabel(block, " ", style::body, anchor::middle, {});
     ring_ = block->addChild(CircleProgressNode::create(), 1);
 
     auto* header = RowNode::create<AddTitleFormNode>("main_btn_bg.png");
     header->initContentView();
     header->setTextContent("今日课程");
     header_ = ui::place(block, header, {width() / 2, header->height() / 2});
-    emptyHint_ = ui::addLabel(block, "今日没有备课学员", {font::regular, 28, color::muted}, anchor::middle, {});
+    emptyHint_ = ui::addLabel(block, "今日没有备课学员", style::bodyMuted, anchor::middle, {});
 }
 
 void CoachLayer::refreshData() {

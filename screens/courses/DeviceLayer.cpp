@@ -30,8 +30,7 @@ float DeviceLayer::addHeader() {
 
     Panel* title = rows::title("蓝牙设备");
     ui::place(this, title, {0, getTopY() - currentDevice_->height() - title->height()});
-    searchingHint_ = ui::addLabel(this, "正在搜索蓝牙设备", {font::regular, 28, color::muted}, anchor::middle,
-                                  contentFrame().center());
+    searchingHint_ = ui::addLabel(this, "正在搜索蓝牙设备", style::bodyMuted, anchor::middle, contentFrame().center());
     return title->y();
 }
 

@@ -42,7 +42,7 @@ Button* EditClassPop::addButton(const std::string& name, const std::string& pict
                          {.name = name,
                           .picture = picture,
                           .title = title,
-                          .style = {font::standard, 32, color::white},
+                          .style = style::plainLargeWhite,
                           .anchor = anchor::bottomLeft,
                           .position = {0, margin}},
                          touchHandler());
@@ -96,7 +96,7 @@ Button* EditClassPop::addCaptionRow(Panel& block, float top, float height, const
                                .anchor = anchor::topLeft,
                                .position = {0, top}},
                               touchHandler());
-    ui::addLabel(row, caption, {font::regular, 28, color::text}, anchor::middleLeft, {margin, height / 2});
+    ui::addLabel(row, caption, style::body, anchor::middleLeft, {margin, height / 2});
     ui::addImage(row, "mini_line.png", anchor::bottomLeft, {});
     return row;
 }
@@ -162,7 +162,7 @@ Panel* EditClassPop::makeFirstMovementButton() {
                   {.name = "create",
                    .picture = "add_new_item.png",
                    .title = "添加动作",
-                   .style = {font::standard, 32, member::green},
+                   .style = {font::standard, 32, color::green},
                    .position = row->center()},
                   touchHandler());
     return row;

@@ -73,7 +73,7 @@ Panel* EditCoursePop::makeHeader() {
                   {.name = "name",
                    .size = Size(width() / 2, 76),
                    .title = hasStudents() ? namesText(course().course_student_list) : " ",
-                   .style = {font::regular, 28, color::text},
+                   .style = style::body,
                    .anchor = anchor::middleTop,
                    .position = avatars->frame().at(anchor::middleBottom)},
                   touchHandler());

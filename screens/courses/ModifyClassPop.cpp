@@ -32,7 +32,7 @@ bool ModifyClassPop::init() {
 }
 
 AutoTextField* ModifyClassPop::addField(int index, const std::string& caption, EditBox::InputMode mode) {
-    const float editX = ui::label(tr(Text::studentsCaption), {font::regular, 32, color::text})->width() - 130;
+    const float editX = ui::label(tr(Text::studentsCaption), style::large)->width() - 130;
     auto* field = AutoTextField::create(AutoTextFieldType::plainEdit, 420, editX);
     field->setLeftText(caption);
     field->setPlaceHolder(arrowAfter(60));
@@ -42,12 +42,10 @@ AutoTextField* ModifyClassPop::addField(int index, const std::string& caption, E
 }
 
 void ModifyClassPop::addContent(float top) {
-    const TextStyle style{font::regular, 28, color::text};
-    const Label* title = ui::addLabel(this, "课程内容", style, anchor::topLeft, {margin, top});
+    const Label* title = ui::addLabel(this, "课程内容", style::body, anchor::topLeft, {margin, top});
     const float scoresTop = ui::addRule(this, {width() / 2, title->frame().y - gap})->y() - gap;
-    const Label* target = ui::addLabel(this, "目标分数：103", style, anchor::topLeft, {margin, scoresTop});
-    ui::addLabel(this, "已备课分数：0", {font::regular, 28, member::green}, anchor::topRight,
-                 {width() - margin, scoresTop});
+    const Label* target = ui::addLabel(this, "目标分数：103", style::body, anchor::topLeft, {margin, scoresTop});
+    ui::addLabel(this, "已备课分数：0", style::bodyGreen, anchor::topRight, {width() - margin, scoresTop});
     ui::addButton(this,
                   {.name = "create",
                    .picture = "input_bg.png",

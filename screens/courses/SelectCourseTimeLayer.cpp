@@ -26,7 +26,7 @@ bool SelectCourseTimeLayer::init() {
     sheet_ = ui::addButton(
         this,
         {.name = "none", .picture = "class_item_bg.png", .size = Size(width(), 600), .anchor = anchor::bottomLeft});
-    ui::addLabel(sheet_, "确认时间", {font::semibold, 28, color::text}, anchor::topLeft, {40, sheet_->height() - 32});
+    ui::addLabel(sheet_, "确认时间", style::bodyStrong, anchor::topLeft, {40, sheet_->height() - 32});
     addWheels(addButtons());
     addFades();
     return true;
@@ -39,7 +39,7 @@ float SelectCourseTimeLayer::addButtons() {
                              {.name = name,
                               .picture = picture,
                               .title = title,
-                              .style = {font::standard, 32, color::white},
+                              .style = style::plainLargeWhite,
                               .anchor = side,
                               .position = {x, margin}},
                              touchHandler());
@@ -52,7 +52,7 @@ float SelectCourseTimeLayer::addButtons() {
 void SelectCourseTimeLayer::addWheels(float bottom) {
     addWheel({0, bottom}, 0, "left_value", [this](int index) { movedLeftEventScrollView(index); });
     endWheel_ = addWheel({width() / 2, bottom}, 1, "right_value", [this](int index) { keepEndAfterBegin(index); });
-    ui::addLabel(sheet_, "-", {font::number, 72, color::text}, anchor::middle, {width() / 2, bottom + wheelHeight / 2});
+    ui::addLabel(sheet_, "-", style::bigNumber, anchor::middle, {width() / 2, bottom + wheelHeight / 2});
 }
 
 RefreshListView* SelectCourseTimeLayer::addWheel(Vec2 position, int firstHalfHour, const std::string& rowName,
@@ -66,7 +66,7 @@ RefreshListView* SelectCourseTimeLayer::addWheel(Vec2 position, int firstHalfHou
         row->setTouchEnabled(true);
         row->setTag(index);
         const bool blank = index < 0 || index >= calendar::halfHourCount;
-        ui::addLabel(row, blank ? "" : calendar::halfHourText(firstHalfHour + index), {font::semibold, 48, color::text},
+        ui::addLabel(row, blank ? "" : calendar::halfHourText(firstHalfHour + index), style::displayStrong,
                      anchor::middle, row->center())
             ->setName(rowName);
         wheel->pushBackCustomItem(row);

@@ -27,7 +27,7 @@ Node* StartClassPop::addStartBar() {
                                   .picture = "start_class_enable.png",
                                   .disabled = "start_class_disable.png",
                                   .title = "马上开始",
-                                  .style = {font::standard, 32, color::white},
+                                  .style = style::plainLargeWhite,
                                   .anchor = anchor::middleBottom,
                                   .position = {width() / 2, 0}},
                                  touchHandler());
@@ -35,7 +35,7 @@ Node* StartClassPop::addStartBar() {
     updateStartButton();
 
     const float middle = bar->height() / 2;
-    deviceId_ = ui::addLabel(bar, "", {font::regular, 28, color::white}, anchor::middleLeft, {margin, middle - 3}, 10);
+    deviceId_ = ui::addLabel(bar, "", style::bodyWhite, anchor::middleLeft, {margin, middle - 3}, 10);
     deviceButton_ =
         ui::addButton(bar, {.name = "connect", .anchor = anchor::middleRight, .position = {width() - 52, middle - 10}},
                       touchHandler());
@@ -47,10 +47,9 @@ void StartClassPop::addCourseRow() {
     auto* row = ui::addButton(summary_, {.name = "edit", .size = Size(width(), 120), .position = {width() / 2, 660}},
                               touchHandler());
     const float middle = row->height() / 2;
-    courseName_ = ui::addLabel(row, "----", {font::semibold, 32, color::text}, anchor::middleLeft, {margin, middle});
+    courseName_ = ui::addLabel(row, "----", style::largeStrong, anchor::middleLeft, {margin, middle});
     auto* arrow = ui::addImage(row, "arrow_right.png", anchor::middleRight, {width(), middle});
-    ui::addLabel(row, "修改备课", {font::regular, 24, color::secondary}, anchor::middleRight,
-                 {arrow->frame().x, middle});
+    ui::addLabel(row, "修改备课", style::smallSecondary, anchor::middleRight, {arrow->frame().x, middle});
     ui::addRule(row, {width() / 2, 0});
 }
 

@@ -221,9 +221,9 @@ Panel* TrainingItemLayer::makeEquipmentGrid() {
     const Vec2 belowCaption{margin, grid->height() - headHeight};
     ui::addLabel(grid, "选择器械", plain(28), anchor::bottomLeft, belowCaption);
     if (!sports_.chosen) {
-        ui::addLabel(grid, "请先选择训练动作", {font::regular, 24, color::secondary}, anchor::topLeft, belowCaption);
+        ui::addLabel(grid, "请先选择训练动作", style::smallSecondary, anchor::topLeft, belowCaption);
     } else if (empty) {
-        ui::addLabel(grid, "无内容可选", {font::regular, 32, member::green}, anchor::topLeft, belowCaption);
+        ui::addLabel(grid, "无内容可选", style::largeGreen, anchor::topLeft, belowCaption);
     }
     return grid;
 }

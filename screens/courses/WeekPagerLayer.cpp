@@ -29,7 +29,7 @@ RefreshPageView* WeekPagerLayer::addPager(Node* parent, const Rect& frame) {
 void WeekPagerLayer::addStateBar() {
     auto* bar =
         ui::addStretchedImage(this, "action_bg.png", {width(), calendar::stateBarHeight}, anchor::bottomLeft, {});
-    state_ = ui::addLabel(bar, "", {font::regular, 24, color::white}, anchor::middle, bar->center());
+    state_ = ui::addLabel(bar, "", style::smallWhite, anchor::middle, bar->center());
 }
 
 WeekPageNode* WeekPagerLayer::pageAt(int index) const {

@@ -90,7 +90,7 @@ void AddStudentPop::showKnownPerson() {
     trimToPhoneRow();
     addProfileRows();
     Panel* prompt = addBlock(100);
-    ui::addLabel(prompt, "用户已存在", {font::regular, 24, color::muted}, anchor::middle, prompt->center());
+    ui::addLabel(prompt, "用户已存在", style::smallMuted, anchor::middle, prompt->center());
 }
 
 void AddStudentPop::showVerifyRows(const std::string& phone) {

@@ -29,7 +29,7 @@ void AddUserBodyPop::addFields(Node* page) {
         return fields_.emplace_back(addMeasure(field, buttonName, measure, answerName, placeholder), text).first;
     };
 
-    ui::addLabel(page, "必填内容", {font::regular, 28, color::secondary}, anchor::middleLeft, {26, 1050});
+    ui::addLabel(page, "必填内容", style::bodySecondary, anchor::middleLeft, {26, 1050});
     height_ =
         add(measure::height, "身高", "请输入学员身高", "height", notice::updateUserHeight, &StudentItem::height_text);
     weight_ = add(measure::weight, "体重", "请输入学员体重", "weight", notice::updateClassItemWeight,
@@ -37,7 +37,7 @@ void AddUserBodyPop::addFields(Node* page) {
     bodyFat_ =
         add(measure::bodyFat, "体脂率", "请输入学员体脂率", "fat", notice::updateClassItemFat, &StudentItem::bfr_text);
 
-    ui::addLabel(page, "选填内容", {font::regular, 28, member::green}, anchor::middleLeft, {26, 630});
+    ui::addLabel(page, "选填内容", style::bodyGreen, anchor::middleLeft, {26, 630});
     y = 560;
     for (const Girth& girth : girths) {
         add(anyGirth, girth.caption, girth.placeholder, girth.buttonName, girth.answerName, girth.text);

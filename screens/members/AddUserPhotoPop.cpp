@@ -22,7 +22,7 @@ void AddUserPhotoPop::addSlots() {
         return addSlot(this, side,
                        {.picture = "body_frame_icon.png",
                         .title = std::string("添加") + sides[side].caption,
-                        .style = {font::regular, 24, color::secondary},
+                        .style = style::smallSecondary,
                         .anchor = corner,
                         .position = position});
     };

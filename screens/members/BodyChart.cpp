@@ -54,12 +54,12 @@ void BodyChart::drawLine(const std::vector<Vec2>& points) {
         const Vec2 to = points[i];
         fillPolygon({{from.x, bandBottom}, from, to, {to.x, bandBottom}}, bandColor);
     }
-    drawSpline(points, 1, static_cast<int>(points.size()), member::green, 3);
+    drawSpline(points, 1, static_cast<int>(points.size()), color::green, 3);
 }
 
 void BodyChart::mark(Vec2 point, float value, const std::string& date) {
     auto* circle = ui::addImage(this, "freen_circle.png", anchor::middle, point);
-    ui::addLabel(circle, format("%0.1f", value), {font::regular, 28, color::text}, anchor::middleBottom,
+    ui::addLabel(circle, format("%0.1f", value), style::body, anchor::middleBottom,
                  circle->size().at(anchor::middleTop));
     ui::addLabel(this, date, {font::regular, 18, color::text}, anchor::middleTop, {point.x, dateY});
 }

@@ -14,7 +14,7 @@ BodyFigures::BodyFigures(const Look& look) : look_(look) {
 BodyFigures::Figure BodyFigures::addFigure(int column, float fontSize, const char* unit, const char* caption) {
     const Vec2 start{(2 * column + 1) * width() / 6 - 50, look_.valueY};
     const Figure figure{ui::addLabel(this, "", {look_.valueFont, fontSize, color::text}, anchor::bottomLeft, start),
-                        ui::addLabel(this, unit, {font::regular, 24, color::text}, anchor::bottomLeft, {}),
+                        ui::addLabel(this, unit, style::small, anchor::bottomLeft, {}),
                         ui::addLabel(this, caption, {font::regular, 20, look_.captionColor}, anchor::bottomLeft, {})};
     setValue(figure, "--");
     return figure;

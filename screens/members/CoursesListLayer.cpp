@@ -24,7 +24,7 @@ bool CoursesListLayer::init() {
 
     const float bottom = nextButton_->frame().top() + buttonMargin;
     addList({0, bottom, width(), getTopY() - bottom - topMargin})->setItemsMargin(35);
-    emptyHint_ = ui::addLabel(this, "店铺暂无课程", {font::regular, 32, color::text}, anchor::middle, center());
+    emptyHint_ = ui::addLabel(this, "店铺暂无课程", style::large, anchor::middle, center());
     emptyHint_->setVisible(false);
     loadPop();
 
@@ -69,7 +69,7 @@ void CoursesListLayer::addCreateRow(RefreshListView& list) {
                                           .picture = rowPicture,
                                           .size = Size(width(), 0),
                                           .title = "点击编辑新课程",
-                                          .style = {font::regular, 28, color::secondary},
+                                          .style = style::bodySecondary,
                                           .anchor = anchor::bottomLeft},
                                          touchHandler());
     row->setSize(button->size());

@@ -7,8 +7,8 @@ bool GuideAddUserPhotoPop::init() {
     Panel* page = addPage();
     float top = page->height();
     for (std::size_t side = 0; side < sides.size(); ++side) top = addCaptionedSlot(page, side, top);
-    ui::addLabel(page, "记录学员的身体剪影，让他/她看到自己的改变！\n拍摄照片时请对准人形轮廓",
-                 {font::regular, 24, color::muted}, anchor::topLeft, {26, top - 12});
+    ui::addLabel(page, "记录学员的身体剪影，让他/她看到自己的改变！\n拍摄照片时请对准人形轮廓", style::smallMuted,
+                 anchor::topLeft, {26, top - 12});
     return true;
 }
 
@@ -26,7 +26,7 @@ float GuideAddUserPhotoPop::addCaptionedSlot(Node* page, std::size_t side, float
     Button* frame = addSlot(page, side,
                             {.picture = "body_frame_icon2.png",
                              .title = sides[side].caption,
-                             .style = {font::semibold, 28, color::text},
+                             .style = style::bodyStrong,
                              .anchor = anchor::topLeft,
                              .position = {40, top - 74}});
     const Size caption = frame->titleSize();

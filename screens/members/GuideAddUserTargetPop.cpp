@@ -13,7 +13,7 @@ bool GuideAddUserTargetPop::init() {
 }
 
 void GuideAddUserTargetPop::addRows() {
-    ui::addLabel(addBlock(66), "身体数据", {font::regular, 28, color::text}, anchor::middleLeft, {26, 33});
+    ui::addLabel(addBlock(66), "身体数据", style::body, anchor::middleLeft, {26, 33});
     weight_ = addMeasureRow(1, weightCaption, measure::weight, notice::updateClassItemWeight, weightPlaceholder,
                             "weight_icon.png");
     bodyFat_ = addMeasureRow(2, bfrCaption, measure::bodyFat, notice::updateClassItemFatTarget, bfrPlaceholder,

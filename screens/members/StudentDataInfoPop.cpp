@@ -29,7 +29,7 @@ bool StudentDataInfoPop::init() {
 
 void StudentDataInfoPop::addHeader() {
     Panel* header = addPortrait();
-    auto* name = ui::addLabel(header, " ", {font::regular, 28, color::text}, anchor::middle, {});
+    auto* name = ui::addLabel(header, " ", style::body, anchor::middle, {});
     name->setPosition({avatar_->x(), avatar_->frame().y - name->height()});
     setNameLabel(name, 10);
     ui::addRule(header, {width() / 2, 0});
@@ -54,9 +54,9 @@ StudentDataInfoPop::ModeButton StudentDataInfoPop::addModeButton(Node* block, fl
                                   .anchor = anchor::middleTop,
                                   .position = {x, block->height()}},
                                  touchHandler());
-    return {name, ui::addImage(button, name + "_normal_icon.png", anchor::middle, button->center()),
-            ui::addLabel(button, caption, {font::regular, 18, color::muted}, anchor::middleTop,
-                         {modeButtonSide / 2, modeButtonSide / 6})};
+    return {
+        name, ui::addImage(button, name + "_normal_icon.png", anchor::middle, button->center()),
+        ui::addLabel(button, caption, style::tinyMuted, anchor::middleTop, {modeButtonSide / 2, modeButtonSide / 6})};
 }
 
 void StudentDataInfoPop::ModeButton::setChosen(bool chosen) const {

@@ -27,8 +27,8 @@ bool StudentDetailInfoPop::init() {
 }
 
 void StudentDetailInfoPop::addHeader() {
-    const TextStyle dark{font::regular, 28, color::text};
-    const TextStyle muted{font::regular, 28, color::muted};
+    const TextStyle dark = style::body;
+    const TextStyle muted = style::bodyMuted;
     Panel* header = addPortrait();
     avatar_->setAvatarCallback("uinfo", touchHandler());
 
@@ -73,7 +73,7 @@ void StudentDetailInfoPop::addTargetBlock(FullForm& form) {
 
     for (std::size_t i = 0; i < statistics.size(); ++i) {
         const Vec2 position{statisticX(i), 104};
-        form.numbers[i] = ui::addLabel(block, "--", {font::condensed, 72, color::text}, anchor::middleBottom, position);
+        form.numbers[i] = ui::addLabel(block, "--", style::figure, anchor::middleBottom, position);
         auto* caption = RowNode::create<AddCompanyTextNode>("class_item_bg.png", {width() / 3, 60});
         caption->setAnchor(anchor::middleTop);
         caption->setTextContent(statistics[i].caption, statistics[i].unit);
@@ -83,8 +83,7 @@ void StudentDetailInfoPop::addTargetBlock(FullForm& form) {
 
 void StudentDetailInfoPop::initUserInfo() {
     Panel* panel = addBlock(height() / 2);
-    ui::addLabel(panel, "尚未添加学员身体数据", {font::regular, 28, color::muted}, anchor::middle,
-                 panel->center() + Vec2(0, 40));
+    ui::addLabel(panel, "尚未添加学员身体数据", style::bodyMuted, anchor::middle, panel->center() + Vec2(0, 40));
     addBigButton(panel, 40, "添加数据", "addUserInfo");
     initCourseInfo();
 }

@@ -12,8 +12,8 @@ namespace {
 constexpr float margin = 26;
 constexpr float standardRowHeight = 112;
 constexpr char bandPicture[] = "mini_line_height.png";
-const TextStyle dark{font::regular, 24, color::text};
-const TextStyle note{font::regular, 20, color::secondary};
+const TextStyle dark = style::small;
+const TextStyle note = style::captionSecondary;
 
 ImageView* addArrow(Node* row) {
     return ui::addImage(row, "arrow_right.png", anchor::middleRight, row->size().at(anchor::middleRight));
@@ -45,10 +45,9 @@ void StudentInfoPop::addHeader() {
     addArrow(header);
     avatar_ = member::addAvatar(header, margin);
     const Vec2 start{avatar_->frame().right() + margin, header->height() / 2};
-    setNameLabel(ui::addLabel(header, "--", {font::semibold, 36, color::text}, anchor::middleLeft, start + Vec2(0, 25)),
-                 5);
+    setNameLabel(ui::addLabel(header, "--", style::titleStrong, anchor::middleLeft, start + Vec2(0, 25)), 5);
     summary_ = ui::addStyledText(header,
-                                 {{"-- ", {font::regular, 24, color::secondary}},
+                                 {{"-- ", style::smallSecondary},
                                   StyledText::Element::ofPicture("small_spot.png"),
                                   {" --", dark},
                                   {" 总完成课时", note}},
@@ -60,8 +59,8 @@ void StudentInfoPop::addStatistics() {
     for (std::size_t i = 0; i < statistics.size(); ++i) {
         const Label* caption =
             ui::addLabel(page_, statistics[i].caption, dark, anchor::middleTop, {statisticX(i), top_ - 52});
-        numbers_[i] = ui::addLabel(page_, "--", {font::number, 40, color::text}, anchor::middleTop,
-                                   caption->frame().at(anchor::middleBottom));
+        numbers_[i] =
+            ui::addLabel(page_, "--", style::number, anchor::middleTop, caption->frame().at(anchor::middleBottom));
         units_[i] = ui::addLabel(numbers_[i], statistics[i].unit, note, anchor::middleLeft, {});
     }
     placeUnits();
@@ -117,12 +116,10 @@ void StudentInfoPop::addOverlay(float bottom, float top) {
                                      .z = 1});
     overlay_->setVisible(false);
     const auto* picture = ui::addImage(overlay_, "no_data_tips.png", anchor::middle, overlay_->center() + Vec2(0, 80));
-    auto* button = ui::addButton(overlay_,
-                                 {.name = "addUserInfo",
-                                  .picture = "add_new_item.png",
-                                  .title = "完善学员信息",
-                                  .style = {font::regular, 32, member::green}},
-                                 touchHandler());
+    auto* button = ui::addButton(
+        overlay_,
+        {.name = "addUserInfo", .picture = "add_new_item.png", .title = "完善学员信息", .style = style::largeGreen},
+        touchHandler());
     button->setPosition({picture->x(), picture->frame().y - button->height() * 3 / 4});
 }
 

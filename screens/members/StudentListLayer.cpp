@@ -18,8 +18,7 @@ bool readUnbought(json::View row, StudentItem& student) {
 
 void markTab(Button* tab, bool selected) {
     tab->setEnabled(!selected);
-    tab->setTitleStyle(selected ? TextStyle{font::regular, 28, member::green}
-                                : TextStyle{font::regular, 24, color::text});
+    tab->setTitleStyle(selected ? style::bodyGreen : style::small);
     tab->childNamed(underlineName)->setVisible(selected);
 }
 
@@ -41,7 +40,7 @@ Button* StudentListLayer::addTab(int column, const std::string& title, StudentSt
                               {.name = "beikeSelect",
                                .size = Size(width() / 3, tabHeight),
                                .title = title,
-                               .style = {font::regular, 24, color::secondary},
+                               .style = style::smallSecondary,
                                .anchor = anchor::topLeft,
                                .position = {column * width() / 3, height() + 13}},
                               touchHandler());
@@ -104,7 +103,7 @@ Widget* StudentListLayer::rowOf(const StudentItem& student, int status) const {
 Widget* StudentListLayer::trialHeading() const {
     auto* heading = Panel::create({width(), 70});
     heading->setName("selectUser");
-    ui::addLabel(heading, "体验课用户", {font::regular, 28, color::secondary}, anchor::middleLeft, {26, 35});
+    ui::addLabel(heading, "体验课用户", style::bodySecondary, anchor::middleLeft, {26, 35});
     ui::addRule(heading, {width() / 2, 0});
     return heading;
 }

@@ -29,7 +29,7 @@ protected:
     struct ScoreLook {
         const char* title;
         const char* titleFont = font::semibold;
-        TextStyle score{font::number, 128, member::green};
+        TextStyle score{font::number, 128, color::green};
         Color levelColor = color::muted;
     };
 

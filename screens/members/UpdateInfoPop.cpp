@@ -28,7 +28,7 @@ float UpdateInfoPop::addPrevious() {
 
     float bottom = top;
     const auto addFigure = [&](const char* text, const char* caption, float x) {
-        Label* figure = ui::addLabel(this, text, {font::semibold, 48, color::text}, anchor::middleTop, {x, top});
+        Label* figure = ui::addLabel(this, text, style::displayStrong, anchor::middleTop, {x, top});
         bottom = ui::addLabel(this, caption, plain(), anchor::middleTop, {x, figure->frame().y})->frame().y - margin;
         return figure;
     };

@@ -258,8 +258,7 @@ void AddUserBuyCoursePop::createInputBox() {
     box->setY(overlay_->height() - 40 - box->height() / 2);
     const auto* sign =
         ui::addLabel(box, "¥", {font::regular, 38, color::muted}, anchor::middle, {200, box->height() - 56});
-    priceEdit_ = ui::place(box, EditBox::create({262, 48}, {font::regular, 32, color::text}),
-                           {sign->frame().right() + 20, sign->y()});
+    priceEdit_ = ui::place(box, EditBox::create({262, 48}, style::large), {sign->frame().right() + 20, sign->y()});
     priceEdit_->setAnchor(anchor::middleLeft);
     priceEdit_->setInputMode(EditBox::InputMode::digits);
     priceEdit_->setReturnKey(EditBox::ReturnKey::done);
@@ -280,12 +279,11 @@ void AddUserBuyCoursePop::confirmPrice() {
 
 void AddUserBuyCoursePop::initWithConfirmDate() {
     Node* box = openOverlay(498, "cancel", "confirm");
-    ui::addLabel(box, "课程信息", {font::regular, 32, color::text}, anchor::middleTop,
-                 {box->width() / 2, box->height() - 52});
+    ui::addLabel(box, "课程信息", style::large, anchor::middleTop, {box->width() / 2, box->height() - 52});
     float top = box->height() - 130;
     const auto addLine = [&](const char* caption, const std::string& value) {
-        const auto* label = ui::addLabel(box, caption, {font::regular, 28, color::muted}, anchor::topLeft, {40, top});
-        ui::addLabel(box, value, {font::regular, 28, color::text}, anchor::topRight, {box->width() - 40, top});
+        const auto* label = ui::addLabel(box, caption, style::bodyMuted, anchor::topLeft, {40, top});
+        ui::addLabel(box, value, style::body, anchor::topRight, {box->width() - 40, top});
         top -= label->height() + 26;
     };
 

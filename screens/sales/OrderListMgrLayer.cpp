@@ -70,7 +70,7 @@ void OrderListMgrLayer::fillList(RefreshListView& list) {
     setNoDataTipsVisible(groups_.empty());
     for (const auto& [date, orders] : groups_) {
         auto* title = Panel::create({width(), 60});
-        ui::addLabel(title, date, {font::regular, 28, color::text}, anchor::middleLeft, {26, 30});
+        ui::addLabel(title, date, style::body, anchor::middleLeft, {26, 30});
         list.pushBackCustomItem(title);
         for (const OrderItem& order : orders) {
             auto* cell = RowNode::create<OrderItemNode>("class_item_bg.png", {width(), 140});

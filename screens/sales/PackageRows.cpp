@@ -32,8 +32,7 @@ void addTotal(AddTextFormNode* row, const std::string& total) {
     const auto after = [](const Node* node) { return node->frame().at(anchor::middleRight) + Vec2(26, 0); };
     const auto* separator =
         ui::addStretchedImage(item, bandPicture, {3, 92}, anchor::middleLeft, {460, item->height() / 2});
-    const auto* caption =
-        ui::addLabel(item, "总价:", {font::semibold, 28, color::text}, anchor::middleLeft, after(separator));
+    const auto* caption = ui::addLabel(item, "总价:", style::bodyStrong, anchor::middleLeft, after(separator));
     auto* sum = ui::addLabel(item, total, {font::semibold, 36, color::accent.withAlpha(225)}, anchor::middleLeft,
                              after(caption));
     ui::shrinkToWidth(sum, item->width() - sum->x() - 10);

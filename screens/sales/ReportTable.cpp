@@ -22,10 +22,10 @@ struct Column {
 };
 using Layout = std::array<Column, columnCount>;
 
-const TextStyle headerStyle{font::regular, 24, color::secondary};
+const TextStyle headerStyle = style::smallSecondary;
 const TextStyle nameStyle{font::medium, 24, color::text};
 const TextStyle figureStyle{font::medium, 28, color::accent};
-const TextStyle plainFigureStyle{font::regular, 24, color::accent};
+const TextStyle plainFigureStyle = style::smallAccent;
 const Column staffLink{Column::link, " ", "staff_id", plainFigureStyle};
 
 bool isGiven(const Column& column, json::View entry) {

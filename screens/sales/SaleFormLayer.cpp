@@ -15,7 +15,7 @@ bool SaleFormLayer::init() {
     if (!ListLayer::init()) return false;
     addTitleBar(tr(Text::buyPackage));
     enableTopBarRightLanguageID(Text::leave, color::white, touchHandler());
-    emptyLabel_ = ui::addLabel(this, "店铺暂无课程", {font::regular, 32, color::text}, anchor::middle, center());
+    emptyLabel_ = ui::addLabel(this, "店铺暂无课程", style::large, anchor::middle, center());
     emptyLabel_->setVisible(false);
     loadPop();
 

@@ -60,17 +60,14 @@ Node* ShopProductDetailPop::addCard() {
 void ShopProductDetailPop::addProductCard() {
     Node* card = addCard();
     const float headline = 0.75f * cardHeight;
-    ui::addLabel(card, product_.product_name, {font::semibold, 32, color::text}, anchor::bottomLeft,
-                 {margin, headline + 5});
+    ui::addLabel(card, product_.product_name, style::largeStrong, anchor::bottomLeft, {margin, headline + 5});
     ui::addLabel(card, format("单价：%d～%d元", product_.low_unit_price, product_.high_unit_price),
-                 {font::regular, 28, color::secondary}, anchor::topLeft, {margin, headline - 5});
+                 style::bodySecondary, anchor::topLeft, {margin, headline - 5});
     ui::addRule(card, card->center());
 
     const auto addFact = [card](const std::string& value, const char* caption, float x) {
-        const auto* label =
-            ui::addLabel(card, value, {font::semibold, 28, color::text}, anchor::middleTop, {x, cardHeight / 2 - 20});
-        ui::addLabel(card, caption, {font::regular, 20, color::secondary}, anchor::middleTop,
-                     {x, label->frame().y - 18});
+        const auto* label = ui::addLabel(card, value, style::bodyStrong, anchor::middleTop, {x, cardHeight / 2 - 20});
+        ui::addLabel(card, caption, style::captionSecondary, anchor::middleTop, {x, label->frame().y - 18});
     };
     addFact(product_.course_type_name, "课程类型", width() / 4);
     addFact(product_.product_type_name, "训练目标", 3 * width() / 4);
@@ -78,15 +75,14 @@ void ShopProductDetailPop::addProductCard() {
 
 void ShopProductDetailPop::addFigureCard(const char* title, const std::array<Figure, 3>& figures) {
     Node* card = addCard();
-    ui::addLabel(card, title, {font::regular, 28, color::text}, anchor::middle, {width() / 2, cardHeight - 50});
+    ui::addLabel(card, title, style::body, anchor::middle, {width() / 2, cardHeight - 50});
     ui::addRule(card, {width() / 2, cardHeight - 100});
     float x = width() / 6;
     for (const Figure& figure : figures) {
-        const auto* caption = ui::addLabel(card, figure.caption, {font::regular, 24, color::text}, anchor::middleTop,
-                                           {x, cardHeight - 152});
-        auto* value = ui::addLabel(card, figure.text, {font::number, 40, color::text}, anchor::middleTop,
-                                   {x, caption->frame().y - 18});
-        ui::addLabel(value, figure.unit, {font::regular, 24, color::secondary}, anchor::bottomLeft, {value->width(), 0})
+        const auto* caption =
+            ui::addLabel(card, figure.caption, style::small, anchor::middleTop, {x, cardHeight - 152});
+        auto* value = ui::addLabel(card, figure.text, style::number, anchor::middleTop, {x, caption->frame().y - 18});
+        ui::addLabel(value, figure.unit, style::smallSecondary, anchor::bottomLeft, {value->width(), 0})
             ->setName("unit");
         x += width() / 3;
     }

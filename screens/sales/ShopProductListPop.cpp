@@ -43,8 +43,7 @@ Panel* ShopProductListPop::createTitleLayout(const std::string& text) const {
     auto* row = Panel::create({width(), 100});
     auto* band = ui::addStretchedImage(row, "input_white_bg.png", {width(), 80}, anchor::bottomLeft, {});
     const auto* icon = ui::addImage(band, "project_icon.png", anchor::middleLeft, {26, band->height() / 2});
-    ui::addLabel(band, text, {font::regular, 28, color::text}, anchor::middleLeft,
-                 {icon->frame().right() + 26, icon->y()});
+    ui::addLabel(band, text, style::body, anchor::middleLeft, {icon->frame().right() + 26, icon->y()});
     ui::addImage(band, "mini_line.png", anchor::bottomLeft, {});
     return row;
 }

@@ -117,11 +117,11 @@ void StudentProductListPop::addSelectionHeader() {
                   {.name = "SelectAll",
                    .picture = all ? "oval_select_all.png" : "oval_normal_all.png",
                    .title = all ? "取消" : "全选",
-                   .style = {font::regular, 20, color::text},
+                   .style = style::caption,
                    .anchor = anchor::middleLeft,
                    .position = {26, 32}},
                   touchHandler());
-    ui::addLabel(header, format("已选择%ld套课程", std::ssize(selectedIds_)), {font::regular, 20, color::secondary},
+    ui::addLabel(header, format("已选择%ld套课程", std::ssize(selectedIds_)), style::captionSecondary,
                  anchor::middleRight, {width() - 26, 32});
     ui::addImage(header, "mini_line.png", anchor::middleBottom, {width() / 2, 0});
     list()->pushBackCustomItem(header);

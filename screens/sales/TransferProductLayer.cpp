@@ -24,12 +24,11 @@ bool TransferProductLayer::init() {
 }
 
 void TransferProductLayer::addPanel() {
-    const TextStyle style{font::regular, 32, color::text};
     auto* panel =
         ui::addStretchedImage(this, ground, {width(), height() / 2 + barHeight}, anchor::bottomLeft, {0, barHeight});
     ui::addRule(panel, {width() / 2, panel->height() - barHeight});
-    title_ = ui::addLabel(panel, "", style, anchor::middle, {width() / 2, panel->height() - barHeight / 2});
-    emptyLabel_ = ui::addLabel(panel, "暂无教练", style, anchor::middle, panel->center());
+    title_ = ui::addLabel(panel, "", style::large, anchor::middle, {width() / 2, panel->height() - barHeight / 2});
+    emptyLabel_ = ui::addLabel(panel, "暂无教练", style::large, anchor::middle, panel->center());
     emptyLabel_->setVisible(false);
 
     auto* cancel = ui::addButton(this,
@@ -37,7 +36,7 @@ void TransferProductLayer::addPanel() {
                                   .picture = ground,
                                   .size = Size(width(), barHeight),
                                   .title = "取消",
-                                  .style = style,
+                                  .style = style::large,
                                   .anchor = anchor::bottomLeft},
                                  touchHandler());
     ui::addImage(cancel, "mini_line.png", anchor::topLeft, {0, barHeight});

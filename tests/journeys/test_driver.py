@@ -3,6 +3,7 @@
 import pytest
 from PIL import Image
 
+from tools.devserver.control import DevServer
 from tools.drive.client import ACCOUNT_BOX, App, DriverError, demos
 
 LOGIN, HOME = 1, 3
@@ -51,3 +52,11 @@ def test_malformed_setting_stops_the_launch(server, tmp_path, monkeypatch):
 def test_every_demo_opens(coach, demo):
     coach.open(demo["name"], demo["variant"])
     assert coach.texts()
+
+
+def test_a_frozen_clock_fixes_the_day_of_the_studio_and_of_the_app(tmp_path):
+    moment = "2031-07-09 08:30:00"
+    with DevServer(tmp_path / "server", frozen=moment) as server, App(tmp_path / "app", server, clock=moment) as app:
+        app.sign_in()
+        assert {"今日课程(7月9日)", "09:00"} <= set(app.texts())
+        assert server.call("get_open_gate_code/")["code"] == "0001" + "1".zfill(20)

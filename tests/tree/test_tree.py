@@ -59,3 +59,11 @@ def test_every_language_id_has_a_text():
 def test_every_screen_number_has_a_demo():
     numbers = {int(number) for number in re.findall(r"LayerPop_\w+ = (\d+)", (ROOT / "app/LayerPop.h").read_text())}
     assert numbers - {0} == {demo["screen"] for demo in demos()} - {0}
+
+
+def test_a_text_style_is_written_out_in_one_file_only():
+    """Those that screens share are named in ui/Look.h, and used by name."""
+    written = {}
+    for name, style in matches(r"\{font::\w+, [\d.]+f?, color::\w+\}", "app", "ui", "screens"):
+        written.setdefault(style, set()).add(name)
+    assert {style: names for style, names in written.items() if len(names) > 1} == {}

@@ -8,7 +8,7 @@ import sys
 import threading
 from pathlib import Path
 
-from . import areas, demo  # noqa: F401 (importing the areas registers their handlers)
+from . import areas, dates, demo  # noqa: F401 (importing the areas registers their handlers)
 from .api import Api
 from .database import Database
 from .deployment import Deployment, base_url
@@ -24,6 +24,11 @@ def parse_arguments():
     parser.add_argument("--members", type=int, default=demo.MEMBERS, metavar="N", help="buyers in a new demo studio")
     parser.add_argument("--test-controls", action="store_true", help="let tests see requests and inject faults")
     parser.add_argument("--exit-with-input", action="store_true", help="end when standard input is closed")
+    parser.add_argument(
+        "--frozen",
+        metavar="TIME",
+        help="the clock stands at this local time (YYYY-MM-DD HH:MM:SS) and a new demo studio has no random codes",
+    )
     return parser.parse_args()
 
 
@@ -45,6 +50,8 @@ def exit_with_input():
 
 def main():
     arguments = parse_arguments()
+    if arguments.frozen:
+        dates.freeze(arguments.frozen)
     deployment = Deployment(arguments.state)
     server = listen(deployment, arguments.port)
     deployment.publish(server.port)

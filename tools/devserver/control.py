@@ -68,11 +68,13 @@ def _form(files, texts):
 class DevServer:
     """Use it in a `with` block, or call start and stop; a later start carries on with the same data and port."""
 
-    def __init__(self, state, members=None, test_controls=True):
+    def __init__(self, state, members=None, test_controls=True, frozen=None):
+        """`frozen` stops the clock at that local time; see --frozen."""
         self.deployment = Deployment(state)
         self.url = self.account = self.password = None
         self._options = ["--test-controls"] if test_controls else []
         self._options += [] if members is None else ["--members", str(members)]
+        self._options += [] if frozen is None else ["--frozen", frozen]
         self._tls = ssl.create_default_context(cafile=self.deployment.certificate)
         self._process = None
         self._demo_client = None

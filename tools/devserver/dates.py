@@ -16,26 +16,47 @@ class Period(NamedTuple):
 
 ALL_TIME = Period("0001-01-01", "9999-12-31")
 
+# When set, the clock stands still at this local time.
+_frozen = None
+
+
+def freeze(moment):
+    """Makes every later reading of the clock give `moment`, a text of the form TIME."""
+    global _frozen
+    _frozen = datetime.strptime(moment, TIME)
+
+
+def is_frozen():
+    return _frozen is not None
+
+
+def current():
+    return _frozen or datetime.now()
+
+
+def current_day():
+    return current().date()
+
 
 def now(**offset):
-    return (datetime.now() + timedelta(**offset)).strftime(TIME)
+    return (current() + timedelta(**offset)).strftime(TIME)
 
 
 def today():
-    return date.today().isoformat()
+    return current_day().isoformat()
 
 
 def age(birthday):
     """In whole years; 0 without a birthday."""
     if not birthday:
         return 0
-    born, day = date.fromisoformat(birthday), date.today()
+    born, day = date.fromisoformat(birthday), current_day()
     return max(0, day.year - born.year - ((day.month, day.day) < (born.month, born.day)))
 
 
 def period(kind, step=0, day=None):
     """The "day", "week" (from Monday) or "month" that lies `step` of its kind from the one that holds `day`."""
-    day = day or date.today()
+    day = day or current_day()
     if kind == "day":
         first = last = day + timedelta(days=step)
     elif kind == "week":

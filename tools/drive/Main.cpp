@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "platform/desktop/Phone.h"
+#include "platform/engine/Clock.h"
 #include "tools/drive/Demo.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Words.h"
@@ -12,6 +16,42 @@
 namespace {
 
 constexpr engine::Size usualScreen{750, 1334};
+constexpr auto usage =
+    "Usage: vantor-drive FOLDER [--height POINTS] [--clock 'YYYY-MM-DD HH:MM:SS']\n       vantor-drive --list\n";
+
+struct Options {
+    std::string folder;
+    engine::Size screen = usualScreen;
+    /// The local time at which the simulated clock starts, in place of the machine's.
+    std::optional<std::time_t> start;
+};
+
+std::optional<std::time_t> localTime(const std::string& text) {
+    std::tm fields = {};
+    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &fields);
+    if (!end || *end) return std::nullopt;
+    fields.tm_isdst = -1;
+    return std::mktime(&fields);
+}
+
+std::optional<Options> parse(const drive::Words& arguments) {
+    if (arguments.empty() || arguments[0].starts_with('-') || arguments.size() % 2 == 0) return std::nullopt;
+    Options options{.folder = arguments[0]};
+    for (std::size_t i = 1; i < arguments.size(); i += 2) {
+        const std::string& value = arguments[i + 1];
+        if (arguments[i] == "--height") {
+            const int height = drive::toInteger(value).value_or(0);
+            if (height <= 0) return std::nullopt;
+            options.screen.height = static_cast<float>(height);
+        } else if (arguments[i] == "--clock") {
+            options.start = localTime(value);
+            if (!options.start) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
 
 int listDemos() {
     for (const demo::Entry& entry : demo::entries()) {
@@ -22,10 +62,14 @@ int listDemos() {
     return EXIT_SUCCESS;
 }
 
-int serve(const std::string& folder, engine::Size screen) {
+int serve(const Options& options) {
     std::FILE* answers = drive::reserveOutput();
+    if (options.start) {
+        engine::clock::simulate();
+        engine::clock::setUnixTime(*options.start);
+    }
     desktop::Phone phone(desktop::Phone::Mode::driven);
-    if (!drive::launch(phone, folder, screen)) return EXIT_FAILURE;
+    if (!drive::launch(phone, options.folder, options.screen)) return EXIT_FAILURE;
 
     for (std::string line; std::getline(std::cin, line);) {
         std::fprintf(answers, "%s\n", drive::execute(phone, line).c_str());
@@ -39,11 +83,7 @@ int serve(const std::string& folder, engine::Size screen) {
 int main(int argc, char** argv) {
     const drive::Words arguments(argv + 1, argv + argc);
     if (arguments == drive::Words{"--list"}) return listDemos();
-    if (arguments.size() == 1 && !arguments[0].starts_with('-')) return serve(arguments[0], usualScreen);
-    if (arguments.size() == 3 && arguments[1] == "--height") {
-        const int height = drive::toInteger(arguments[2]).value_or(0);
-        if (height > 0) return serve(arguments[0], engine::Size(usualScreen.width, height));
-    }
-    std::fputs("Usage: vantor-drive FOLDER [--height POINTS]\n       vantor-drive --list\n", stderr);
+    if (const auto options = parse(arguments)) return serve(*options);
+    std::fputs(usage, stderr);
     return EXIT_FAILURE;
 }

@@ -34,12 +34,14 @@ class App:
     Whatever acts on the app settles afterwards. That also outlasts a toast, so each such method takes `until`, a
     text or name to wait for instead, and `settle=False`, which waits for nothing."""
 
-    def __init__(self, folder, server, height=HEIGHT):
+    def __init__(self, folder, server, height=HEIGHT, clock=None):
+        """`clock` is the local time at which the app's clock starts, in place of the machine's."""
         self.folder = Path(folder)
         self.writable = self.folder / "files"
         self.writable.mkdir(parents=True, exist_ok=True)
         self.server = server
         self.height = height
+        self.clock = clock
         self._log = self.folder / "stderr.txt"
         self._process = None
 
@@ -54,7 +56,7 @@ class App:
     def start(self, **then):
         with open(self._log, "ab") as log:
             self._process = subprocess.Popen(
-                [DRIVER, self.writable, "--height", str(self.height)],
+                [DRIVER, self.writable, "--height", str(self.height), *(["--clock", self.clock] if self.clock else [])],
                 # Drivers run side by side, so each draws on its own thread.
                 env=os.environ | self.server.environment | {"LP_NUM_THREADS": "0", "VANTOR_CENSUS": "1"},
                 stdin=subprocess.PIPE,

@@ -5,7 +5,7 @@
 
 namespace {
 
-const TextStyle textStyle{font::regular, 24, color::secondary};
+const TextStyle textStyle = style::smallSecondary;
 constexpr Color pastColor{100, 100, 100};
 constexpr float baseline = 66;
 

@@ -3,11 +3,11 @@
 void BodyDataItemNode::initContentView() {
     constexpr float margin = 26;
     const TextStyle figure{font::number, 32, color::text};
-    const TextStyle unit{font::regular, 24, color::secondary};
+    const TextStyle unit = style::smallSecondary;
     const float middle = height() / 2;
 
     auto* circle = ui::addImage(this, "his_circle.png", anchor::middleLeft, {margin, middle});
-    number_ = ui::addLabel(circle, "-", {font::regular, 32, color::text}, anchor::middle, circle->center());
+    number_ = ui::addLabel(circle, "-", style::large, anchor::middle, circle->center());
 
     weight_ = ui::addLabel(this, "--", figure, anchor::bottomLeft, {});
     weight_->setPosition({circle->frame().right() + margin, middle - weight_->height() / 2});
@@ -15,7 +15,7 @@ void BodyDataItemNode::initContentView() {
     bodyFat_ = ui::addLabel(this, "--", figure, anchor::bottomRight, {width() / 2 - 52, weight_->y()});
     ui::addLabel(this, " % 体脂率", unit, anchor::bottomLeft, bodyFat_->position());
 
-    date_ = ui::addLabel(this, "", {font::regular, 28, color::text}, anchor::middleRight, {width() - margin, middle});
+    date_ = ui::addLabel(this, "", style::body, anchor::middleRight, {width() - margin, middle});
     addBottomRule();
 }
 

@@ -71,7 +71,7 @@ Panel* addHeader(Node* parent) {
 void showWeek(Panel* header, const Week& week) {
     // The month uses Monday's colour.
     for (int column = 0; column <= dayCount; ++column) {
-        const Color color = week.isToday(std::max(column, 1)) ? member::green : color::secondary;
+        const Color color = week.isToday(std::max(column, 1)) ? color::green : color::secondary;
         const std::string text = column == 0 ? format("%d月", week.begin.month)
                                              : format("%02d\n%s", week.date(column).day, weekdays[column - 1]);
         // Made once, so that turning the week only changes texts.

@@ -17,8 +17,7 @@ bool CircleDetailNode::init() {
 
     number_ =
         ui::addLabel(this, "121", {font::number, 110, color::text}, anchor::middle, center() + Vec2(0, 10), textZ);
-    ui::addLabel(this, "point", {font::regular, 32, color::secondary}, anchor::middle,
-                 {number_->x(), number_->frame().y - 5}, textZ);
+    ui::addLabel(this, "point", style::largeSecondary, anchor::middle, {number_->x(), number_->frame().y - 5}, textZ);
     ui::addImage(this, "mini_line_height.png", anchor::middleBottom, {width() / 2, 0});
     return true;
 }
@@ -58,8 +57,8 @@ void CircleDetailNode::addPlate(const DetailItem& item, float degrees) {
                                arm->size().at(anchor::middleTop));
     plate->setRotation(-degrees);
 
-    const TextStyle nameStyle{font::semibold, 28, color::text};
-    const TextStyle figureStyle{font::regular, 28, color::secondary};
+    const TextStyle nameStyle = style::bodyStrong;
+    const TextStyle figureStyle = style::bodySecondary;
     const Vec2 namePlace = lower ? plate->center() + Vec2(0, 7) : plate->size().at(anchor::middleTop);
     const Vec2 figurePlace = lower ? plate->size().at(anchor::middleBottom) : plate->center() - Vec2(0, 5);
     ui::addLabel(plate, item.name, nameStyle, lower ? anchor::middle : anchor::middleBottom, namePlace, textZ);

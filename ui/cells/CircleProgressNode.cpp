@@ -29,7 +29,7 @@ bool CircleProgressNode::init() {
     ui::addImage(ground, "progress_top.png", anchor::middle, center(), 3);
 
     number_ = ui::addLabel(ground, "X", numberStyle(), anchor::middle, center() + Vec2(0, 20), 4);
-    ui::addLabel(ground, tr(Text::classesStillBooked), {font::regular, 28, color::secondary}, anchor::middle,
+    ui::addLabel(ground, tr(Text::classesStillBooked), style::bodySecondary, anchor::middle,
                  {number_->x(), number_->frame().y - 5}, 4);
     return true;
 }

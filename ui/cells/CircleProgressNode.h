@@ -15,7 +15,7 @@ public:
     void startProgress(int done, float seconds, float fromPercent, float toPercent, float turnDegrees);
 
 protected:
-    virtual TextStyle numberStyle() const { return {font::number, 72, color::text}; }
+    virtual TextStyle numberStyle() const { return style::bigNumber; }
     virtual bool hidesEmptyRing() const { return true; }
 
 private:

@@ -5,8 +5,7 @@
 #include "ui/AddCompanyTextNode.h"
 
 void ClassAddSubtractNode::initContentView() {
-    valueLabel_ =
-        ui::addLabel(this, "---", {font::condensed, 72, color::text}, anchor::middleBottom, center() + Vec2(0, 20));
+    valueLabel_ = ui::addLabel(this, "---", style::figure, anchor::middleBottom, center() + Vec2(0, 20));
     addButtons(112, height() / 2);
     title_ = ui::place(this, RowNode::create<AddCompanyTextNode>("class_item_bg.png", {width(), 60}),
                        center() - Vec2(0, 40));

@@ -6,10 +6,10 @@ void ClassAdvanceItemNode::initContentView() {
     number_ = ui::addLabel(this, "1", {font::semibold, 40, color::accent.withAlpha(225)}, anchor::topLeft,
                            {52, height() - 24});
     number_->setVisible(false);
-    title_ = ui::addLabel(this, "----", {font::semibold, 32, color::text}, anchor::topLeft, {26, height() - 26});
+    title_ = ui::addLabel(this, "----", style::largeStrong, anchor::topLeft, {26, height() - 26});
 
     deleteButton_ = addDeleteButton("class_item_bg.png", 80);
-    const Label* caption = ui::addLabel(deleteButton_, "删除", {font::regular, 20, color::secondary}, anchor::topRight,
+    const Label* caption = ui::addLabel(deleteButton_, "删除", style::captionSecondary, anchor::topRight,
                                         deleteButton_->size().at(anchor::topRight) - Vec2(26, 26));
     ui::addImage(deleteButton_, "trash_img.png", anchor::middleTop, caption->frame().at(anchor::topLeft) - Vec2(12, 4));
 

@@ -2,9 +2,8 @@
 
 void ClassAdvanceNumNode::initContentView() {
     constexpr float line = 20;
-    title_ = ui::addLabel(this, "单组次数(单位)", {font::regular, 20, color::text}, anchor::middleTop,
-                          size().at(anchor::middleTop));
-    valueLabel_ = ui::addLabel(this, "--", {font::regular, 24, color::text}, anchor::middle, {width() / 2, line});
+    title_ = ui::addLabel(this, "单组次数(单位)", style::caption, anchor::middleTop, size().at(anchor::middleTop));
+    valueLabel_ = ui::addLabel(this, "--", style::small, anchor::middle, {width() / 2, line});
     addButtons(80, line);
 }
 

@@ -18,9 +18,9 @@ void ClassCardNode::addContent() {
 
     expired_ = ui::addLabel(this, "(已过期)", {font::semibold, 24, expiredColor}, anchor::bottomRight, {0, y});
     expired_->setVisible(false);
-    time_ = ui::addLabel(this, "--:--_--:--", {font::semibold, 24, color::text}, anchor::bottomRight, {0, y});
+    time_ = ui::addLabel(this, "--:--_--:--", style::smallStrong, anchor::bottomRight, {0, y});
     date_ = ui::addLabel(this, "--/--", time_->style(), anchor::bottomRight, {0, y});
-    coach_ = ui::addLabel(this, "授课教练：--", {font::regular, 20, color::secondary}, anchor::topRight, {});
+    coach_ = ui::addLabel(this, "授课教练：--", style::captionSecondary, anchor::topRight, {});
     coach_->setY(y - coach_->height() / 4);
     setColumnEdge(arrow_->frame().x);
     ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, -1});

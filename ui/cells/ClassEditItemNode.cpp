@@ -11,12 +11,12 @@ constexpr char idlePicture[] = "delete_item_white.png";
 
 void ClassEditItemNode::initContentView() {
     index_ =
-        ui::addLabel(this, "-", {font::semibold, 40, member::green}, anchor::middleBottom, {62, height() / 2 - 14}, 2);
-    title_ = ui::addLabel(this, "前肢平板支撑", {font::semibold, 32, color::text}, anchor::bottomLeft,
-                          index_->position() + Vec2(36, 0), 2);
+        ui::addLabel(this, "-", {font::semibold, 40, color::green}, anchor::middleBottom, {62, height() / 2 - 14}, 2);
+    title_ =
+        ui::addLabel(this, "前肢平板支撑", style::largeStrong, anchor::bottomLeft, index_->position() + Vec2(36, 0), 2);
 
     const float y = height() / 4 - 6;
-    const TextStyle figure{font::regular, 28, color::text};
+    const TextStyle figure = style::body;
     loopIcon_ = ui::addImage(this, "class_loop.png", anchor::middleLeft, {index_->x() + 26, y});
     repeat_ = ui::addLabel(this, "60", figure, anchor::middleLeft, {loopIcon_->frame().right() + 12, y}, 2);
     typeIcon_ = ui::addImage(this, "class_time.png", anchor::middle, {repeat_->frame().right() + 26, y});

@@ -6,8 +6,7 @@ void ClassItemRightNode::initContentView() {
     addCardButton("play")->onTap([this] { startCourse(LayerPop_StartClassPop, course_); });
     addNames(AvatarNode::Style::descriptionOverAttendee, "--");
     names_->setX(names_->x() + names_->width() / 2);
-    plan_ =
-        ui::addLabel(this, "--项训练项目", {font::regular, 24, color::text}, anchor::topLeft, center() - Vec2(104, 6));
+    plan_ = ui::addLabel(this, "--项训练项目", style::small, anchor::topLeft, center() - Vec2(104, 6));
     Button* edit = ui::addButton(this, {.name = "edit",
                                         .picture = "edit_class.png",
                                         .anchor = anchor::middleRight,

@@ -18,9 +18,8 @@ bool ClassSummaryNode::takeCourse(const StudentClassItem& course, const std::str
 }
 
 void ClassSummaryNode::addTimes(float right, float gap) {
-    const TextStyle style{font::regular, 24, color::text};
-    clock_ = ui::addLabel(this, "--:--", style, anchor::bottomRight, {right, height() / 2});
-    duration_ = ui::addLabel(this, "课程时长：--分钟", style, anchor::topRight, {right, height() / 2 - gap});
+    clock_ = ui::addLabel(this, "--:--", style::small, anchor::bottomRight, {right, height() / 2});
+    duration_ = ui::addLabel(this, "课程时长：--分钟", style::small, anchor::topRight, {right, height() / 2 - gap});
 }
 
 void ClassSummaryNode::showTimes() {

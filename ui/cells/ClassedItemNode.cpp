@@ -6,10 +6,10 @@ void ClassedItemNode::initContentView() {
     addNames(AvatarNode::Style::descriptionOverAttendee, "--");
     const Node* arrow = ui::addImage(this, "arrow_right.png", anchor::middleRight, size().at(anchor::middleRight));
     const Vec2 edge = arrow->frame().at(anchor::middleLeft);
-    time_ = ui::addLabel(this, "--:--_--:--", {font::semibold, 24, color::text}, anchor::bottomRight, edge);
+    time_ = ui::addLabel(this, "--:--_--:--", style::smallStrong, anchor::bottomRight, edge);
     date_ = ui::addLabel(this, "--/--", time_->style(), anchor::bottomRight, edge);
     placeDate();
-    status_ = ui::addLabel(this, "授课教练：--", {font::regular, 20, color::secondary}, anchor::topRight, edge);
+    status_ = ui::addLabel(this, "授课教练：--", style::captionSecondary, anchor::topRight, edge);
     status_->setY(edge.y - status_->height() / 4);
     addBottomRule()->setAnchor(anchor::middleBottom);
 }

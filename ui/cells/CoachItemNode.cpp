@@ -6,10 +6,9 @@ void CoachItemNode::initContentView() {
     const float middle = height() / 2;
     avatar_ = AvatarNode::create();
     ui::place(this, avatar_, {avatar_->width() / 2 + 26, middle});
-    name_ = ui::addLabel(this, "--", {font::semibold, 32, color::text}, anchor::middleLeft,
-                         {avatar_->frame().right() + 26, middle});
+    name_ = ui::addLabel(this, "--", style::largeStrong, anchor::middleLeft, {avatar_->frame().right() + 26, middle});
     sex_ = ui::addImage(this, "sexy_b.png", anchor::middleLeft, {name_->frame().right() + 10, middle});
-    role_ = ui::addLabel(this, "", {font::regular, 24, color::secondary}, anchor::middleRight, {width() - 52, middle});
+    role_ = ui::addLabel(this, "", style::smallSecondary, anchor::middleRight, {width() - 52, middle});
     addBottomRule();
 }
 

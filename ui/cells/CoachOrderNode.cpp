@@ -15,15 +15,14 @@ StyledText::Element word(const char* text, float size, Color color) {
 void CoachOrderNode::initContentView() {
     const float middle = height() / 2;
     const float right = width() - margin;
-    const TextStyle small{font::regular, 20, color::text};
-    name_ = ui::addLabel(this, " ", {font::regular, 28, color::text}, anchor::bottomLeft, {margin, middle + 2});
+    const TextStyle small = style::caption;
+    name_ = ui::addLabel(this, " ", style::body, anchor::bottomLeft, {margin, middle + 2});
     price_ = ui::addStyledText(this,
                                {word("(", 28, color::text), word(" ", 28, color::accent), word("元", 28, color::text),
                                 word(")", 28, color::text)},
                                anchor::bottomLeft, name_->frame().at(anchor::bottomRight));
     buyer_ = ui::addLabel(this, "购课学员：---", small, anchor::topLeft, {margin, middle - 15});
-    date_ =
-        ui::addLabel(this, "----/--/--", {font::regular, 24, color::muted}, anchor::bottomRight, {right, middle + 15});
+    date_ = ui::addLabel(this, "----/--/--", style::smallMuted, anchor::bottomRight, {right, middle + 15});
     seller_ = ui::addLabel(this, "订单销售：---", small, anchor::topRight, {right, middle - 15});
     arrow_ = ui::addImage(this, "arrow_right.png", anchor::middleRight, {right, middle});
     arrow_->setVisible(false);

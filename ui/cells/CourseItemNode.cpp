@@ -2,8 +2,8 @@
 
 void CourseItemNode::initContentView() {
     const float middle = height() / 2;
-    name_ = ui::addLabel(this, "--", {font::semibold, 32, color::text}, anchor::middleLeft, {26, middle});
-    summary_ = ui::addLabel(this, "--", {font::regular, 28, color::text}, anchor::middleRight, {width() - 26, middle});
+    name_ = ui::addLabel(this, "--", style::largeStrong, anchor::middleLeft, {26, middle});
+    summary_ = ui::addLabel(this, "--", style::body, anchor::middleRight, {width() - 26, middle});
 }
 
 void CourseItemNode::setProductItem(const ProductItem& draft) {

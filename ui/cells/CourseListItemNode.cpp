@@ -34,7 +34,7 @@ void CourseListItemNode::initContentView() {
     avatar_->setNickname("--");
     arrow_ = ui::addImage(this, "arrow_right.png", anchor::middleRight, {width() - margin, height() / 2});
 
-    const TextStyle muted{font::regular, 24, color::muted};
+    const TextStyle muted = style::smallMuted;
     const Vec2 lineStart{avatar_->frame().right() + gap, avatar_->y() - 8};
     for (Label** label : {&title_, &date_, &time_}) *label = ui::addLabel(this, " ", muted, anchor::topLeft, lineStart);
     state_ = ui::addLabel(this, " ", muted, anchor::topRight, {arrow_->frame().x - gap, lineStart.y});

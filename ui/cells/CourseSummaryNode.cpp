@@ -41,7 +41,7 @@ void CourseSummaryNode::addCoachRow(const Layout& layout, const TouchCallback& o
 
 float CourseSummaryNode::addStudentsRow(float top, const TouchCallback& onTouch) {
     auto* row = addRow("student", "上课学员", {0, top - 120, width(), 120}, onTouch);
-    names_ = ui::addLabel(row, "", {font::semibold, 32, color::text}, anchor::middleRight, {width() - 52, rowLine});
+    names_ = ui::addLabel(row, "", style::largeStrong, anchor::middleRight, {width() - 52, rowLine});
     ui::addImage(row, arrowPicture, anchor::middleRight, {width(), rowLine});
     return row->frame().y;
 }

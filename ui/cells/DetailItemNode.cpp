@@ -7,17 +7,14 @@ constexpr float margin = 26;
 }  // namespace
 
 void DetailItemNode::initContentView() {
-    title_ =
-        ui::addLabel(this, "----", {font::semibold, 32, color::text}, anchor::bottomLeft, {margin, height() / 2 + 3});
+    title_ = ui::addLabel(this, "----", style::largeStrong, anchor::bottomLeft, {margin, height() / 2 + 3});
     const auto addFigure = [this](const std::string& text, float after) {
-        return ui::addLabel(this, text, {font::regular, 24, color::muted}, anchor::topLeft,
-                            {after + margin, height() / 2 - 3});
+        return ui::addLabel(this, text, style::smallMuted, anchor::topLeft, {after + margin, height() / 2 - 3});
     };
     count_ = addFigure("--次", 0);
     sets_ = addFigure("-组", count_->frame().right());
     weight_ = addFigure("--千克", sets_->frame().right());
-    right_ = ui::addLabel(this, "--", {font::regular, 24, color::text}, anchor::middleRight,
-                          {width() - margin, height() / 2});
+    right_ = ui::addLabel(this, "--", style::small, anchor::middleRight, {width() - margin, height() / 2});
     addBottomRule();
 }
 

@@ -8,12 +8,11 @@ FigureNode* FigureNode::addTo(Node* parent, const std::string& caption, const st
 FigureNode::FigureNode(const std::string& caption, const std::string& unit, Style style) {
     const TextStyle captionStyle{font::regular, 24, style == Style::report ? color::secondary : color::text};
     const Node* above = ui::addLabel(this, caption, captionStyle, anchor::middleTop, {});
-    value_ = ui::addLabel(this, "--", {font::number, 40, color::text}, anchor::middleTop, {0, -above->height()});
+    value_ = ui::addLabel(this, "--", style::number, anchor::middleTop, {0, -above->height()});
     if (style == Style::card) {
         unit_ = ui::addLabel(value_, unit, captionStyle, anchor::bottomLeft, {});
     } else {
-        unit_ = ui::addLabel(value_, unit, {font::regular, 20, color::secondary}, anchor::middleLeft,
-                             {0, value_->height() / 4});
+        unit_ = ui::addLabel(value_, unit, style::captionSecondary, anchor::middleLeft, {0, value_->height() / 4});
     }
     unit_->setName("unit");
     setValue(value_->text());

@@ -21,10 +21,10 @@ void ListItemNode::initContentView() {
     background_->setRotation(90);
     ui::addStretchedImage(background_, "mini_line.png", {length, 0}, anchor::bottomLeft, {});
 
-    const TextStyle figure{font::regular, 32, color::secondary};
+    const TextStyle figure = style::largeSecondary;
     index_ = ui::addLabel(background_, "--", figure, anchor::middleLeft, {39, line}, 2);
     addTick();
-    title_ = ui::addLabel(background_, "          ", {font::semibold, 32, color::text}, anchor::middleLeft,
+    title_ = ui::addLabel(background_, "          ", style::largeStrong, anchor::middleLeft,
                           {tick_->frame().right() + 26, line}, 2);
     addFigures(background_, 0.65f * length + 78, 0.775f * length + 26, "--", "--");
     weight_ = ui::addLabel(background_, "--", figure, anchor::middleLeft, background_->center());
@@ -72,7 +72,7 @@ void ListItemNode::setClassNumber(const ClassInfoItem& movement) {
 
     float x = 0.75f * background_->width();
     for (Label* label : {value_, repeat_, weight_}) {
-        label->setStyle({font::regular, 20, color::muted});
+        label->setStyle(style::captionMuted);
         label->setX(x);
         x += 84;
     }

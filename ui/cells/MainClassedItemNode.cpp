@@ -12,8 +12,7 @@ void MainClassedItemNode::initContentView() {
                                           .anchor = anchor::middleRight,
                                           .position = size().at(anchor::middleRight)});
     detail->onTap([this] { openFirstStudent(); });
-    status_ = ui::addLabel(this, " ", {font::regular, 28, color::text}, anchor::middleRight,
-                           detail->frame().at(anchor::middleLeft));
+    status_ = ui::addLabel(this, " ", style::body, anchor::middleRight, detail->frame().at(anchor::middleLeft));
     addTopRule()->setAnchor(anchor::middleTop);
 }
 

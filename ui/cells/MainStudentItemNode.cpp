@@ -7,10 +7,8 @@ void MainStudentItemNode::initContentView() {
     constexpr float margin = 20;
     addNames(AvatarNode::Style::card, " ");
     names_->setX(names_->width() / 2 + margin);
-    begin_ = ui::addLabel(this, "--:--", {font::regular, 28, color::text}, anchor::bottomRight,
-                          {width() - margin, height() / 2 + 12});
-    status_ = ui::addLabel(this, "---", {font::regular, 24, color::text}, anchor::topRight,
-                           {width() - margin, height() / 2 - 10});
+    begin_ = ui::addLabel(this, "--:--", style::body, anchor::bottomRight, {width() - margin, height() / 2 + 12});
+    status_ = ui::addLabel(this, "---", style::small, anchor::topRight, {width() - margin, height() / 2 - 10});
 }
 
 void MainStudentItemNode::setStudentClassItem(const StudentClassItem& course) {

@@ -8,9 +8,6 @@
 /// What the cells and pages about a member have in common.
 namespace member {
 
-/// The green of lesson counts and of the chart's line.
-inline constexpr Color green{34, 202, 134};
-
 /// At the left end of a row, this far from its edge.
 AvatarNode* addAvatar(Node* row, float margin, AvatarNode::Style style = AvatarNode::Style::none);
 /// Of a `StudentItem`, or of the holder of a `ProductItem`. An avatar with a name label also shows the name.

@@ -14,7 +14,7 @@ constexpr float rowHeight = 150;
 
 bool ModuleCellCollectionNode::init() {
     setSize({VisibleRect::width(), 0});
-    title_ = ui::addLabel(this, " ", {font::standard, 28, color::white}, anchor::topLeft, {});
+    title_ = ui::addLabel(this, " ", style::plainBodyWhite, anchor::topLeft, {});
     titleHeight_ = title_->height();
     title_->setX(titleHeight_);
     divider_ = ui::addImage(this, "loading_line_10p.png", anchor::middleBottom, {width() / 2, 0});

@@ -21,9 +21,10 @@ void MovementRowNode::setType(int type) {
 void MovementRowNode::addFigures(Node* parent, float loopX, float typeX, const std::string& repeat,
                                  const std::string& value) {
     const float y = parent->height() / 2;
-    const TextStyle style{font::regular, 32, color::secondary};
     loopIcon_ = ui::addImage(parent, "class_loop.png", anchor::middleLeft, {loopX, y});
-    repeat_ = ui::addLabel(parent, repeat, style, anchor::middleLeft, {loopIcon_->frame().right() + 26, y});
+    repeat_ =
+        ui::addLabel(parent, repeat, style::largeSecondary, anchor::middleLeft, {loopIcon_->frame().right() + 26, y});
     typeIcon_ = ui::addImage(parent, "class_time.png", anchor::middleLeft, {typeX, y});
-    value_ = ui::addLabel(parent, value, style, anchor::middleLeft, {typeIcon_->frame().right() + 26, y});
+    value_ =
+        ui::addLabel(parent, value, style::largeSecondary, anchor::middleLeft, {typeIcon_->frame().right() + 26, y});
 }

@@ -4,16 +4,16 @@
 
 void OrderItemNode::initContentView() {
     const float middle = height() / 2;
-    title_ = ui::addLabel(this, "", {font::semibold, 32, color::text}, anchor::middleLeft, {26, middle + 25});
-    people_ = ui::addLabel(this, "", {font::regular, 20, color::secondary}, anchor::middleLeft, {26, middle - 28});
+    title_ = ui::addLabel(this, "", style::largeStrong, anchor::middleLeft, {26, middle + 25});
+    people_ = ui::addLabel(this, "", style::captionSecondary, anchor::middleLeft, {26, middle - 28});
     arrow_ = ui::addImage(this, "arrow_right.png", anchor::middleRight, {width(), middle});
-    state_ = ui::addLabel(this, "已确认", {font::regular, 24, color::secondary}, anchor::middleRight,
+    state_ = ui::addLabel(this, "已确认", style::smallSecondary, anchor::middleRight,
                           arrow_->frame().center() - Vec2(26, 0));
     arrow_->setVisible(false);
     state_->setVisible(false);
     confirmButton_ = ui::addButton(this, {.picture = "update_btn.png",
                                           .title = "确认订单",
-                                          .style = {font::regular, 24, color::white},
+                                          .style = style::smallWhite,
                                           .anchor = anchor::middleRight,
                                           .position = {width() - 26, middle}});
     ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, 0});

@@ -5,11 +5,9 @@
 void PhotoItemNode::initContentView() {
     const float middle = height() / 2;
     const auto* icon = ui::addImage(this, "photo_icon.png", anchor::middleLeft, {26, middle});
-    ui::addLabel(this, "身体相册", {font::regular, 24, color::text}, anchor::middleLeft,
-                 {icon->frame().right() + 16, middle});
+    ui::addLabel(this, "身体相册", style::small, anchor::middleLeft, {icon->frame().right() + 16, middle});
     const auto* arrow = ui::addImage(this, "arrow_right.png", anchor::middleRight, {width(), middle});
-    time_ =
-        ui::addLabel(this, "", {font::regular, 20, color::secondary}, anchor::middleRight, {arrow->frame().x, middle});
+    time_ = ui::addLabel(this, "", style::captionSecondary, anchor::middleRight, {arrow->frame().x, middle});
     setPhotoTime("----.--.--");
 }
 

@@ -17,7 +17,7 @@ Sprite* PhotoWallItemNode::loadPhoto(const std::string& fileName) {
 
 void PhotoWallItemNode::initContentView() {
     addTopRule();
-    date_ = ui::addLabel(this, " ", {font::semibold, 28, color::text}, anchor::bottomLeft, {margin, margin});
+    date_ = ui::addLabel(this, " ", style::bodyStrong, anchor::bottomLeft, {margin, margin});
 }
 
 void PhotoWallItemNode::setPhotoItem(const PhotoWallItem& day) {

@@ -1,8 +1,8 @@
 #include "ui/cells/ProductListItemNode.h"
 
 void ProductListItemNode::initContentView() {
-    const TextStyle detail{font::regular, 20, color::secondary};
-    name_ = ui::addLabel(this, " ", {font::medium, 28, color::text}, anchor::topLeft, {26, height() - 20});
+    const TextStyle detail = style::captionSecondary;
+    name_ = ui::addLabel(this, " ", style::bodyMedium, anchor::topLeft, {26, height() - 20});
     price_ = ui::addLabel(this, " ", detail, anchor::bottomLeft, {26, 26});
     const auto* arrow = ui::addImage(this, "arrow_right.png", anchor::middleRight, {width(), height() / 2});
     type_ = ui::addLabel(this, " ", detail, anchor::middleRight, arrow->frame().at(anchor::middleLeft));

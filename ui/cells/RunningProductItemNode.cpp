@@ -7,17 +7,17 @@ namespace {
 constexpr float margin = 40;
 
 std::vector<StyledText::Element> lessonLine(const std::string& count, Color countColor) {
-    return {{"剩余课时:", {font::regular, 24, color::muted}}, {count, {font::regular, 24, countColor}}};
+    return {{"剩余课时:", style::smallMuted}, {count, {font::regular, 24, countColor}}};
 }
 
 }  // namespace
 
 void RunningProductItemNode::initContentView() {
     const float middle = height() / 2;
-    const TextStyle detail{font::regular, 24, color::muted};
+    const TextStyle detail = style::smallMuted;
     circle_ = ui::addImage(this, "Oval_normal.png", anchor::middleLeft, {26, middle});
     circle_->setVisible(false);
-    name_ = ui::addLabel(this, "--", {font::regular, 28, color::text}, anchor::bottomLeft, {0, middle + 2});
+    name_ = ui::addLabel(this, "--", style::body, anchor::bottomLeft, {0, middle + 2});
     coach_ = ui::addLabel(this, "--", detail, anchor::topLeft, {0, middle - 8});
     expiry_ = ui::addLabel(this, "----.--.--", detail, anchor::topLeft, coach_->position());
     expiredMark_ = ui::addLabel(this, "(已过期)", {font::regular, 24, color::alarm.withAlpha(225)}, anchor::topLeft,

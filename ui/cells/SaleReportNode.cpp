@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float margin = 26;
-const TextStyle noteStyle{font::regular, 24, color::secondary};
+const TextStyle noteStyle = style::smallSecondary;
 
 }  // namespace
 
@@ -34,16 +34,14 @@ const Node* SaleReportNode::addTitle(const std::string& text) {
                                  .anchor = anchor::middleRight,
                                  .position = {width() - margin, middle}},
                                 std::bind_front(&SaleReportNode::touchEvent, this));
-    return ui::addLabel(head_, text, {font::semibold, 28, color::text}, anchor::middleLeft,
-                        {icon.right() + margin, middle});
+    return ui::addLabel(head_, text, style::bodyStrong, anchor::middleLeft, {icon.right() + margin, middle});
 }
 
 void SaleReportNode::addCompactFigures(const MainReportItem& report, const Node& title) {
     const Rect total = ui::addLabel(head_, report.total, {font::number, 48, color::text}, anchor::topLeft,
                                     title.frame().origin() - Vec2(0, 24))
                            ->frame();
-    ui::addLabel(head_, report.unit, {font::semibold, 48, color::text}, anchor::middleLeft,
-                 total.at(anchor::middleRight));
+    ui::addLabel(head_, report.unit, style::displayStrong, anchor::middleLeft, total.at(anchor::middleRight));
 
     float x = width() / 4;
     for (const MainReportItem::Kind& kind : {report.kinds[1], report.kinds[2]}) {

@@ -20,8 +20,8 @@ StyledText::Element lessonCount(const ProductItem& package) {
 
 void SelectProductItemNode::initContentView() {
     const float middle = height() / 2;
-    name_ = ui::addLabel(this, "--", {font::regular, 28, color::text}, anchor::bottomLeft, {margin, middle + 2});
-    coach_ = ui::addLabel(this, "", {font::regular, 24, color::muted}, anchor::topLeft, {margin, middle - 8});
+    name_ = ui::addLabel(this, "--", style::body, anchor::bottomLeft, {margin, middle + 2});
+    coach_ = ui::addLabel(this, "", style::smallMuted, anchor::topLeft, {margin, middle - 8});
     countLine_ = ui::addStyledText(this, {}, anchor::topLeft, coach_->position());
     ui::addImage(this, "arrow_right.png", anchor::middleRight, {width() - margin, middle});
     addBottomRule();

@@ -3,7 +3,7 @@
 #include "api/ZR.h"
 
 void SelectShopItemNode::initContentView() {
-    name_ = ui::addLabel(this, "--", {font::regular, 28, color::text}, anchor::middleLeft, {26, height() / 2});
+    name_ = ui::addLabel(this, "--", style::body, anchor::middleLeft, {26, height() / 2});
     radio_ = ui::addImage(this, "Oval_normal.png", anchor::middleRight, {width() - 26, height() / 2});
     ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, 0});
 }

@@ -6,7 +6,7 @@ void SelectStudentItemNode::initContentView() {
     constexpr float margin = 26;
     avatar_ = member::addAvatar(this, margin, AvatarNode::Style::attendee);
     circle_ = ui::addImage(this, "Oval_normal.png", anchor::middleRight, {width() - margin, height() / 2});
-    count_ = ui::addLabel(this, " ", {font::regular, 24, color::secondary}, anchor::middleRight,
+    count_ = ui::addLabel(this, " ", style::smallSecondary, anchor::middleRight,
                           circle_->frame().center() - Vec2(circle_->width() + margin, 0));
     addBottomRule();
 }

@@ -4,8 +4,8 @@ void ShopReportListItemNode::initContentView() {
     const float middle = height() / 2;
     period_ =
         ui::addLabel(this, "-", {font::semibold, 36, color::accent.withAlpha(225)}, anchor::middleLeft, {52, middle});
-    title_ = ui::addLabel(this, "--", {font::medium, 28, color::text}, anchor::bottomLeft, {122, middle + 5});
-    value_ = ui::addLabel(this, "--", {font::regular, 24, color::secondary}, anchor::topLeft, {122, middle - 5});
+    title_ = ui::addLabel(this, "--", style::bodyMedium, anchor::bottomLeft, {122, middle + 5});
+    value_ = ui::addLabel(this, "--", style::smallSecondary, anchor::topLeft, {122, middle - 5});
     ui::addImage(this, "arrow_right.png", anchor::middleRight, {width(), middle});
     ui::addImage(this, "mini_line.png", anchor::middleBottom, {width() / 2, 0});
 }

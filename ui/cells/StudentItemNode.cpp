@@ -10,12 +10,12 @@ Panel* StudentItemNode::createRow(const StudentItem& student, ListKind listKind,
 }
 
 void StudentItemNode::initContentView() {
-    const TextStyle grey{font::regular, 24, color::secondary};
+    const TextStyle grey = style::smallSecondary;
     avatar_ = member::addAvatar(this, 26);
     const Vec2 upperLine{avatar_->frame().right() + 26, height() / 2 + 20};
 
     spareSex_ = ui::addImage(this, "sexy_b.png", anchor::middleLeft, upperLine);
-    name_ = ui::addLabel(this, "--", {font::regular, 28, color::text}, anchor::middleLeft, upperLine);
+    name_ = ui::addLabel(this, "--", style::body, anchor::middleLeft, upperLine);
     sex_ = member::addSexIcon(name_, 5);
     secondary_ = ui::addLabel(this, "--/--", grey, anchor::middleLeft, upperLine);
     account_ = ui::addLabel(this, "--", grey, anchor::middleLeft, upperLine - Vec2(0, 40));
@@ -28,7 +28,7 @@ void StudentItemNode::initContentView() {
 
     const Vec2 besideButton = book->frame().at(anchor::middleLeft);
     status_ = ui::addLabel(this, "", grey, anchor::middleRight, besideButton);
-    lessons_ = ui::addStyledText(this, {{"剩余", grey}, {"--", {font::regular, 24, member::green}}, {"课时", grey}},
+    lessons_ = ui::addStyledText(this, {{"剩余", grey}, {"--", {font::regular, 24, color::green}}, {"课时", grey}},
                                  anchor::middleRight, besideButton);
     addBottomRule();
 

@@ -9,12 +9,11 @@ void StudentItemNodeNew::initContentView() {
     addTopRule();
     avatar_ = member::addAvatar(this, 26);
     const Vec2 column{avatar_->frame().right() + 26, height() / 2};
-    name_ = ui::addLabel(this, "--", {font::semibold, 28, color::text}, anchor::bottomLeft, column);
+    name_ = ui::addLabel(this, "--", style::bodyStrong, anchor::bottomLeft, column);
     sex_ = member::addSexIcon(name_, 0);
-    classDay_ = ui::addLabel(this, " ", {font::regular, 24, color::secondary}, anchor::topLeft, column);
-    count_ = ui::addLabel(this, "--", {font::medium, 32, member::green}, anchor::middleRight, {width() - 52, column.y});
-    caption_ =
-        ui::addLabel(this, "剩余课时", {font::regular, 24, color::text}, anchor::middleRight, count_->position());
+    classDay_ = ui::addLabel(this, " ", style::smallSecondary, anchor::topLeft, column);
+    count_ = ui::addLabel(this, "--", {font::medium, 32, color::green}, anchor::middleRight, {width() - 52, column.y});
+    caption_ = ui::addLabel(this, "剩余课时", style::small, anchor::middleRight, count_->position());
     placeByWidths();
     addBottomRule();
 }
@@ -29,7 +28,7 @@ void StudentItemNodeNew::setStudentItem(const StudentItem& student, bool showCou
 
     caption_->setVisible(showCount);
     count_->setVisible(showCount);
-    count_->setStyle({font::medium, 28, student.remaining_course < 1 ? color::alarm.withAlpha(225) : member::green});
+    count_->setStyle({font::medium, 28, student.remaining_course < 1 ? color::alarm.withAlpha(225) : color::green});
     count_->setText(std::to_string(std::max(student.remaining_course, 0)));
     placeByWidths();
 }

@@ -17,7 +17,7 @@ void StudentListItemNode::initContentView() {
     check_ = ui::addImage(background, "weiqueren_xiangmu.png", anchor::middleLeft, {39, middle}, 2);
     avatar_ = AvatarNode::create();
     ui::place(background, avatar_, {check_->x() + avatar_->width() + 26, middle});
-    title_ = ui::addLabel(background, " ", {font::regular, 32, color::secondary}, anchor::middleLeft,
+    title_ = ui::addLabel(background, " ", style::largeSecondary, anchor::middleLeft,
                           {avatar_->x() + avatar_->width(), middle}, 2);
 }
 

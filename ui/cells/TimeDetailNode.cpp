@@ -9,8 +9,8 @@ namespace {
 
 constexpr float blockHeight = 450;
 constexpr float margin = 26;
-const TextStyle captionStyle{font::regular, 28, color::text};
-const TextStyle unitStyle{font::regular, 28, color::secondary};
+const TextStyle captionStyle = style::body;
+const TextStyle unitStyle = style::bodySecondary;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ bool TimeDetailNode::init() {
 void TimeDetailNode::addHeading() {
     auto* heading = ui::addLabel(this, "运动与休息时间", captionStyle, anchor::topLeft, {margin, height() - 40});
     auto* rule = ui::addRule(this, {width() / 2, heading->frame().y});
-    auto* caption = ui::addLabel(this, "课程时间", {font::regular, 32, color::text}, anchor::middleLeft, {margin, 0});
+    auto* caption = ui::addLabel(this, "课程时间", style::large, anchor::middleLeft, {margin, 0});
     caption->setY(rule->y() - caption->height() / 2 - 13);
     lessonLength_ = ui::addLabel(this, "-- 分钟", unitStyle, anchor::middleRight, {width() - margin, caption->y()}, 4);
 }
@@ -49,8 +49,7 @@ void TimeDetailNode::addTimePanel() {
     seconds_ = ui::addLabel(panel, "--", figure, anchor::bottomLeft, {});
     secondsUnit_ = ui::addLabel(panel, "s", unitStyle, anchor::bottomLeft, {}, 4);
     lineUpTime(0);
-    rest_ = ui::addLabel(panel, "上节课休息时间：--min--s", {font::regular, 24, color::text}, anchor::middleTop,
-                         {panel->width() / 2, -3});
+    rest_ = ui::addLabel(panel, "上节课休息时间：--min--s", style::small, anchor::middleTop, {panel->width() / 2, -3});
 }
 
 void TimeDetailNode::lineUpTime(float unitRise) {

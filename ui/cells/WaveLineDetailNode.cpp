@@ -58,8 +58,7 @@ void WaveLineDetailNode::setWaveLineInfo(const std::vector<std::vector<int>>& ru
 
 void WaveLineDetailNode::addLimitLine(int bpm, float y) {
     auto* line = ui::addImage(this, "detail_line1.png", anchor::middle, {width() / 2, y});
-    auto* label =
-        ui::addLabel(line, format("%dbpm", bpm), {font::regular, 24, color::secondary}, anchor::middleLeft, {});
+    auto* label = ui::addLabel(line, format("%dbpm", bpm), style::smallSecondary, anchor::middleLeft, {});
     label->setPosition({26, label->height() / 2});
 }
 

@@ -1,10 +1,12 @@
 """Dates counted from today."""
 
-from datetime import date, timedelta
+from datetime import timedelta
+
+from .. import dates
 
 
 def days_ago(days):
-    return (date.today() - timedelta(days=days)).isoformat()
+    return (dates.current_day() - timedelta(days=days)).isoformat()
 
 
 def birthday(age):

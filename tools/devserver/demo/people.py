@@ -2,7 +2,7 @@
 
 from itertools import count, islice
 
-from .. import credentials
+from .. import credentials, dates
 from ..areas.bodies import POSES, target_score
 from ..call import COACH, MANAGER
 from . import drawing
@@ -68,7 +68,12 @@ def create_shops_and_staff(db, pictures, password):
         db.insert("shop", creater_id=1, **dict(zip(columns, shop)))
     for user_id, (*_, roles) in STAFF.items():
         for shop_id, role in roles.items():
-            db.insert("staff", shop_id=shop_id, staff_id=user_id, staff_role=role)
+            db.insert("staff", shop_id=shop_id, staff_id=user_id, staff_role=role, **_gate_code(shop_id, user_id))
+
+
+def _gate_code(shop_id, user_id):
+    """Left to the database, which makes a random one, unless the clock is frozen for pictures that must not vary."""
+    return {"gate_code": f"{shop_id:04X}{user_id:020X}"} if dates.is_frozen() else {}
 
 
 def create_members(db, pictures, buyers):
