@@ -108,7 +108,7 @@ void Node::setAnchor(Vec2 anchor) {
 
 void Node::setSize(Size size) {
     if (std::exchange(size_, size) == size) return;
-    invalidatePlace();
+    invalidatePlace(true);
     onSizeChanged();
 }
 
@@ -422,9 +422,9 @@ void Node::invalidate() {
     markChanged(true);
 }
 
-void Node::invalidatePlace() {
+void Node::invalidatePlace(bool resized) {
     // A spinner that has been faded out may turn on without costing frames.
-    markChanged(inScene_ && (!children_.empty() || !parts_.empty() || shownOpacity() > 0), true);
+    markChanged(inScene_ && (!children_.empty() || !parts_.empty() || shownOpacity() > 0), !resized);
 }
 
 void Node::markChanged(bool redraw, bool moved) {

@@ -226,7 +226,8 @@ private:
     const Rect& coveredRect();
     /// The same in the node's own coordinates, which a move of the node leaves as it is.
     const Rect& ownCoveredRect();
-    void invalidatePlace();
+    /// A new size changes what the node draws too; a move, a turn or a scale only where it lies in its parent.
+    void invalidatePlace(bool resized = false);
     void markChanged(bool redraw, bool moved = false);
     Timeline& timeline();
 

@@ -87,6 +87,10 @@ TEST_F(VisibilityTest, RowsChangedDuringAScrollAreDrawnWhereTheyNowAre) {
          [&] {
              list->item(inView())->setSize({180, 400});
          }},
+        {"a row above grown across the view",
+         [&] {
+             list->item(inView() - 3)->setSize({180, 1000});
+         }},
         {"a row shrunk",
          [&] {
              list->item(inView() - 1)->setSize({180, 2});
