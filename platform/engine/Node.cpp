@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "platform/engine/Stage.h"
 #include "platform/engine/Timeline.h"
@@ -21,7 +22,64 @@ Vec2 direction(float degrees) {
     return std::fmod(degrees, 90.0f) == 0 ? Vec2(std::round(exact.x), std::round(exact.y)) : exact;
 }
 
+/// Fewer children than this are simply tested one by one.
+constexpr std::size_t indexedChildren = 32;
+
 }  // namespace
+
+/// The visible children in drawing order, when they follow one another along an axis, as the rows of a list, the cells
+/// of a grid or the pages of a page view do: then the ones in view are found by two binary searches. Along the axis
+/// each child takes an interval; the starts must not go back, while the ends may overlap and go back freely.
+struct Node::ChildIndex {
+    bool horizontal = false;
+    /// Then the intervals are mirrored, so that the starts grow: a column of rows runs down, against y.
+    bool descending = false;
+    std::vector<Node*> nodes;
+    std::vector<float> starts;
+    /// The furthest end of any interval up to this one.
+    std::vector<float> reaches;
+
+    /// Null when the children do not follow one another along either axis.
+    static std::unique_ptr<ChildIndex> build(std::vector<Node*> nodes, const std::vector<Rect>& rects) {
+        for (const bool horizontal : {false, true}) {
+            for (const bool descending : {true, false}) {
+                auto index = std::make_unique<ChildIndex>(ChildIndex{horizontal, descending, {}, {}, {}});
+                if (index->fill(rects)) {
+                    index->nodes = std::move(nodes);
+                    return index;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    /// Along the axis, the start and the end of a rectangle, mirrored when descending.
+    std::pair<float, float> interval(const Rect& rect) const {
+        const float low = horizontal ? rect.x : rect.y;
+        const float high = horizontal ? rect.right() : rect.top();
+        return descending ? std::pair(-high, -low) : std::pair(low, high);
+    }
+
+    bool fill(const std::vector<Rect>& rects) {
+        starts.reserve(rects.size());
+        reaches.reserve(rects.size());
+        for (const Rect& rect : rects) {
+            const auto [start, end] = interval(rect);
+            if (!starts.empty() && start < starts.back()) return false;
+            starts.push_back(start);
+            reaches.push_back(reaches.empty() ? end : std::max(end, reaches.back()));
+        }
+        return true;
+    }
+
+    /// The children that may overlap the view, a few more at most, in drawing order.
+    std::span<Node* const> inView(const Rect& view) const {
+        const auto [from, to] = interval(view);
+        const auto first = std::ranges::lower_bound(reaches, from) - reaches.begin();
+        const auto last = std::ranges::upper_bound(starts, to) - starts.begin();
+        return std::span(nodes).subspan(first, std::max(first, last) - first);
+    }
+};
 
 Node::Node() {
     ++liveNodes;
@@ -50,7 +108,7 @@ void Node::setAnchor(Vec2 anchor) {
 
 void Node::setSize(Size size) {
     if (std::exchange(size_, size) == size) return;
-    invalidatePlace();
+    invalidatePlace(true);
     onSizeChanged();
 }
 
@@ -336,28 +394,47 @@ const std::vector<Node*>& Node::drawingOrder() {
 }
 
 const Rect& Node::coveredRect() {
-    if (std::exchange(coveredKnown_, true)) return covered_;
-    Rect own = drawnRect();
-    if (!clipping_) {
-        for (Node* node : drawingOrder()) {
-            if (node->visible_) own = own.united(node->coveredRect());
+    if (!std::exchange(placeKnown_, true)) covered_ = toParent().apply(ownCoveredRect());
+    return covered_;
+}
+
+const Rect& Node::ownCoveredRect() {
+    if (std::exchange(coveredKnown_, true)) return ownCovered_;
+    ownCovered_ = drawnRect();
+    const std::vector<Node*>& order = drawingOrder();
+    const bool indexed = order.size() >= indexedChildren;
+    std::vector<Node*> shown;
+    std::vector<Rect> rects;
+    for (Node* node : order) {
+        if (!node->visible_) continue;
+        const Rect& rect = node->coveredRect();
+        if (!clipping_) ownCovered_ = ownCovered_.united(rect);
+        if (indexed) {
+            shown.push_back(node);
+            rects.push_back(rect);
         }
     }
-    return covered_ = toParent().apply(own);
+    childIndex_ = indexed ? ChildIndex::build(std::move(shown), rects) : nullptr;
+    return ownCovered_;
 }
 
 void Node::invalidate() {
     markChanged(true);
 }
 
-void Node::invalidatePlace() {
+void Node::invalidatePlace(bool resized) {
     // A spinner that has been faded out may turn on without costing frames.
-    markChanged(inScene_ && (!children_.empty() || !parts_.empty() || shownOpacity() > 0));
+    markChanged(inScene_ && (!children_.empty() || !parts_.empty() || shownOpacity() > 0), !resized);
 }
 
-void Node::markChanged(bool redraw) {
-    for (Node* node = this; node; node = node->parent_) {
+void Node::markChanged(bool redraw, bool moved) {
+    // What a node covers in its own coordinates stays when it merely moves; its ancestors' does not.
+    if (!moved) coveredKnown_ = false;
+    placeKnown_ = false;
+    redraw &= visible_;
+    for (Node* node = parent_; node; node = node->parent_) {
         node->coveredKnown_ = false;
+        node->placeKnown_ = false;
         redraw &= node->visible_;
     }
     if (redraw && inScene_) Stage::get().requestDraw();
@@ -372,20 +449,22 @@ void Node::render(Renderer& renderer, float inheritedOpacity) {
 }
 
 void Node::renderContent(Renderer& renderer, float opacity) {
-    const std::vector<Node*>& order = drawingOrder();
-    const Rect inView = order.empty() ? Rect() : renderer.areaInView();
+    ownCoveredRect();
+    std::span<Node* const> candidates = drawingOrder();
+    const Rect inView = candidates.empty() ? Rect() : renderer.areaInView();
+    if (childIndex_) candidates = childIndex_->inView(inView);
     const auto renderBelow = [&](Node& node) {
         if (!node.visible_ || !node.coveredRect().overlaps(inView)) return;
         node.render(renderer, node.isPart_ || cascadeOpacity_ ? opacity : 1);
     };
 
-    auto next = order.begin();
-    for (; next != order.end() && (*next)->zOrder_ < 0; ++next) renderBelow(**next);
+    auto next = candidates.begin();
+    for (; next != candidates.end() && (*next)->zOrder_ < 0; ++next) renderBelow(**next);
     if (opacity > 0) {
         renderer.setOpacity(opacity);
         draw(renderer);
     }
-    for (; next != order.end(); ++next) renderBelow(**next);
+    for (; next != candidates.end(); ++next) renderBelow(**next);
 }
 
 }  // namespace engine

@@ -219,15 +219,22 @@ private:
     void retire(Node& node);
     void stopTimeRecursively();
     std::vector<RefPtr<Node>> partsAndChildren() const;
+    struct ChildIndex;
+
     const std::vector<Node*>& drawingOrder();
+    /// Everything that the node and those below it draw, in the parent's coordinates.
     const Rect& coveredRect();
-    void invalidatePlace();
-    void markChanged(bool redraw);
+    /// The same in the node's own coordinates, which a move of the node leaves as it is.
+    const Rect& ownCoveredRect();
+    /// A new size changes what the node draws too; a move, a turn or a scale only where it lies in its parent.
+    void invalidatePlace(bool resized = false);
+    void markChanged(bool redraw, bool moved = false);
     Timeline& timeline();
 
-    // First what every frame reads of a row that it skips.
-    Rect covered_;  ///< Everything that the node and those below it draw, in the parent's coordinates.
-    bool coveredKnown_ = false;
+    // First what every frame reads of a child that it draws.
+    Rect covered_;
+    bool coveredKnown_ = false;  ///< Of `ownCovered_`, and of the index of the children.
+    bool placeKnown_ = false;    ///< Of `covered_`.
     bool visible_ = true;
     int zOrder_ = 0;
 
@@ -253,6 +260,9 @@ private:
     std::vector<RefPtr<Node>> children_;
     std::vector<RefPtr<Node>> parts_;
     std::vector<Node*> drawingOrder_;
+    Rect ownCovered_;
+    /// Finds the children in view among many without visiting the others; null for a few.
+    std::unique_ptr<ChildIndex> childIndex_;
     std::string name_;
     std::any userObject_;
     std::function<void()> onBlockedTouch_;

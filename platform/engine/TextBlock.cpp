@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/engine/Font.h"
 #include "platform/engine/Utf8.h"
@@ -25,11 +27,48 @@ float share(VAlign alignment) {
     return alignment == VAlign::top ? 0 : alignment == VAlign::center ? 0.5f : 1;
 }
 
+/// Longer texts are seldom repeated.
+constexpr std::size_t sharedLength = 64;
+/// Past so many, the shared layouts start afresh.
+constexpr std::size_t sharedCount = 4096;
+
+template <class T>
+void appendBytes(std::string& key, T value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    key.append(bytes, sizeof value);
+}
+
 }  // namespace
 
 TextBlock::TextBlock(const std::string& text, const TextStyle& style, Options options)
     : font_(Font::named(style.font)), fontSize_(style.size) {
     if (!font_) return;
+    if (text.size() > sharedLength) {
+        layOut(text, options);
+        return;
+    }
+
+    static auto* shared = new std::unordered_map<std::string, TextBlock>;
+    std::string key = text;
+    key += '\0';
+    appendBytes(key, font_);
+    appendBytes(key, fontSize_);
+    appendBytes(key, options.maxLineWidth);
+    appendBytes(key, options.letterSpacing);
+    if (const auto found = shared->find(key); found != shared->end()) {
+        *this = found->second;
+        return;
+    }
+    layOut(text, options);
+    if (shared->size() >= sharedCount) shared->clear();
+    shared->emplace(std::move(key), *this);
+}
+
+void TextBlock::layOut(const std::string& text, Options options) {
+    auto laidOut = std::make_shared<Lines>();
+    std::vector<Placed>& placed = laidOut->placed;
+    std::vector<Line>& lines = laidOut->lines;
     std::u32string characters = utf8::decode(text);
     std::ranges::replace_if(
         characters, [](char32_t c) { return c < U' ' && c != U'\n'; }, U' ');
@@ -49,19 +88,20 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Options op
         return i;
     };
 
-    placed_.reserve(characters.size());
+    placed.reserve(characters.size());
     for (std::size_t next = 0;;) {
         float x = 0;
         for (const std::size_t end = lineEnd(next); next < end; ++next) {
-            placed_.push_back({characters[next], x});
+            placed.push_back({characters[next], x});
             x += advance(characters[next]);
         }
-        lines_.push_back({placed_.size(), x});
+        lines.push_back({placed.size(), x});
         size_.width = std::max(size_.width, x);
         if (next == characters.size()) break;
         if (characters[next] == U'\n') ++next;
     }
-    size_.height = std::round(font_->lineHeight() * fontSize_) * lines_.size();
+    size_.height = std::round(font_->lineHeight() * fontSize_) * lines.size();
+    lines_ = std::move(laidOut);
 }
 
 float TextBlock::descent() const {
@@ -69,15 +109,16 @@ float TextBlock::descent() const {
 }
 
 void TextBlock::draw(Renderer& renderer, const Rect& area, HAlign horizontal, VAlign vertical, Color color) const {
-    if (placed_.empty()) return;
-    const float lineHeight = size_.height / lines_.size();
+    if (!lines_ || lines_->placed.empty()) return;
+    const float lineHeight = size_.height / lines_->lines.size();
     float baseline = area.top() - (area.height - size_.height) * share(vertical) + descent();
     std::size_t next = 0;
-    for (const Line& line : lines_) {
+    for (const Line& line : lines_->lines) {
         baseline -= lineHeight;
         const float left = area.x + (area.width - line.width) * share(horizontal);
         for (; next < line.end; ++next) {
-            renderer.drawGlyph(*font_, fontSize_, placed_[next].character, {left + placed_[next].x, baseline}, color);
+            const Placed& glyph = lines_->placed[next];
+            renderer.drawGlyph(*font_, fontSize_, glyph.character, {left + glyph.x, baseline}, color);
         }
     }
 }

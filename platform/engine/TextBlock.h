@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TextStyle {
 };
 
 /// A text laid out in lines, from real glyph metrics. Chinese wraps between characters, other text between words.
+/// Short texts are laid out once and then shared: the rows of a list repeat their headings and placeholders.
 class TextBlock {
 public:
     struct Options {
@@ -40,15 +42,20 @@ private:
         float x;
     };
     struct Line {
-        std::size_t end;  ///< In `placed_`.
+        std::size_t end;  ///< In `placed`.
         float width;
     };
+    struct Lines {
+        std::vector<Placed> placed;
+        std::vector<Line> lines;
+    };
+
+    void layOut(const std::string& text, Options options);
 
     Font* font_ = nullptr;
     float fontSize_ = 0;
     Size size_;
-    std::vector<Placed> placed_;
-    std::vector<Line> lines_;
+    std::shared_ptr<const Lines> lines_;
 };
 
 inline Size measureText(const std::string& text, const std::string& font, float size) {

@@ -124,6 +124,7 @@ Texture::~Texture() {
 }
 
 TexturePtr textures::load(const std::string& file) {
+    if (file.empty()) return nullptr;
     auto& [byPath, pathOfName] = cache();
     if (const auto path = pathOfName.find(file); path != pathOfName.end()) {
         if (const auto entry = byPath.find(path->second); entry != byPath.end()) return entry->second;

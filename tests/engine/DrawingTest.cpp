@@ -151,6 +151,18 @@ TEST_F(DrawingTest, TextWrapsAndSurvivesBrokenBytes) {
     EXPECT_LE(ink().right(), 100);
 }
 
+TEST_F(DrawingTest, ARepeatedTextIsLaidOutForEachFontSizeAndWidth) {
+    const std::string text = "上课 还有 节课";
+    const Size plain = TextBlock(text, {"", 20, white}).size();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(TextBlock(text, {"", 20, red}).size(), plain);
+        EXPECT_GT(TextBlock(text, {"", 40, white}).size().width, 1.9f * plain.width);
+        EXPECT_NE(TextBlock(text, {"number.ttf", 20, white}).size(), plain);
+        EXPECT_EQ(TextBlock(text, {"", 20, white}, {plain.width / 2, 0}).size().height, 2 * plain.height);
+        EXPECT_EQ(TextBlock(text, {"", 20, white}, {0, 2}).size().width, plain.width + 8 * 2) << "eight characters";
+    }
+}
+
 TEST_F(DrawingTest, NoFrameIsDrawnWhileNothingVisibleChanges) {
     auto* label = add(Label::create("1", {}), {0, 0});
     auto* spinner = add(ColorLayer::create(red, {10, 10}), {0, 0});

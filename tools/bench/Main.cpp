@@ -95,6 +95,9 @@ Figures members(const Bench& bench) {
     bench.run("tap 学员");
     Samples builds;
     for (int i = 0; i < 15; ++i) builds.push_back(buildMemberList());
+    const double memory = residentMegabytes();
+    // For a profile of the builds alone.
+    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", memory}};
 
     Samples frames, bareFrames;
     stage.touchBegan({300, 300});
@@ -114,8 +117,11 @@ Figures members(const Bench& bench) {
             glFinish();
         }));
     }
-    return {
-        {"build", median(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)}, {"quads", bare.quads()}};
+    return {{"build", median(builds)},
+            {"frame", median(frames)},
+            {"bare", median(bareFrames)},
+            {"quads", bare.quads()},
+            {"memory", memory}};
 }
 
 void postWithBareCurl(const std::string& path, const std::string& body) {

@@ -13,6 +13,7 @@ from ..devserver.control import DevServer
 from ..drive.client import DRIVER, App
 
 ROUNDS = 5
+SAY = "say"
 START_A_CLASS = """open StartCoursePop
 java 10010 0 '{"address": "02:00:00:00:10:01", "name": "HR-1001"}'
 java 10006 0 1
@@ -56,12 +57,18 @@ def medians(*measurements):
     return [{name: statistics.median(run[name] for run in runs) for name in runs[0]} for runs in zip(*rounds)]
 
 
-def rows(few, hundred, thousand):
-    """Each is a figure, its reference, their unit and the most that their ratio may be."""
-    small, middle, large = medians(*(lambda studio=studio: studio.measure("members") for studio in (few, hundred, thousand)))
+def rows(few, hundred, thousand, huge):
+    """Each is a figure, its reference, their unit and the most that their ratio may be: None for a count that must be
+    0, and SAY for a figure that is only told."""
+    studios = (few, hundred, thousand, huge)
+    small, middle, large, largest = medians(*(lambda studio=studio: studio.measure("members") for studio in studios))
     yield "a frame, scrolling 1,000 members", large["frame"], "with 20", small["frame"], "ms", 1.2
     yield f"that frame ({large['quads']:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", 1.5
     yield "building the list of 1,000", large["build"], "of 100", middle["build"], "ms", 12
+    yield f"a frame, scrolling 10,000 ({largest['quads']:.0f} quads)", largest["frame"], "bare GL", largest["bare"], "ms", 1.1
+    yield "that frame", largest["frame"], "with 20", small["frame"], "ms", 1.1
+    yield "building the list of 10,000", largest["build"], "of 1,000", large["build"], "ms", 10.5
+    yield "memory with 10,000 members open", largest["memory"], "with 20", small["memory"], "MB", SAY
 
     request = few.measure("request", few.server.requests("get_shop_list/")[-1].text)
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
@@ -81,14 +88,18 @@ def rows(few, hundred, thousand):
 def main():
     verdicts = []
     with ExitStack() as stack:
-        for name, value, reference_name, reference, unit, limit in rows(*(Studio(stack, n) for n in (20, 100, 1000))):
+        for name, value, reference_name, reference, unit, limit in rows(*(Studio(stack, n) for n in (20, 100, 1000, 10000))):
+            beside = f"{value:8.2f} {unit}  {reference_name:<16}{reference:8.2f} {unit}  {value / (reference or 1):5.2f} x"
+            if limit == SAY:
+                print(f"     {name:<40}{beside}", flush=True)
+                continue
             if limit:
                 verdicts.append(value <= limit * reference)
-                detail = f"{value:8.2f} {unit}  {reference_name:<16}{reference:8.2f} {unit}  {value / reference:5.2f} x, at most {limit}"
+                detail = f"{beside}, at most {limit}"
             else:
                 verdicts.append(value == 0)
                 detail = f"{value:5.0f}, at most none"
-            print(f"{'ok  ' if verdicts[-1] else 'OVER'} {name:<34}{detail}", flush=True)
+            print(f"{'ok  ' if verdicts[-1] else 'OVER'} {name:<40}{detail}", flush=True)
     print(f"{sum(verdicts)} of {len(verdicts)} within their limits")
 
 

@@ -19,8 +19,11 @@ void StyledText::setElements(std::vector<Element> elements) {
     float baseline = 0;
     for (const Element& element : elements_) {
         Piece& piece = pieces_.emplace_back();
-        piece.picture = textures::load(element.picture);
-        if (element.picture.empty()) piece.text = TextBlock(element.text, element.style);
+        if (element.picture.empty()) {
+            piece.text = TextBlock(element.text, element.style);
+        } else {
+            piece.picture = textures::load(element.picture);
+        }
         baseline = std::max(baseline, piece.text.descent());
     }
 
