@@ -72,6 +72,18 @@ TEST_F(DrawingTest, AStencilShowsItsChildrenWhereItsPictureIsOpaque) {
     shoot();
     EXPECT_EQ(ink(), Rect(80, 80, 20, 40));
 
+    // A second mask in the same frame, over the place of the first in the frame before.
+    clip->setPosition({200, 100});
+    add(StencilClip::create(Sprite::create(leftHalf)), {100, 100})
+        ->addChild(ColorLayer::create(blue, {200, 200}))
+        ->setPosition({-100, -100});
+    shoot();
+    EXPECT_EQ(ink(), Rect(80, 80, 120, 40));
+    EXPECT_EQ(at(90, 100), blue);
+    EXPECT_EQ(at(190, 100), red);
+    EXPECT_EQ(at(150, 100), black);
+    scene->removeAllChildren();
+
     add(ColorLayer::create(green, {10, 10}), {300, 200});
     shoot();
     EXPECT_EQ(at(305, 205), green);
@@ -224,6 +236,50 @@ TEST_F(DrawingTest, VectorShapesAndPageDotsLandWhereTheyAreAskedFor) {
     EXPECT_EQ(at(40, 40), black);
     EXPECT_EQ(at(150, 99), green);
     EXPECT_EQ(at(300, 200), white);
+}
+
+TEST_F(DrawingTest, PicturesSharingTheAtlasReadNothingOfTheirNeighbours) {
+    // Stretched, each edge pixel is read half outside the picture.
+    const Color colours[] = {red, green, blue};
+    for (int i = 0; i < 3; ++i) {
+        add(Sprite::create(savePicture("small" + std::to_string(i) + ".png", 4, colours[i])), {120.0f * i, 0})
+            ->setScale(25);
+    }
+    shoot();
+    for (int i = 0; i < 3; ++i) {
+        const Color color = colours[i];
+        const int left = 120 * i;
+        for (const auto& [x, y] : {std::pair{left, 0}, {left + 99, 0}, {left, 99}, {left + 99, 99}}) {
+            EXPECT_EQ(at(x, y), color) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(DrawingTest, APictureShrunkMuchShowsTheMeanOfItsPixels) {
+    // A quarter black: read at the middle of each block of eight, as plain filtering would, it shows white.
+    const auto stripes = savePicture("stripes.png", 64, [](int x, int) { return x % 8 < 2 ? black : white; });
+    add(Sprite::create(stripes), {0, 0})->setScale(1.0f / 8);
+    shoot();
+    for (int x = 0; x < 8; ++x) {
+        const Color seen = at(x, 4);
+        EXPECT_NEAR(seen.r, 191, 3) << x;
+        EXPECT_EQ(seen.r, seen.b) << x;
+    }
+}
+
+TEST_F(DrawingTest, PicturesThatOverfillTheAtlasInOneFrameAllShow) {
+    // Sixteen of these fill the atlas; each next one covers all but a strip of the one before.
+    const auto colour = [](int i) { return Color{std::uint8_t(12 * i), std::uint8_t(255 - 12 * i), 128}; };
+    constexpr int count = 20;
+    for (int i = 0; i < count; ++i) {
+        add(Sprite::create(savePicture("large" + std::to_string(i) + ".png", 500, colour(i))), {10.0f * i, 0})
+            ->setScale(0.5f);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        shoot();
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(at(10 * i + 5, 100), colour(i)) << "picture " << i << ", frame " << frame;
+    }
 }
 
 TEST_F(DrawingTest, AShaderThatFailsSaysWhyOnTheLog) {

@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
 
-#include "platform/engine/render/GlyphAtlas.h"
+#include "platform/engine/render/Atlas.h"
 
 namespace {
 

@@ -82,6 +82,32 @@ Rect onWholePixels(const Rect& rect) {
     return {origin, {nearestPixel(rect.right()) - origin.x, nearestPixel(rect.top()) - origin.y}};
 }
 
+/// Each pixel the mean of four, so many times over, as the levels of a mipmap are made.
+Image halved(const Image& image, int times) {
+    Image result = image;
+    for (; times > 0 && result.width > 1 && result.height > 1; --times) {
+        Image half{result.width / 2, result.height / 2, {}};
+        half.pixels.resize(std::size_t(4) * half.width * half.height);
+        const auto at = [&](int x, int y, int channel) { return result.pixels[4 * (y * result.width + x) + channel]; };
+        for (int y = 0; y < half.height; ++y) {
+            for (int x = 0; x < half.width; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                    half.pixels[4 * (y * half.width + x) + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        result = std::move(half);
+    }
+    return result;
+}
+
+/// A point given as fractions of a picture, as fractions of the texture in which the picture takes `place`.
+Vec2 inside(const Rect& place, Vec2 fraction) {
+    return {place.x + fraction.x * place.width, place.y + fraction.y * place.height};
+}
+
 }  // namespace
 
 Renderer* Renderer::current() {
@@ -91,8 +117,7 @@ Renderer* Renderer::current() {
 const Renderer::Program& Renderer::use(Shading shading) {
     // Linked when first drawn with, which keeps the programs that the first screen does not need out of the launch.
     static constexpr std::array<const char*, shadingCount> bodies{
-        "gl_FragColor = tint;", "gl_FragColor = tint * texture2D(image, spot);",
-        "gl_FragColor = tint * texture2D(image, spot).a;",
+        "gl_FragColor = tint * texture2D(image, spot);",
         "if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;"};
     std::optional<Program>& program = programs_[shading];
     if (!program) program = link(std::string(fragmentPreamble) + "void main() {" + bodies[shading] + "}");
@@ -145,7 +170,8 @@ void Renderer::beginFrame(Size pixels, const Affine& view, Size visible) {
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     setClip({{}, pixels});
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Nothing tests depth, and a mask clears the stencil where it goes: a frame of rows clears only colour.
+    glClear(GL_COLOR_BUFFER_BIT);
     setClip(onWholePixels(view.apply(Rect({}, visible))));
 }
 
@@ -173,32 +199,71 @@ Image Renderer::readPixels() {
     return image;
 }
 
-void Renderer::select(Shading shading, unsigned texture) {
+void Renderer::select(unsigned texture) {
+    const Shading shading = maskThreshold_ ? stencil : tinted;
     if (shading != shading_ || texture != texture_) flush();
     shading_ = shading;
     texture_ = texture;
 }
 
-void Renderer::select(const Texture& texture, bool muchSmaller) {
-    const auto [entry, isNew] = uploaded_.try_emplace(&texture);
-    Uploaded& uploaded = entry->second;
-    if (isNew) {
+Rect Renderer::selectWhite() {
+    select(atlas_.texture());
+    return {atlas_.white(), Size()};
+}
+
+Rect Renderer::select(const Texture& texture, float shrink) {
+    Uploaded& uploaded = uploaded_[&texture];
+    // Shrunk much, a photo shown as an avatar would sparkle. A copy halved until it is shrunk less than twice stands in
+    // for it, as the nearer level of a mipmap would; the atlas cannot hold mipmaps themselves.
+    constexpr float muchSmaller = 2.5f;
+    const int halvings = shrink > muchSmaller ? static_cast<int>(std::log2(std::min(shrink, 4096.0f))) : 0;
+    if (const auto place = placeInAtlas(texture, halvings, uploaded)) {
+        select(atlas_.texture());
+        return *place;
+    }
+    if (!uploaded.handle) {
         const Image& image = texture.image();
         uploaded.handle = createGlTexture();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     }
-    // A photo shown as an avatar would sparkle without them; for all else they only cost time.
-    if (muchSmaller && !std::exchange(uploaded.mipmapped, true)) {
+    // For all that is not shrunk much, mipmaps would only cost time.
+    if (halvings > 0 && !std::exchange(uploaded.mipmapped, true)) {
         glBindTexture(GL_TEXTURE_2D, uploaded.handle);
         glGenerateMipmap(GL_TEXTURE_2D);
         if (glGetError() == GL_NO_ERROR) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
-    select(maskThreshold_ ? stencil : picture, uploaded.handle);
+    select(uploaded.handle);
+    return {0, 0, 1, 1};
+}
+
+std::optional<Rect> Renderer::placeInAtlas(const Texture& texture, int halvings, Uploaded& uploaded) {
+    const int width = texture.image().width >> halvings, height = texture.image().height >> halvings;
+    // With the ring that the atlas puts around it.
+    const bool fits = width + 2 <= Atlas::side && height + 2 <= Atlas::side;
+    if (!fits || width * height > Atlas::mostPicturePixels) return {};
+    if (std::exchange(uploaded.generation, atlas_.generation()) != atlas_.generation()) uploaded.places.clear();
+    if (const auto known = uploaded.places.find(halvings); known != uploaded.places.end()) return known->second;
+
+    const Image copy = halvings > 0 ? halved(texture.image(), halvings) : Image();
+    const Image& picture = halvings > 0 ? copy : texture.image();
+    std::optional<Rect> place = atlas_.place(picture);
+    if (!place) {
+        // Full: what is batched is drawn from the old contents first.
+        flush();
+        atlas_.clear();
+        uploaded.generation = atlas_.generation();
+        uploaded.places.clear();
+        place = atlas_.place(picture);
+    }
+    return uploaded.places[halvings] = place;
 }
 
 void Renderer::forget(const Texture& texture) {
-    if (const auto entry = uploaded_.extract(&texture)) glDeleteTextures(1, &entry.mapped().handle);
+    // Its place in the atlas stays taken until the atlas is cleared.
+    if (const auto entry = uploaded_.extract(&texture); entry && entry.mapped().handle) {
+        glDeleteTextures(1, &entry.mapped().handle);
+    }
 }
 
 Color Renderer::premultiplied(Color color) const {
@@ -235,6 +300,12 @@ void Renderer::setClip(const Rect& pixels) {
 
 void Renderer::masked(float alphaThreshold, const std::function<void()>& mask, const std::function<void()>& content) {
     // The stencil buffer counts the masks that a pixel lies inside.
+    if (maskDepth_ == 0) {
+        // Within the clip, where all that the masks write lies.
+        flush();
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     writeMask(GL_INCR, alphaThreshold, mask);
     content();
     writeMask(GL_DECR, alphaThreshold, mask);
@@ -279,25 +350,26 @@ void Renderer::fill(const Rect& area, const Gradient& gradient) {
         const float share = reach == 0 ? 0 : 0.5f + (x * gradient.along.x + y * gradient.along.y) / (2 * reach);
         return premultiplied(mix(gradient.from, gradient.to, share));
     };
-    select(solid, 0);
-    addQuad(transform_, snapped(area), {}, {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
+    addQuad(transform_, snapped(area), selectWhite(), {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& area, const Rect& source, Color tint) {
     if (area.empty()) return;
-    const float shrink = 2.5f * transform_.scale();
-    select(texture, source.width > area.width * shrink && source.height > area.height * shrink);
+    const float scale = transform_.scale();
+    const Rect place =
+        select(texture, std::min(source.width / (area.width * scale), source.height / (area.height * scale)));
     const Size size = texture.size();
-    const Rect uv(source.x / size.width, source.y / size.height, source.width / size.width,
-                  source.height / size.height);
+    const Vec2 from = inside(place, {source.x / size.width, source.y / size.height});
+    const Vec2 to = inside(place, {source.right() / size.width, source.top() / size.height});
+    const Rect uv(from, Size(to.x - from.x, to.y - from.y));
     const Color color = premultiplied(tint);
     addQuad(transform_, area, uv, {color, color, color, color});
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Texture* texture) {
-    texture ? select(*texture, false) : select(solid, 0);
+    const Rect place = texture ? select(*texture, 1) : selectWhite();
     for (const Vertex& vertex : vertices) {
-        batch_.push_back({transform_.apply(vertex.position), premultiplied(vertex.color), vertex.uv});
+        batch_.push_back({transform_.apply(vertex.position), premultiplied(vertex.color), inside(place, vertex.uv)});
     }
 }
 
@@ -312,7 +384,7 @@ void Renderer::drawGlyph(Font& font, float size, char32_t character, Vec2 pen, C
     const bool exact = wanted <= largeText;
     const float pixelsPerEm = exact ? std::round(wanted * 4) / 4 : std::min(std::ceil(wanted / 32) * 32, 512.0f);
 
-    const GlyphAtlas::Glyph* found = atlas_.find(font, pixelsPerEm, character);
+    const Atlas::Glyph* found = atlas_.find(font, pixelsPerEm, character);
     if (!found) {
         flush();
         atlas_.clear();
@@ -324,7 +396,7 @@ void Renderer::drawGlyph(Font& font, float size, char32_t character, Vec2 pen, C
     const float k = exact ? 1 / scale : size / pixelsPerEm;
     const Affine fromPen{transform_.a * k, transform_.b * k, transform_.c * k, transform_.d * k, origin.x, origin.y};
     const Color tint = premultiplied(color);
-    select(glyph, atlas_.texture());
+    select(atlas_.texture());
     addQuad(fromPen, found->fromPen, found->uv, {tint, tint, tint, tint});
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,13 +10,16 @@
 #include <vector>
 
 #include "platform/engine/Texture.h"
-#include "platform/engine/render/GlyphAtlas.h"
+#include "platform/engine/render/Atlas.h"
 #include "platform/engine/render/Vertex.h"
 
 namespace engine {
 
 /// The whole GPU: draws shapes, pictures and glyphs in batches with OpenGL ES 2. It needs its context to be current
 /// for as long as it lives. Coordinates are those of the innermost `Transformed`.
+///
+/// Plain colours, glyphs and small pictures are all read from one atlas with one program, so that a screen of rows
+/// goes to the GPU in a few calls: a change of texture or program between calls costs more than many quads.
 class Renderer {
 public:
     /// Null while there is no drawing surface.
@@ -83,15 +87,25 @@ public:
     static Program link(const std::string& fragmentShader);
 
 private:
-    enum Shading { solid, picture, glyph, stencil, shadingCount };
+    enum Shading { tinted, stencil, shadingCount };
     struct Uploaded {
-        unsigned handle;
+        unsigned handle = 0;  ///< of a texture of its own, made when the picture is first drawn from outside the atlas
         bool mipmapped = false;
+        /// By halvings: where the picture, or a copy halved so many times, lies in the atlas as fractions of its
+        /// texture; none for one that does not fit.
+        std::map<int, std::optional<Rect>> places;
+        int generation = 0;  ///< of the atlas that holds the places
     };
 
     const Program& use(Shading shading);
-    void select(Shading shading, unsigned texture);
-    void select(const Texture& texture, bool muchSmaller);
+    /// Batches what follows with this texture, in the program for the current mask, if any.
+    void select(unsigned texture);
+    /// Where the picture lies in the texture that it selects, as fractions of that texture. `shrink` is how many of
+    /// its pixels, the lesser way, fall on one pixel of the surface.
+    Rect select(const Texture& texture, float shrink);
+    std::optional<Rect> placeInAtlas(const Texture& texture, int halvings, Uploaded& uploaded);
+    /// Where the atlas reads white, as a picture of no size.
+    Rect selectWhite();
     Color premultiplied(Color color) const;
     void addQuad(const Affine& transform, const Rect& area, const Rect& uv, const std::array<Color, 4>& corners);
     void setClip(const Rect& pixels);
@@ -99,7 +113,7 @@ private:
     bool isUpright() const;
 
     std::array<std::optional<Program>, shadingCount> programs_;
-    GlyphAtlas atlas_;
+    Atlas atlas_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
 
     Size pixels_;
@@ -110,7 +124,7 @@ private:
     std::optional<float> maskThreshold_;
 
     std::vector<Vertex> batch_;
-    Shading shading_ = solid;
+    Shading shading_ = tinted;
     unsigned texture_ = 0;
 };
 
