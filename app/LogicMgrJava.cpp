@@ -79,11 +79,14 @@ void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name
 
     const json::Document answer(JavaMgr::sortUserList(names));
     std::vector<Item> sorted;
+    sorted.reserve(places.size());
     for (json::View row : answer["rows"]) {
         const auto place = places.find(row["uid"].asInt());
         if (!row["uid"].isInt() || !row["letter"].isString() || place == places.end()) continue;
-        Item& item = sorted.emplace_back(*place->second.first);
-        if (letter) row.read("letter", item.*letter);
+        sorted.push_back(std::move(*place->second.first));
+        if (letter) row.read("letter", sorted.back().*letter);
+        // Each once, even should Java name one twice.
+        places.erase(place);
     }
     if (!sorted.empty()) items = std::move(sorted);
 }

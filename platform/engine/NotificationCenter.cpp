@@ -15,20 +15,31 @@ NotificationCenter& NotificationCenter::get() {
 }
 
 void NotificationCenter::addObserver(Ref* owner, const std::string& name, Observer observer) {
-    if (!byOwner_[owner].try_emplace(name, nextOrder_).second) return;
-    byName_[name][nextOrder_++] = std::make_shared<Entry>(Entry{owner, std::move(observer)});
+    const auto [registration, isNew] = byOwner_[owner].try_emplace(name);
+    if (!isNew) return;
+    Entries& entries = byName_[name];
+    registration->second =
+        entries.emplace_hint(entries.end(), nextOrder_++, std::make_shared<Entry>(Entry{owner, std::move(observer)}));
+}
+
+void NotificationCenter::remove(const std::string& name, Entries::iterator entry) {
+    entry->second->owner = nullptr;
+    byName_[name].erase(entry);
 }
 
 void NotificationCenter::removeObserver(Ref* owner, const std::string& name) {
     const auto names = byOwner_.find(owner);
     if (names == byOwner_.end()) return;
-    const auto registration = names->second.extract(name);
+    if (const auto registration = names->second.extract(name)) remove(name, registration.mapped());
     if (names->second.empty()) byOwner_.erase(names);
-    if (registration) byName_[name].extract(registration.mapped()).mapped()->owner = nullptr;
 }
 
 void NotificationCenter::removeAllObservers(Ref* owner) {
-    while (byOwner_.contains(owner)) removeObserver(owner, std::string(byOwner_[owner].begin()->first));
+    const auto names = byOwner_.find(owner);
+    if (names == byOwner_.end()) return;
+    const auto registrations = std::move(names->second);
+    byOwner_.erase(names);
+    for (const auto& [name, entry] : registrations) remove(name, entry);
 }
 
 void NotificationCenter::post(const std::string& name, const Payload& payload) {

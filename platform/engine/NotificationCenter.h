@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/Ref.h"
 
@@ -34,9 +35,14 @@ public:
 private:
     struct Entry;
     using Order = std::uint64_t;
+    /// In the order in which they were added, which is the order in which they run.
+    using Entries = std::map<Order, std::shared_ptr<Entry>>;
 
-    std::map<std::string, std::map<Order, std::shared_ptr<Entry>>> byName_;
-    std::map<Ref*, std::map<std::string, Order>> byOwner_;
+    void remove(const std::string& name, Entries::iterator entry);
+
+    // A list of many rows adds and removes an observer for each row: each of these takes constant time.
+    std::map<std::string, Entries> byName_;
+    std::unordered_map<Ref*, std::map<std::string, Entries::iterator>> byOwner_;
     Order nextOrder_ = 0;
 };
 

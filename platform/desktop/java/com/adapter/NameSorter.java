@@ -1,7 +1,5 @@
 package com.adapter;
 
-import com.google.gson.JsonArray;
-import com.google.gson.JsonObject;
 import com.ibm.icu.text.AlphabeticIndex;
 import com.ibm.icu.text.CollationKey;
 import com.ibm.icu.text.Collator;
@@ -26,22 +24,28 @@ final class NameSorter {
                                            .thenComparing(Person::letter)
                                            .thenComparing(Person::name)
                                            .thenComparing(Person::id);
-        JsonArray rows = new JsonArray();
+        // Written out by hand, as a studio of thousands would otherwise make six objects a person; a letter needs no
+        // escaping.
+        StringBuilder answer = new StringBuilder("{\"rows\":[");
         nameById.entrySet().stream().map(NameSorter::toPerson).sorted(order).forEach(person -> {
-            JsonObject row = new JsonObject();
-            row.addProperty("uid", person.id());
-            row.addProperty("letter", person.letter());
-            rows.add(row);
+            if (answer.charAt(answer.length() - 1) == '}') answer.append(',');
+            answer.append("{\"uid\":")
+                    .append(person.id())
+                    .append(",\"letter\":\"")
+                    .append(person.letter())
+                    .append("\"}");
         });
-        JsonObject answer = new JsonObject();
-        answer.add("rows", rows);
-        return answer.toString();
+        return answer.append("]}").toString();
     }
 
     private static Person toPerson(Map.Entry<String, String> idAndName) {
         String name = idAndName.getValue().strip();
         String label = INDEX.getBucket(INDEX.getBucketIndex(name)).getLabel();
-        return new Person(Integer.parseInt(idAndName.getKey()), COLLATOR.getCollationKey(name),
-                label.matches("[A-Z]") ? label : OTHER);
+        return new Person(
+                Integer.parseInt(idAndName.getKey()), COLLATOR.getCollationKey(name), isLetter(label) ? label : OTHER);
+    }
+
+    private static boolean isLetter(String label) {
+        return label.length() == 1 && label.charAt(0) >= 'A' && label.charAt(0) <= 'Z';
     }
 }
