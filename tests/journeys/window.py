@@ -42,7 +42,16 @@ class Display:
         return b"window id" in self._tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
     def wait_for_window(self, window_class):
-        return int(self.do("search", "--sync", "--onlyvisible", "--class", window_class).split()[0])
+        """The first visible window of the class. A search ends in an error when a window goes while it looks, as
+        windows do while the app and the window manager start, so it looks again."""
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            try:
+                return int(self.do("search", "--onlyvisible", "--class", window_class).split()[0])
+            except (subprocess.CalledProcessError, IndexError):
+                if time.monotonic() > deadline:
+                    raise
+            time.sleep(0.1)
 
     def frame(self, window):
         """Where the window's own content is on the screen, without the frame that the manager gives it."""
