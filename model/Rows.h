@@ -16,9 +16,10 @@
 template <class Item, class... Options>
 std::vector<Item> readRows(json::View rows, bool (*read)(json::View, Item&, Options...), Options... options) {
     std::vector<Item> items;
+    // Read in place: a record can be large, and a studio's lists long.
+    items.reserve(rows.size());
     for (json::View row : rows) {
-        Item item;
-        if (read(row, item, options...)) items.push_back(std::move(item));
+        if (!read(row, items.emplace_back(), options...)) items.pop_back();
     }
     return items;
 }

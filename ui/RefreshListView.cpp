@@ -195,6 +195,7 @@ int RefreshListView::getIndexWithTag(int tag) const {
 }
 
 Node* RefreshListView::cellOf(Widget* item) {
+    ui::fillRow(item);
     return item ? item->childNamed(ui::cellName) : nullptr;
 }
 
@@ -247,6 +248,7 @@ void RefreshListView::layout() {
                                                       : std::exchange(pendingLayoutDirection_, RefreshDirection::NONE));
     }
     getInnerContainer()->arrange();
+    fillItemsInView();
 }
 
 // Selection and swipe to delete
@@ -409,6 +411,25 @@ void RefreshListView::finishHiding(RefreshDirection direction) {
 
 void RefreshListView::setScrollDuration(float seconds) {
     if (seconds >= 0) scrollDuration_ = seconds;
+}
+
+void RefreshListView::fillItemsInView() {
+    const Direction direction = getDirection();
+    if (items_.empty() || (direction != Direction::VERTICAL && direction != Direction::HORIZONTAL)) return;
+    // The items follow one another from the top down or from the left.
+    const bool vertical = direction == Direction::VERTICAL;
+    const Rect view(contentPoint(anchor::bottomLeft), size());
+    const auto before = [&](const Widget* item) {
+        const Rect frame = item->frame();
+        return vertical ? frame.y >= view.top() : frame.right() <= view.x;
+    };
+    const auto after = [&](const Widget* item) {
+        const Rect frame = item->frame();
+        return vertical ? frame.top() <= view.y : frame.x >= view.right();
+    };
+    for (auto item = std::ranges::partition_point(items_, before); item != items_.end() && !after(*item); ++item) {
+        ui::fillRow(*item);
+    }
 }
 
 Vec2 RefreshListView::contentPoint(Vec2 ratio) const {

@@ -133,6 +133,7 @@ protected:
     void willRemoveAllChildren() override;
     void onSizeChanged() override;
     void layout() override;
+    void onContentMoved() override { fillItemsInView(); }
     Widget* makeBlank() const override { return create(); }
     void copyFrom(const Widget& other) override;
 
@@ -169,6 +170,8 @@ private:
     void finishHiding(RefreshDirection direction);
     void report(EventType type, RefreshDirection direction, const Touch* touch = nullptr);
 
+    /// Makes the cells of the lazy rows that the view shows.
+    void fillItemsInView();
     Vec2 contentPoint(Vec2 ratio) const;
     int closestIndex(Vec2 position, Vec2 itemAnchor) const;
     Widget* itemAtEdge(Direction direction, Vec2 ratio) const;

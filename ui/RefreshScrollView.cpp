@@ -140,6 +140,7 @@ void RefreshScrollView::placeContent(Vec2 position, bool mayTriggerRefresh) {
     if (position == innerContainer_->position()) return;
     const RefPtr<Node> alive(this);
     innerContainer_->setPosition(position);
+    onContentMoved();
     if (bounceEnabled_) {
         if (mayTriggerRefresh) triggerRefreshIfPulled();
         for (const Pull& pull : pulls) {

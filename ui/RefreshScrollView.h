@@ -184,6 +184,8 @@ protected:
     virtual void handleReleaseLogic(const Touch& touch);
     Vec2 calculateTouchMoveVelocity() const;
 
+    /// After every move of the content.
+    virtual void onContentMoved() {}
     virtual void scrollChildren(Vec2 delta);
     virtual void moveInnerContainer(Vec2 delta, bool canStartBounceBack);
     virtual void startAttenuatingAutoScroll(Vec2 delta, Vec2 velocity);

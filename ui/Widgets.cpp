@@ -9,6 +9,26 @@ T* anchored(T* node, Vec2 anchor) {
     return node;
 }
 
+void holdCell(Panel* row, Node* cell, int tag) {
+    cell->setName(cellName);
+    cell->setTag(tag);
+    place(row, cell, cell->size().at(cell->anchor()));
+}
+
+/// Rows that are never seen cost a list their size and tag only.
+class LazyRow : public Panel {
+public:
+    explicit LazyRow(std::function<Node*()> makeCell) : makeCell_(std::move(makeCell)) {}
+
+    void fill() {
+        const auto makeCell = std::exchange(makeCell_, nullptr);
+        if (Node* cell = makeCell ? makeCell() : nullptr) holdCell(this, cell, tag());
+    }
+
+private:
+    std::function<Node*()> makeCell_;
+};
+
 }  // namespace
 
 Label* label(const std::string& text, const TextStyle& style, Vec2 anchor) {
@@ -98,10 +118,20 @@ Panel* listRow(Node* cell, int tag) {
     auto* row = Panel::create(cell->size());
     row->setTouchEnabled(true);
     row->setTag(tag);
-    cell->setName(cellName);
-    cell->setTag(tag);
-    place(row, cell, cell->size().at(cell->anchor()));
+    holdCell(row, cell, tag);
     return row;
+}
+
+Panel* lazyListRow(Size size, int tag, std::function<Node*()> makeCell) {
+    auto* row = engine::make<LazyRow>(std::move(makeCell));
+    row->setSize(size);
+    row->setTouchEnabled(true);
+    row->setTag(tag);
+    return row;
+}
+
+void fillRow(Node* row) {
+    if (auto* lazy = dynamic_cast<LazyRow*>(row)) lazy->fill();
 }
 
 std::string tappedName(Node* sender, TouchPhase phase) {

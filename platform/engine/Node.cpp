@@ -276,6 +276,7 @@ std::vector<RefPtr<Node>> Node::partsAndChildren() const {
 void Node::onEnter() {
     inScene_ = true;
     if (timeline_) timeline_->resume();
+    if (parts_.empty() && children_.empty()) return;
     for (const auto& node : partsAndChildren()) {
         if (inScene_ && node->parent_ == this && !node->inScene_) node->onEnter();
     }
@@ -284,6 +285,7 @@ void Node::onEnter() {
 void Node::onExit() {
     inScene_ = false;
     if (timeline_) timeline_->pause();
+    if (parts_.empty() && children_.empty()) return;
     for (const auto& node : partsAndChildren()) {
         if (node->inScene_) node->onExit();
     }

@@ -250,6 +250,36 @@ TEST_F(RefreshListViewTest, AMagneticListRestsWithAnItemAtItsPoint) {
     EXPECT_NEAR(scrolled(), -450, 0.01);
 }
 
+TEST_F(RefreshListViewTest, ALazyRowIsMadeWhenItComesIntoViewOrIsAskedFor) {
+    std::vector<int> made;
+    list->rebuild([&] {
+        for (int tag = 0; tag < 100; ++tag) {
+            list->pushBackCustomItem(ui::lazyListRow({750, 100}, tag, [&made, tag]() -> Node* {
+                made.push_back(tag);
+                return tag == 12 ? nullptr : Panel::create({750, 100});
+            }));
+        }
+    });
+    EXPECT_THAT(made, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+
+    dragSlowly({375, 300}, {375, 550});
+    EXPECT_THAT(std::vector(made.begin() + 10, made.end()), ElementsAre(10, 11, 12));
+    EXPECT_EQ(list->getItem(12)->childNamed(ui::cellName), nullptr);
+    EXPECT_EQ(list->getItem(12)->tag(), 12);
+
+    made.clear();
+    list->jumpToItem(50, anchor::middleTop, anchor::middleTop);
+    EXPECT_THAT(made, ElementsAre(50, 51, 52, 53, 54, 55, 56, 57, 58, 59));
+    tap({375, 750});
+    EXPECT_EQ(list->selectedCell<Panel>()->tag(), 52);
+
+    made.clear();
+    list->setCurSelectedIndex(90);
+    EXPECT_EQ(list->selectedCell<Panel>()->tag(), 90);
+    list->selectedCell();
+    EXPECT_THAT(made, ElementsAre(90));
+}
+
 TEST_F(RefreshListViewTest, ACloneHasItsOwnItems) {
     list->setItemModel(list->clone());
     list->pushBackDefaultItem();

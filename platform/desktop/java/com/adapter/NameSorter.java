@@ -4,7 +4,8 @@ import com.ibm.icu.text.AlphabeticIndex;
 import com.ibm.icu.text.CollationKey;
 import com.ibm.icu.text.Collator;
 import com.ibm.icu.util.ULocale;
-import java.util.Comparator;
+import java.util.Arrays;
+import java.util.LinkedHashMap;
 import java.util.Map;
 
 /** Orders names as a Chinese address book does: by pinyin under A to Z, and whatever has no letter last, under "#". */
@@ -14,35 +15,64 @@ final class NameSorter {
     private static final AlphabeticIndex.ImmutableIndex<Void> INDEX =
             new AlphabeticIndex<Void>(ULocale.SIMPLIFIED_CHINESE).addLabels(ULocale.ENGLISH).buildImmutableIndex();
 
-    /** The name is collated once, not again in every comparison. */
-    private record Person(int id, CollationKey name, String letter) {}
+    /** Enough for the people of a large studio, whose lists are sorted again on every reload. */
+    private static final int REMEMBERED_NAMES = 50_000;
+
+    /** How a name sorts: its letter, and its collation key within the letter. */
+    private record Collated(CollationKey key, String letter, boolean isOther) {}
+
+    private record Person(int id, Collated name) {}
+
+    private static final Map<String, Collated> COLLATED = new LinkedHashMap<>(1024, 0.75f, true) {
+        @Override
+        protected boolean removeEldestEntry(Map.Entry<String, Collated> eldest) {
+            return size() > REMEMBERED_NAMES;
+        }
+    };
 
     private NameSorter() {}
 
-    static String sort(Map<String, String> nameById) {
-        Comparator<Person> order = Comparator.comparing((Person person) -> person.letter().equals(OTHER))
-                                           .thenComparing(Person::letter)
-                                           .thenComparing(Person::name)
-                                           .thenComparing(Person::id);
+    static synchronized String sort(Map<String, String> nameById) {
+        Person[] people = new Person[nameById.size()];
+        int count = 0;
+        for (Map.Entry<String, String> idAndName : nameById.entrySet()) {
+            people[count++] = new Person(Integer.parseInt(idAndName.getKey()), collated(idAndName.getValue()));
+        }
+        Arrays.sort(people, NameSorter::compare);
+
         // Written out by hand, as a studio of thousands would otherwise make six objects a person; a letter needs no
         // escaping.
-        StringBuilder answer = new StringBuilder("{\"rows\":[");
-        nameById.entrySet().stream().map(NameSorter::toPerson).sorted(order).forEach(person -> {
+        StringBuilder answer = new StringBuilder(32 * people.length + 16).append("{\"rows\":[");
+        for (Person person : people) {
             if (answer.charAt(answer.length() - 1) == '}') answer.append(',');
             answer.append("{\"uid\":")
                     .append(person.id())
                     .append(",\"letter\":\"")
-                    .append(person.letter())
+                    .append(person.name().letter())
                     .append("\"}");
-        });
+        }
         return answer.append("]}").toString();
     }
 
-    private static Person toPerson(Map.Entry<String, String> idAndName) {
-        String name = idAndName.getValue().strip();
-        String label = INDEX.getBucket(INDEX.getBucketIndex(name)).getLabel();
-        return new Person(
-                Integer.parseInt(idAndName.getKey()), COLLATOR.getCollationKey(name), isLetter(label) ? label : OTHER);
+    private static int compare(Person one, Person other) {
+        Collated a = one.name();
+        Collated b = other.name();
+        if (a.isOther() != b.isOther()) return a.isOther() ? 1 : -1;
+        int order = a.letter().compareTo(b.letter());
+        if (order == 0) order = a.key().compareTo(b.key());
+        return order != 0 ? order : Integer.compare(one.id(), other.id());
+    }
+
+    /** The name is collated once, not again in every comparison nor on every reload. */
+    private static Collated collated(String name) {
+        Collated known = COLLATED.get(name);
+        if (known != null) return known;
+        String stripped = name.strip();
+        String label = INDEX.getBucket(INDEX.getBucketIndex(stripped)).getLabel();
+        boolean isOther = !isLetter(label);
+        Collated made = new Collated(COLLATOR.getCollationKey(stripped), isOther ? OTHER : label, isOther);
+        COLLATED.put(name, made);
+        return made;
     }
 
     private static boolean isLetter(String label) {
