@@ -3,6 +3,7 @@
 #include <rapidjson/fwd.h>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -110,7 +111,8 @@ private:
 
     /// Whether the request's requester is registered, and has been since it was sent, with no sign-out in between.
     bool awaits(const ZRBaseRequest& request) const;
-    void deliver(ZRDelegate& delegate, const ZRBaseRequest& request, json::View reply);
+    void deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
+                 const std::shared_ptr<const json::Document>& document);
     void updateSession(const ZRBaseRequest& request, json::View data);
     void storeProfile(json::View profile);
 

@@ -18,7 +18,7 @@ public:
     virtual void zrFilterCallback(ZRAction action, ZRError error, const std::string& msg) = 0;
     /// Runs `callback` with the other arguments.
     virtual void zrResponseCallback(const ApiCompletionCallback& callback, ZRAction action, ZRError error,
-                                    const std::string& msg, const std::string& data) = 0;
+                                    const std::string& msg, const json::Shared& data) = 0;
 
 protected:
     ~ZRDelegate() = default;

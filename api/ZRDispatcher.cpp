@@ -40,7 +40,7 @@ void reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request) {
     const ZRAction action = actionOf(request);
     // The shop-loading screen would otherwise wait for ever.
     if (action == ZRAction_get_shop_list && request.getCompletionCallback()) {
-        delegate.zrResponseCallback(request.getCompletionCallback(), action, ZRError_shopListNetworkFailure, "", "");
+        delegate.zrResponseCallback(request.getCompletionCallback(), action, ZRError_shopListNetworkFailure, "", {});
     }
     delegate.receiveResponseCallback(action, ZRCode_failed, request.getRequester());
 }
@@ -61,16 +61,18 @@ void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpRespon
         return;
     }
     // A page from a proxy, say, leaves the user as unsure whether it was done as no answer at all.
-    const json::Document reply(response->getBody());
-    const bool isEnvelope = reply["code"].isInt();
+    const auto reply = std::make_shared<const json::Document>(response->getBody());
+    const bool isEnvelope = (*reply)["code"].isInt();
     if (show) {
         delegate->receiveResponseCallback(actionOf(request), isEnvelope ? ZRCode_received : ZRCode_failed,
                                           request.getRequester());
     }
-    if (isEnvelope) deliver(*delegate, request, reply.root());
+    if (isEnvelope) deliver(*delegate, request, reply);
 }
 
-void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request, json::View reply) {
+void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
+                     const std::shared_ptr<const json::Document>& document) {
+    const json::View reply = document->root();
     const ZRAction action = actionOf(request);
     const auto error = static_cast<ZRError>(reply["code"].asInt());
     const std::string msg = reply["msg"].asString();
@@ -87,8 +89,9 @@ void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request, json::V
     }
 
     if (callback) {
-        const std::string data = succeeded && passesDataOn(action) ? reply["data"].text() : "";
-        delegate.zrResponseCallback(callback, action, error, msg, data);
+        // The main thread reads the data as parsed here.
+        const bool passed = succeeded && passesDataOn(action);
+        delegate.zrResponseCallback(callback, action, error, msg, passed ? json::Shared(document, reply["data"]) : json::Shared());
     }
     delegate.zrFilterCallback(action, error, msg);
 }

@@ -42,7 +42,7 @@ void LogicMgr::zrFilterCallback(ZRAction action, ZRError error, const std::strin
 }
 
 void LogicMgr::zrResponseCallback(const ApiCompletionCallback& callback, ZRAction action, ZRError error,
-                                  const std::string& msg, const std::string& data) {
+                                  const std::string& msg, const json::Shared& data) {
     if (callback) Stage::get().post([=] { callback(action, error, msg, data); });
 }
 

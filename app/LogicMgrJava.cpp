@@ -60,35 +60,82 @@ void startFrameLoop() {
     engine::Application::current()->willEnterShortForeground();
 }
 
+/// Asks the processor to fetch the whole object into the cache, ahead of a move.
+template <class T>
+void prefetch(const T& object) {
+    constexpr std::size_t cacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += cacheLine) __builtin_prefetch(bytes + offset);
+}
+
+/// Puts `items[sources[i]]` at `i` for a permutation `sources`, in place. A studio's records are large and many: a
+/// copy of the list in the new order would also have to free the old places, and the records come from all over.
+template <class Item>
+void permute(std::vector<Item>& items, std::vector<std::size_t> sources) {
+    // How many moves ahead each cycle asks for its record.
+    constexpr int lookahead = 4;
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        if (sources[start] == start) continue;
+        Item held = std::move(items[start]);
+        std::size_t place = start;
+        for (std::size_t from = sources[place]; from != start; from = sources[place]) {
+            std::size_t ahead = sources[from];
+            for (int step = 1; step < lookahead && ahead != start; ++step) ahead = sources[ahead];
+            prefetch(items[ahead]);
+            items[place] = std::move(items[from]);
+            sources[place] = place;
+            place = from;
+        }
+        items[place] = std::move(held);
+        sources[place] = place;
+    }
+}
+
 /// Keeps the items that Java names, in its order; all of them, as they are, when it names none.
 template <class Item>
 void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name, std::string Item::*letter = nullptr) {
     if (items.empty()) return;
 
     struct Place {
-        Item* first;
+        std::size_t first;
         std::size_t param;
     };
     std::unordered_map<int, Place> places;
+    places.reserve(items.size());
     JavaParams names;
-    for (Item& item : items) {
-        const auto [place, isNew] = places.try_emplace(item.*id, Place{&item, names.size()});
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const Item& item = items[index];
+        const auto [place, isNew] = places.try_emplace(item.*id, Place{index, names.size()});
         if (isNew) names.emplace_back(std::to_string(item.*id), "");
         names[place->second.param].second = item.*name;
     }
 
     const json::Document answer(JavaMgr::sortUserList(names));
-    std::vector<Item> sorted;
-    sorted.reserve(places.size());
+    std::vector<std::size_t> sources;
+    std::vector<std::string> letters;
+    sources.reserve(places.size());
+    letters.reserve(places.size());
     for (json::View row : answer["rows"]) {
         const auto place = places.find(row["uid"].asInt());
         if (!row["uid"].isInt() || !row["letter"].isString() || place == places.end()) continue;
-        sorted.push_back(std::move(*place->second.first));
-        if (letter) row.read("letter", sorted.back().*letter);
+        sources.push_back(place->second.first);
+        letters.push_back(row["letter"].asString());
         // Each once, even should Java name one twice.
         places.erase(place);
     }
-    if (!sorted.empty()) items = std::move(sorted);
+    if (sources.empty()) return;
+
+    if (sources.size() == items.size()) {
+        permute(items, std::move(sources));
+    } else {
+        std::vector<Item> kept;
+        kept.reserve(sources.size());
+        for (const std::size_t source : sources) kept.push_back(std::move(items[source]));
+        items = std::move(kept);
+    }
+    if (letter) {
+        for (std::size_t index = 0; index < items.size(); ++index) items[index].*letter = std::move(letters[index]);
+    }
 }
 
 }  // namespace
@@ -173,8 +220,8 @@ void LogicMgr::getImageFrom() {
 
 void LogicMgr::uploadAvator(const std::string& path) {
     engine::textures::evict(getAvatarStringID());
-    const auto announce = [this](ZRAction, ZRError error, const std::string&, const std::string& data) {
-        if (error == ZRError_success && json::Document(data)["avatar"].isString()) {
+    const auto announce = [this](ZRAction, ZRError error, const std::string&, const json::Shared& data) {
+        if (error == ZRError_success && data.view()["avatar"].isString()) {
             engine::post(notice::refreshUserAvatar, getAvatarStringID());
         }
     };

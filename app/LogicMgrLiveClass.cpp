@@ -208,9 +208,9 @@ void LogicMgr::uploadData() {
 void LogicMgr::sendBatch(const HeartRateBatch& batch) {
     const unsigned milliseconds = (static_cast<unsigned>(batch.end) - batch.begin + 1) * 1000;
     const auto interval = static_cast<int>(milliseconds / batch.samples.size());
-    const auto storeCalories = [this](ZRAction, ZRError error, const std::string&, const std::string& data) {
+    const auto storeCalories = [this](ZRAction, ZRError error, const std::string&, const json::Shared& data) {
         float calories = 0;
-        if (error == ZRError_success && json::Document(data)["burned_calorie"].get(calories)) {
+        if (error == ZRError_success && data.view()["burned_calorie"].get(calories)) {
             setBurned_calorie(calories);
         }
     };

@@ -124,4 +124,21 @@ private:
     std::unique_ptr<Tree> tree_;
 };
 
+/// A value that keeps its document alive, and so can be handed on, even to another thread, without being written out
+/// and parsed again. Cheap to copy.
+class Shared {
+public:
+    Shared() = default;
+    /// Parses the text.
+    explicit Shared(std::string_view text);
+    Shared(std::shared_ptr<const Document> document, View value) : document_(std::move(document)), value_(value) {}
+
+    View view() const { return value_; }
+    std::string text() const { return value_.text(); }
+
+private:
+    std::shared_ptr<const Document> document_;
+    View value_;
+};
+
 }  // namespace json

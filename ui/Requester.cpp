@@ -8,9 +8,8 @@ void Requester::willDestorty() {
 }
 
 ApiCompletionCallback Requester::onReply(std::function<void(const Reply&)> handler) const {
-    return guarded([handler](ZRAction, ZRError error, const std::string& message, const std::string& data) {
-        const json::Document document(data);
-        handler({error, message, document.root()});
+    return guarded([handler](ZRAction, ZRError error, const std::string& message, const json::Shared& data) {
+        handler({error, message, data.view()});
     });
 }
 

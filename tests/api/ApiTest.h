@@ -45,7 +45,7 @@ protected:
     ZR& zr = *ZR::getInstance();
     zr::ZRRef screen;
     const ApiCompletionCallback callback = [this](ZRAction action, ZRError error, auto& msg, auto& data) {
-        note("reply", action, " " + std::to_string(error) + " |" + msg + "|" + data);
+        note("reply", action, " " + std::to_string(error) + " |" + msg + "|" + data.text());
     };
     /// Runs on the worker thread when a loading box is hidden.
     std::function<void()> onHide = [] {};
@@ -63,7 +63,7 @@ private:
     }
 
     void zrResponseCallback(const ApiCompletionCallback& completion, ZRAction action, ZRError error,
-                            const std::string& msg, const std::string& data) override {
+                            const std::string& msg, const json::Shared& data) override {
         completion(action, error, msg, data);
     }
 

@@ -59,6 +59,20 @@ TEST_F(JavaBridgeTest, NamesAreSortedByPronunciation) {
                                      AllOf(Field(&CoachItem::coach_id, 1), Field(&CoachItem::letter, "Z"))));
 }
 
+TEST_F(JavaBridgeTest, AListIsReorderedInPlaceThroughEveryCycle) {
+    // In name order the places run 2, 6, 4, 3, 1, 0, 5: a cycle of six, and one that stays.
+    const std::pair<int, const char*> people[] = {{1, "赵六"}, {2, "王五"}, {3, "安琪"}, {4, "李四"},
+                                                  {5, "陈一"}, {6, "123"},  {7, "Bob"}};
+    std::vector<StudentItem> students;
+    for (const auto& [id, name] : people) students.push_back({.student_id = id, .student_nickname = name});
+    logic().sortUserList(students);
+    std::vector<std::pair<int, std::string>> sorted;
+    for (const StudentItem& student : students) sorted.emplace_back(student.student_id, student.letter);
+    EXPECT_THAT(sorted, ElementsAre(Pair(3, "A"), Pair(7, "B"), Pair(5, "C"), Pair(4, "L"), Pair(2, "W"), Pair(1, "Z"),
+                                    Pair(6, "#")));
+    EXPECT_EQ(students[0].student_nickname, "安琪");
+}
+
 TEST_F(JavaBridgeTest, PicturesFromJavaAreAnnounced) {
     const std::string picture = logic().generateQRCode("hello");
     ASSERT_NE(engine::textures::load(picture), nullptr);

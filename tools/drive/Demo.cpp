@@ -40,8 +40,8 @@ json::Document fetchWith(const std::function<void(const ApiCompletionCallback&, 
     std::string text;
     zr::ZRRef requester;
     send(
-        [&](ZRAction, ZRError error, const std::string& message, const std::string& data) {
-            text = data;
+        [&](ZRAction, ZRError error, const std::string& message, const json::Shared& data) {
+            text = data.text();
             problem = error == ZRError_success ? drive::Problem() : "a request was refused: " + message;
         },
         &requester);
