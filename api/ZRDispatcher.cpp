@@ -91,7 +91,8 @@ void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
     if (callback) {
         // The main thread reads the data as parsed here.
         const bool passed = succeeded && passesDataOn(action);
-        delegate.zrResponseCallback(callback, action, error, msg, passed ? json::Shared(document, reply["data"]) : json::Shared());
+        delegate.zrResponseCallback(callback, action, error, msg,
+                                    passed ? json::Shared(document, reply["data"]) : json::Shared());
     }
     delegate.zrFilterCallback(action, error, msg);
 }

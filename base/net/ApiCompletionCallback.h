@@ -9,6 +9,6 @@
 enum ZRAction : int;
 enum ZRError : int;
 
-/// What a caller of the API gets back, on the main thread. `data` is the reply's "data", as the network thread parsed it.
+/// What a caller of the API gets back, on the main thread. `data` is the reply's "data", parsed on the network thread.
 using ApiCompletionCallback =
     std::function<void(ZRAction action, ZRError error, const std::string& msg, const json::Shared& data)>;
