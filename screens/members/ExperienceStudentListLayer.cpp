@@ -16,10 +16,14 @@ bool ExperienceStudentListLayer::init() {
 }
 
 void ExperienceStudentListLayer::addRows(RefreshListView& list, const std::vector<StudentItem>& students) {
-    ui::addLetteredRows(list, students, [this](const StudentItem& student) {
-        auto* cell = RowNode::create<StudentItemNodeNew>("class_item_bg.png", {width(), 112});
-        cell->setStudentItem(student, false);
-        return ui::listRow(cell, student.student_id);
+    const Size size(width(), 112);
+    const auto makeCell = [size](const StudentItem& student) {
+        auto* cell = RowNode::create<StudentItemNodeNew>("class_item_bg.png", size);
+        if (cell) cell->setStudentItem(student, false);
+        return cell;
+    };
+    ui::addLetteredRows(list, students, [&](const StudentItem& student) {
+        return lazyRow(students, student, list.tag(), size, makeCell);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/People.h"
 #include "ui/ListLayer.h"
+#include "ui/Widgets.h"
 
 /// Which members a list request asks for.
 enum StudentStatus : int {
@@ -36,7 +37,22 @@ protected:
     virtual void addRows(RefreshListView& list, const std::vector<StudentItem>& students) = 0;
     virtual void openMember(const StudentItem& student);
 
+    /// The row of one of the list's members, for `addRows`. A studio has thousands of members, of whom a screen shows a
+    /// few, so `makeCell(member)` runs only when the row comes into view, on the member as the list then holds it.
+    template <class MakeCell>
+    Panel* lazyRow(const std::vector<StudentItem>& students, const StudentItem& student, int status, Size size,
+                   MakeCell makeCell) {
+        const std::size_t place = &student - students.data();
+        return ui::lazyListRow(size, student.student_id,
+                               [this, status, place, id = student.student_id, makeCell]() -> Node* {
+                                   const StudentItem* shown = memberAt(status, place, id);
+                                   return shown ? makeCell(*shown) : nullptr;
+                               });
+    }
+
 private:
+    /// The member of that list at that place, or else wherever it stands; null when it has gone.
+    const StudentItem* memberAt(int status, std::size_t place, int id);
     void fillList(RefreshListView& list) final;
     void onRowSelected(RefreshListView& list) final;
 

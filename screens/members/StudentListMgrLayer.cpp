@@ -47,25 +47,13 @@ void StudentListMgrLayer::addRows(RefreshListView& list, const std::vector<Stude
     const int status = list.tag();
     const bool bought = status == StudentStatus_bought;
     const Size size(width(), bought ? 146 : 112);
-    // A studio has thousands of members, of whom a screen shows a few: each row is made when it comes into view.
-    const auto rowOf = [&](const StudentItem& student) {
-        const std::size_t place = &student - students.data();
-        return ui::lazyListRow(size, student.student_id, [this, status, place, id = student.student_id, size, bought] {
-            const StudentItem* shown = memberAt(status, place, id);
-            auto* cell = shown ? RowNode::create<StudentListShowItemNode>("class_item_bg.png", size) : nullptr;
-            if (cell) cell->setStudentItem(*shown, bought);
-            return cell;
-        });
+    const auto makeCell = [size, bought](const StudentItem& student) {
+        auto* cell = RowNode::create<StudentListShowItemNode>("class_item_bg.png", size);
+        if (cell) cell->setStudentItem(student, bought);
+        return cell;
     };
+    const auto rowOf = [&](const StudentItem& student) { return lazyRow(students, student, status, size, makeCell); };
     indexes_[status]->setLetters(ui::addLetteredRows(list, students, rowOf, "input_white_bg.png"));
-}
-
-const StudentItem* StudentListMgrLayer::memberAt(int status, std::size_t place, int id) {
-    // The members may have been reloaded since the row was added, and the row not yet replaced.
-    const std::vector<StudentItem>& students = members(status);
-    if (place < students.size() && students[place].student_id == id) return &students[place];
-    const auto found = std::ranges::find(students, id, &StudentItem::student_id);
-    return found == students.end() ? nullptr : &*found;
 }
 
 void StudentListMgrLayer::openMember(const StudentItem& student) {

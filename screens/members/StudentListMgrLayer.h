@@ -23,8 +23,6 @@ private:
     void addLetteredList(StudentStatus status, float listHeight, const std::string& indexName);
     void showIndexOf(int status);
     void addRows(RefreshListView& list, const std::vector<StudentItem>& students) override;
-    /// The member of that list at that place, or else wherever it stands; null when it has gone.
-    const StudentItem* memberAt(int status, std::size_t place, int id);
     void openMember(const StudentItem& student) override;
 
     bool isPop_ = false;
