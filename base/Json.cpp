@@ -150,6 +150,4 @@ View Document::root() const {
     return View(tree_ ? static_cast<const rapidjson::Value*>(&tree_->document) : nullptr);
 }
 
-Shared::Shared(std::string_view text) : document_(std::make_shared<const Document>(text)), value_(document_->root()) {}
-
 }  // namespace json

@@ -129,8 +129,6 @@ private:
 class Shared {
 public:
     Shared() = default;
-    /// Parses the text.
-    explicit Shared(std::string_view text);
     Shared(std::shared_ptr<const Document> document, View value) : document_(std::move(document)), value_(value) {}
 
     View view() const { return value_; }
