@@ -153,14 +153,22 @@ class Mouse:
         for _ in range(2):
             self.drag((40, 1050), (40, 300))
 
+    def scroll_to_bottom(self):
+        for _ in range(2):
+            self.drag((40, 300), (40, 1050))
+
     def scroll_to(self, target):
         """Scrolls the content up until the target is on the screen; returns its node."""
         for _ in range(8):
-            nodes = self.rehearsal.nodes(target)
-            if nodes and 0 <= nodes[-1]["y"] and nodes[-1]["y"] + nodes[-1]["height"] < HEIGHT - 100:
+            if self.in_view(target):
                 return self.see(target)
             self.drag((WIDTH / 2, 400), (WIDTH / 2, 800))
         raise AssertionError(f"{target} does not come into view")
+
+    def in_view(self, target):
+        """Whether the target lies whole between the bars."""
+        nodes = self.rehearsal.nodes(target)
+        return bool(nodes) and 0 <= nodes[-1]["y"] and nodes[-1]["y"] + nodes[-1]["height"] < HEIGHT - 100
 
     def turn(self):
         self.display.point(self.window, 0.5, 0.5)
