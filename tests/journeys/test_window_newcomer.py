@@ -172,8 +172,8 @@ def test_the_five_minute_tour(app, display, tmp_path):
         # 6. Upright again, the finished class opens its report.
         mouse.turn()
         mouse.see("工作台")
-        # A finished class sorts by the time at which it began, so later in the day it lies below the fold. Slow drags to the
-        # end of the list leave the window and the rehearsal at the same place, where drags in between may not.
+        # A finished class sorts by the time at which it began, so later in the day it lies below the fold. Slow
+        # drags to the end of the list leave the window and the rehearsal at one place, where drags between may not.
         if not mouse.in_view("李娜"):
             mouse.scroll_to_bottom()
         mouse.click("李娜")
