@@ -27,7 +27,7 @@ LIBRARY = {folder: folder.rsplit("/", 1)[-1] for folder in BELOW if folder != "p
 
 
 def sources(*folders):
-    paths = [path for folder in folders for path in (ROOT / folder).rglob("*") if path.suffix in {".h", ".cpp"}]
+    paths = [path for folder in folders for path in (ROOT / folder).rglob("*") if path.suffix in {".h", ".cpp", ".py"}]
     assert paths
     return {str(path.relative_to(ROOT)): path.read_text() for path in paths}
 
@@ -100,3 +100,30 @@ def test_a_text_style_is_written_out_in_one_file_only():
         written.setdefault(style, set()).add(name)
     assert {style: names for style, names in written.items() if len(names) > 1} == {}
 
+
+# Sent by no screen, or to the second service: the development server leaves them unanswered.
+UNANSWERED = {
+    "del_product/",
+    "getPersonInfo.do",
+    "get_coach_product_list/",
+    "get_equipment/",
+    "get_idel_student_list/",
+    "get_movement/",
+    "get_shop_product_income_by_date/",
+    "get_sport/",
+    "get_sport_level_list/",
+    "get_training/",
+    "get_wxmp_authorizer_url/",
+    "onRegist.do",
+    "setPersonInfo.do",
+}
+
+
+def test_every_endpoint_is_tested_and_served():
+    """A new request's path goes into the endpoint test and to the development server, or onto the list above."""
+    paths = {path for _, path in matches(r'"([A-Za-z_]+(?:/|\.do))"', "api/requests")}
+    assert len(paths) > 80
+    endpoint_test = (ROOT / "tests/api/EndpointTest.cpp").read_text()
+    assert {path for path in paths if not re.search(f'"(second/)?{re.escape(path)}"', endpoint_test)} == set()
+    served = {path for _, path in matches(r'^@endpoint\("([^"]+)"', "tools/devserver")}
+    assert (paths - served, served - paths) == (UNANSWERED, set())
