@@ -76,7 +76,7 @@ def save(demo, template, options):
         try:
             with DevServer(state / "server", frozen=MOMENT) as server:
                 with App(state / "app", server, options.height, MOMENT) as app:
-                    app.open(demo["name"], demo["variant"])
+                    app.show(demo)
                     print(app.shot(picture))
         except DriverError as error:
             return f"{picture.name}: {error}"
