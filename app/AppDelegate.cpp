@@ -18,14 +18,10 @@ constexpr float frameInterval = 1.0f / 56;
 
 }  // namespace
 
-void startApplication(JavaVM* vm) {
+void startApplication(JavaVM* vm, ScreenHost& screens) {
     android::log(android::Priority::debug, "main", "The library is loaded");
+    installScreenHost(screens);
     engine::Application::install(std::make_unique<AppDelegate>(vm));
-}
-
-extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    startApplication(vm);
-    return JNI_VERSION_1_6;
 }
 
 engine::SurfaceFormat AppDelegate::surfaceFormat() const {

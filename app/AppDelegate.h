@@ -25,5 +25,8 @@ private:
     JavaVM* vm_;
 };
 
-/// Installs the delegate. Runs when the Java side loads the library.
-void startApplication(JavaVM* vm);
+class ScreenHost;
+
+/// Installs the delegate and hands the core its screen manager, which lies above it. Runs when the Java side loads the
+/// library.
+void startApplication(JavaVM* vm, ScreenHost& screens);

@@ -44,5 +44,6 @@ protected:
     ~ScreenHost() = default;
 };
 
-/// The one there is.
+/// The one that start-up installed, which lives as long as the process.
 ScreenHost& screenHost();
+void installScreenHost(ScreenHost& host);

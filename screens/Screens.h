@@ -19,6 +19,9 @@ ScreenEntry screen() {
     return {Screen::number, []() -> BaseLayer* { return Screen::create(); }};
 }
 
+/// What start-up hands the screen manager.
+ScreenFactory findScreenFactory(LayerPop number);
+
 ScreenTable accountScreens();
 ScreenTable courseScreens();
 ScreenTable memberScreens();

@@ -42,10 +42,6 @@ engine::Action slide(float seconds, Vec2 way) {
 
 }  // namespace
 
-ScreenHost& screenHost() {
-    return layers();
-}
-
 bool LayerMgr::init() {
     if (std::exchange(initialized_, true)) return true;
     scene_ = &logic();
@@ -58,7 +54,7 @@ BaseLayer* LayerMgr::showLayerWithIndex(LayerPop number, bool animate) {
 }
 
 BaseLayer* LayerMgr::showMainLayer(LayerPop number) {
-    const ScreenFactory create = findScreenFactory(number);
+    const ScreenFactory create = factoryOf(number);
     if (!scene_ || !create || getMainLayerWithIndex(number)) return nullptr;
 
     const bool isFirst = !mainLayer_;
@@ -96,7 +92,7 @@ void LayerMgr::removeMainLayer() {
 }
 
 BaseLayer* LayerMgr::showPop(LayerPop number, bool animate) {
-    const ScreenFactory create = findScreenFactory(number);
+    const ScreenFactory create = factoryOf(number);
     BaseLayer* pop = mainLayer_ && create ? create() : nullptr;
     if (!pop) return nullptr;
 

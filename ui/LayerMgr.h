@@ -16,14 +16,16 @@ struct StudentItem;
 /// Gives a new, autoreleased screen, or null when its set-up fails.
 using ScreenFactory = BaseLayer* (*)();
 
-/// Null for a number that has no screen. The table lies in screens/.
-ScreenFactory findScreenFactory(LayerPop number);
+/// The factory of a number, or null for a number that has no screen.
+using ScreenFinder = ScreenFactory (*)(LayerPop number);
 
 /// Opens and closes every screen: one main layer, a stack of pops that are its children, and the overlays above both.
 /// Screens reach it as `layers()`, the core as `screenHost()`. Main thread only; whatever is absent makes an operation
 /// do nothing, or give null.
 class LayerMgr : public Singleton<LayerMgr>, public ScreenHost {
 public:
+    /// The table of screens lies above, in screens/; start-up hands it over before `init`.
+    void setScreenFinder(ScreenFinder find) { findScreen_ = find; }
     bool init() override;
 
     // ---- Screens
@@ -97,6 +99,7 @@ public:
     void touchEvent(engine::Node* sender, engine::TouchPhase phase);
 
 private:
+    ScreenFactory factoryOf(LayerPop number) const { return findScreen_ ? findScreen_(number) : nullptr; }
     BaseLayer* showMainLayer(LayerPop number);
     void addClassButton();
     void removeMainLayer();
@@ -106,6 +109,7 @@ private:
     void removeSpriteDialog();
     engine::TouchCallback touchHandler();
 
+    ScreenFinder findScreen_ = nullptr;
     // The scene owns all of these nodes.
     engine::Node* scene_ = nullptr;
     BaseLayer* mainLayer_ = nullptr;

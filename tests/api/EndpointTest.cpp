@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "tests/api/ApiTest.h"
 
@@ -263,11 +264,13 @@ TEST_F(Endpoints, SendTheirMembersSignedToTheirPaths) {
 }
 
 TEST_F(Endpoints, OnlyTheAccountFormsWorkWhileSignedOut) {
+    const std::set<int> beforeSignIn = {ZRAction_student_bind_code, ZRAction_onRegist, ZRAction_reset_password,
+                                        ZRAction_login};
     zr.onLogout();
     server.answer("*", R"("times":null,"code":1201)");
     for (const Endpoint& endpoint : endpoints) {
         endpoint.send(callback, &screen);
-        EXPECT_EQ(events().empty(), endpoint.action > ZRAction_login) << endpoint.action;
+        EXPECT_EQ(events().empty(), !beforeSignIn.contains(endpoint.action)) << endpoint.action;
     }
     zr.logout();
     EXPECT_EQ(zr.get_wxmp_authorizer_url(1, callback, &screen, true), "");

@@ -3,6 +3,7 @@
 #include "api/ZR.h"
 #include "platform/desktop/Phone.h"
 #include "platform/engine/Window.h"
+#include "screens/Screens.h"
 
 /// The dynamic linker prefers this to the library's own table.
 ScreenFactory findScreenFactory(LayerPop number) {

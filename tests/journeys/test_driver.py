@@ -50,7 +50,7 @@ def test_malformed_setting_stops_the_launch(server, tmp_path, monkeypatch):
 
 @pytest.mark.parametrize("demo", demos(), ids=lambda demo: f"{demo['name']}-{demo['variant']}")
 def test_every_demo_opens(coach, demo):
-    coach.open(demo["name"], demo["variant"])
+    coach.show(demo)
     assert coach.texts()
 
 

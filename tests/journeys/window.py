@@ -20,8 +20,9 @@ REACTION = (32, 8)
 @contextmanager
 def desktop():
     """An X server with a light window manager on it, as a user's desktop has: windows get frames, and can be closed,
-    minimised and restored."""
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
+    minimised and restored. It takes a free display, or the one that VANTOR_DISPLAY names."""
+    chosen = [f":{os.environ['VANTOR_DISPLAY']}"] if os.environ.get("VANTOR_DISPLAY") else []
+    command = ["Xvfb", *chosen, "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
     with subprocess.Popen(command, stdout=subprocess.PIPE) as xvfb:
         display = Display(int(xvfb.stdout.readline()))
         with subprocess.Popen(["openbox"], env=display.environment, stderr=subprocess.DEVNULL) as manager:

@@ -1,6 +1,7 @@
 """What must hold of the source tree as a whole."""
 
 import re
+import subprocess
 from xml.etree import ElementTree
 
 from tools.drive.client import DRIVER, ROOT, demos
@@ -21,8 +22,12 @@ BELOW = {
 }
 
 
+# The static library that each folder builds; the desktop's programs are not part of the library.
+LIBRARY = {folder: folder.rsplit("/", 1)[-1] for folder in BELOW if folder != "platform/desktop"}
+
+
 def sources(*folders):
-    paths = [path for folder in folders for path in (ROOT / folder).rglob("*") if path.suffix in {".h", ".cpp"}]
+    paths = [path for folder in folders for path in (ROOT / folder).rglob("*") if path.suffix in {".h", ".cpp", ".py"}]
     assert paths
     return {str(path.relative_to(ROOT)): path.read_text() for path in paths}
 
@@ -36,6 +41,33 @@ def test_includes_run_one_way():
         allowed = tuple(f"{name}/" for name in [folder, *below])
         includes = matches(r'^#include "(\w+/.*)"', folder)
         assert {include for include in includes if not include[1].startswith(allowed)} == set()
+
+
+def symbols(folder, which):
+    """The mangled names that a folder's library leaves to others, or those that it alone defines."""
+    archive = BUILD / folder / f"lib{LIBRARY[folder]}.a"
+    listing = subprocess.run(["nm", "--format=posix", which, archive], check=True, stdout=subprocess.PIPE, text=True)
+    rows = [line.split() for line in listing.stdout.splitlines() if not line.endswith(":")]
+    # Inline functions and templates are defined weakly wherever they are used; only a strong definition is the
+    # library's own.
+    return {row[0] for row in rows if len(row) > 1 and (which == "--undefined-only" or row[1] in "TDBR")}
+
+
+def test_libraries_link_one_way():
+    def under(folder):
+        return {other for other in LIBRARY if other.startswith(tuple(BELOW[folder]))}
+
+    defined = {folder: symbols(folder, "--defined-only") for folder in LIBRARY}
+    for folder in LIBRARY:
+        above = set().union(*(defined[other] for other in LIBRARY.keys() - under(folder) - {folder}))
+        assert (folder, symbols(folder, "--undefined-only") & above) == (folder, set())
+
+    # Nor does a library name any but those below it as the ones it uses.
+    layers = "\n".join((ROOT / folder / "CMakeLists.txt").read_text() for folder in LIBRARY)
+    uses = dict(re.findall(r"^vantor_layer\((\w+) USES ([^)]*)\)", layers, re.M))
+    for folder, name in LIBRARY.items():
+        ours = set(uses[name].split()) & set(LIBRARY.values())
+        assert (folder, ours - {LIBRARY[other] for other in under(folder)}) == (folder, set())
 
 
 def test_only_the_platform_draws_and_no_screen_parses_json_itself():
@@ -67,3 +99,31 @@ def test_a_text_style_is_written_out_in_one_file_only():
     for name, style in matches(r"\{font::\w+, [\d.]+f?, color::\w+\}", "app", "ui", "screens"):
         written.setdefault(style, set()).add(name)
     assert {style: names for style, names in written.items() if len(names) > 1} == {}
+
+
+# Sent by no screen, or to the second service: the development server leaves them unanswered.
+UNANSWERED = {
+    "del_product/",
+    "getPersonInfo.do",
+    "get_coach_product_list/",
+    "get_equipment/",
+    "get_idel_student_list/",
+    "get_movement/",
+    "get_shop_product_income_by_date/",
+    "get_sport/",
+    "get_sport_level_list/",
+    "get_training/",
+    "get_wxmp_authorizer_url/",
+    "onRegist.do",
+    "setPersonInfo.do",
+}
+
+
+def test_every_endpoint_is_tested_and_served():
+    """A new request's path goes into the endpoint test and to the development server, or onto the list above."""
+    paths = {path for _, path in matches(r'"([A-Za-z_]+(?:/|\.do))"', "api/requests")}
+    assert len(paths) > 80
+    endpoint_test = (ROOT / "tests/api/EndpointTest.cpp").read_text()
+    assert {path for path in paths if not re.search(f'"(second/)?{re.escape(path)}"', endpoint_test)} == set()
+    served = {path for _, path in matches(r'^@endpoint\("([^"]+)"', "tools/devserver")}
+    assert (paths - served, served - paths) == (UNANSWERED, set())

@@ -57,15 +57,19 @@ void Sheet::place(engine::Node& node) {
     node.setPosition(node.position() + engine::Vec2((width() - frame.width) / 2, height() - filled_) - frame.origin());
 }
 
-Entry sheet(std::string name, std::function<void(Sheet&)> fill) {
-    return {LayerPop_none, std::move(name), {}, [fill] {
+Entry sheet(std::string name, std::function<void(Sheet&)> fill, double picturedAfter) {
+    return {LayerPop_none,
+            std::move(name),
+            {},
+            [fill] {
                 auto* page = drive::openScreens().front()->addChild(engine::make<Sheet>(), sheetZ);
                 page->setName(sheetName);
                 page->setSize(engine::Stage::get().visibleSize());
                 page->setColor(sheetColor);
                 page->blockTouches();
                 fill(*page);
-            }};
+            },
+            picturedAfter};
 }
 
 std::vector<Entry> entries() {

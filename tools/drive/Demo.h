@@ -24,6 +24,9 @@ struct Entry {
     std::string variant;
     /// Opens the screen as an opener would; may be left out for one that needs no setting up.
     std::function<void()> open;
+    /// For what shows only for a while: the gallery takes its picture this many seconds after opening, in place of
+    /// letting everything run out first.
+    double picturedAfter = 0;
 };
 
 /// A file's one object of this class registers its entries.
@@ -66,7 +69,7 @@ private:
     float filled_ = 0;
 };
 
-Entry sheet(std::string name, std::function<void(Sheet&)> fill);
+Entry sheet(std::string name, std::function<void(Sheet&)> fill, double picturedAfter = 0);
 
 // For the driver.
 

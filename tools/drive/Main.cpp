@@ -55,9 +55,9 @@ std::optional<Options> parse(const drive::Words& arguments) {
 
 int listDemos() {
     for (const demo::Entry& entry : demo::entries()) {
-        std::printf(R"({"screen":%d,"name":"%s","variant":"%s"})"
+        std::printf(R"({"screen":%d,"name":"%s","variant":"%s","pictured_after":%g})"
                     "\n",
-                    entry.screen, entry.name.c_str(), entry.variant.c_str());
+                    entry.screen, entry.name.c_str(), entry.variant.c_str(), entry.picturedAfter);
     }
     return EXIT_SUCCESS;
 }

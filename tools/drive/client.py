@@ -149,6 +149,14 @@ class App:
         """Opens an entry of tools/drive/demos/ by screen number or class name."""
         self._act("open", screen, *filter(None, [variant]), **then)
 
+    def show(self, demo):
+        """Opens an entry of `demos()` as the gallery pictures it: what shows only for a while, while it shows."""
+        if demo["pictured_after"]:
+            self.open(demo["name"], demo["variant"], settle=False)
+            self.command("wait", demo["pictured_after"])
+        else:
+            self.open(demo["name"], demo["variant"])
+
     def close(self, **then):
         self._act("close", **then)
 

@@ -76,7 +76,7 @@ def save(demo, template, options):
         try:
             with DevServer(state / "server", frozen=MOMENT) as server:
                 with App(state / "app", server, options.height, MOMENT) as app:
-                    app.open(demo["name"], demo["variant"])
+                    app.show(demo)
                     print(app.shot(picture))
         except DriverError as error:
             return f"{picture.name}: {error}"
@@ -109,7 +109,7 @@ def main():
         with DevServer(Path(template) / "server", frozen=MOMENT) as server:
             with App(Path(template) / "app", server, clock=MOMENT) as app:
                 app.sign_in()
-        with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
+        with ThreadPoolExecutor(int(os.environ.get("VANTOR_JOBS", 0)) or max(1, os.cpu_count() // 2)) as pool:
             problems = [problem for problem in pool.map(lambda demo: save(demo, template, options), wanted) if problem]
     if options.renew and not options.only:
         taken = {file_name(demo) for demo in wanted}

@@ -1,6 +1,9 @@
 // Sheets of the widgets and cells that the areas share.
 
+#include "app/Text.h"
 #include "tools/drive/Demo.h"
+#include "ui/LayerMgr.h"
+#include "ui/TipsPop.h"
 #include "ui/cells/CircleDetailNode.h"
 #include "ui/cells/CircleProgressNode.h"
 #include "ui/cells/LineProgressNode.h"
@@ -25,8 +28,22 @@ void addCharts(Sheet& page) {
         ->setWaveLineInfo({{80, 95, 120, 150, 185, 170}, {100, 130, 160, 140}}, 0, 110, 160, 140, 90);
 }
 
+/// A screen's loading box, as a slow request shows it.
+void addLoadingBox(Sheet& page) {
+    auto* box = page.addChild(TipsPop::create(), TipsPop::overlayZ);
+    box->setTimeout(static_cast<float>(ZR::getInstance()->getTimeoutForConnect()));
+    box->showLoading(tr(Text::loading), true, false, -1);
+}
+
+// In seconds: the loading box appears after one, a toast goes after one and a quarter.
+constexpr double whileLoading = 2.5;
+constexpr double whileToasting = 0.5;
+
 const Area widgets{
     sheet("Charts", addCharts),
+    sheet("LoadingBox", addLoadingBox, whileLoading),
+    sheet(
+        "Toast", [](Sheet&) { layers().addTips(tr(Text::agreementRequired)); }, whileToasting),
 };
 
 }  // namespace
