@@ -11,11 +11,11 @@
 
 /// The app's one way to the server: a method for each endpoint, and the session that they share.
 ///
-/// An endpoint method ends in the same three arguments. `callback` is copied and runs later on the main thread, with
-/// the server's code; it does not run when the transfer fails or the reply is unreadable. `requester` is the screen
-/// that asks: the reply is dropped once it has called `deleteZRRef`. `show` asks for its loading box. While nobody is
-/// signed in, such a method does nothing at all. Requests are about the current shop unless they take a `shopId`; a
-/// `limit` of 0 asks for all rows, and a `with...` argument is 0 or 1.
+/// An endpoint method ends in the same three arguments. `callback` is kept on the main thread and runs there later,
+/// with the server's code; it does not run when the transfer fails or the reply is unreadable. `requester` is the
+/// screen that asks: the reply is dropped once it has called `deleteZRRef`. `show` asks for its loading box. While
+/// nobody is signed in, such a method does nothing at all. Requests are about the current shop unless they take a
+/// `shopId`; a `limit` of 0 asks for all rows, and a `with...` argument is 0 or 1.
 class ZR {
 public:
     static ZR* getInstance();

@@ -111,8 +111,10 @@ private:
 
     /// Whether the request's requester is registered, and has been since it was sent, with no sign-out in between.
     bool awaits(const ZRBaseRequest& request) const;
+    class CallbackHandOver;
+    void reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request, CallbackHandOver& callback);
     void deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
-                 const std::shared_ptr<const json::Document>& document);
+                 const std::shared_ptr<const json::Document>& document, CallbackHandOver& callback);
     void updateSession(const ZRBaseRequest& request, json::View data);
     void storeProfile(json::View profile);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "api/ZR.h"
 #include "api/ZRBaseRequest.h"
@@ -36,28 +37,47 @@ void reportDropped(const ZRBaseRequest& request) {
     std::printf("\n====>>>> ref:%p\n", static_cast<void*>(request.getRequester()));
 }
 
-void reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request) {
+}  // namespace
+
+/// The number of a request's completion callback, which the main thread lets go unless the reply is handed to it.
+class ZRData::CallbackHandOver {
+public:
+    CallbackHandOver(ZRDelegate* delegate, const ZRBaseRequest& request)
+        : delegate_(delegate), id_(request.getCompletionId()) {}
+    CallbackHandOver(const CallbackHandOver&) = delete;
+    CallbackHandOver& operator=(const CallbackHandOver&) = delete;
+    ~CallbackHandOver() {
+        if (id_ && delegate_) delegate_->zrDropCallback(id_);
+    }
+
+    bool hasCallback() const { return id_ != 0; }
+    ZRCallbacks::Id take() { return std::exchange(id_, 0); }
+
+private:
+    ZRDelegate* delegate_;
+    ZRCallbacks::Id id_;
+};
+
+void ZRData::reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request, CallbackHandOver& callback) {
     const ZRAction action = actionOf(request);
     // The shop-loading screen would otherwise wait for ever.
-    if (action == ZRAction_get_shop_list && request.getCompletionCallback()) {
-        delegate.zrResponseCallback(request.getCompletionCallback(), action, ZRError_shopListNetworkFailure, "", {});
+    if (action == ZRAction_get_shop_list && callback.hasCallback()) {
+        delegate.zrResponseCallback(callback.take(), action, ZRError_shopListNetworkFailure, "", {});
     }
     delegate.receiveResponseCallback(action, ZRCode_failed, request.getRequester());
 }
 
-}  // namespace
-
 void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpResponse* response) {
     const auto& request = static_cast<const ZRBaseRequest&>(*response->getHttpRequest());
-    if (!awaits(request)) return reportDropped(request);
-
     ZRDelegate* delegate = ZR::getInstance()->getZRDelegate();
+    CallbackHandOver callback(delegate, request);
+    if (!awaits(request)) return reportDropped(request);
     if (!delegate) return;
 
     // The user hears of a server that cannot be reached even from a request in the background.
     const bool show = request.isShow() || response->getResponseCode() == ZRHttpResponse::noStatus;
     if (!response->isSucceed()) {
-        if (show) reportFailure(*delegate, request);
+        if (show) reportFailure(*delegate, request, callback);
         return;
     }
     // A page from a proxy, say, leaves the user as unsure whether it was done as no answer at all.
@@ -67,16 +87,15 @@ void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpRespon
         delegate->receiveResponseCallback(actionOf(request), isEnvelope ? ZRCode_received : ZRCode_failed,
                                           request.getRequester());
     }
-    if (isEnvelope) deliver(*delegate, request, reply);
+    if (isEnvelope) deliver(*delegate, request, reply, callback);
 }
 
 void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
-                     const std::shared_ptr<const json::Document>& document) {
+                     const std::shared_ptr<const json::Document>& document, CallbackHandOver& callback) {
     const json::View reply = document->root();
     const ZRAction action = actionOf(request);
     const auto error = static_cast<ZRError>(reply["code"].asInt());
     const std::string msg = reply["msg"].asString();
-    const ApiCompletionCallback& callback = request.getCompletionCallback();
     const bool succeeded = error == ZRError_success;
 
     {
@@ -85,13 +104,13 @@ void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
         if (!awaits(request)) return reportDropped(request);
         // What one reply sets is written at once, or a kill could leave an account without its token.
         const XmlDefault::Batch oneWrite;
-        if (succeeded && callback) updateSession(request, reply["data"]);
+        if (succeeded && callback.hasCallback()) updateSession(request, reply["data"]);
     }
 
-    if (callback) {
+    if (callback.hasCallback()) {
         // The main thread reads the data as parsed here.
         const bool passed = succeeded && passesDataOn(action);
-        delegate.zrResponseCallback(callback, action, error, msg,
+        delegate.zrResponseCallback(callback.take(), action, error, msg,
                                     passed ? json::Shared(document, reply["data"]) : json::Shared());
     }
     delegate.zrFilterCallback(action, error, msg);

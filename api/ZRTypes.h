@@ -2,11 +2,12 @@
 
 // The plain types that the screens and the API client exchange.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "api/ZRAction.h"
-#include "base/net/ApiCompletionCallback.h"
+#include "base/Json.h"
 
 namespace zr {
 class ZRRef;
@@ -18,6 +19,10 @@ enum ZRError : int {
     ZRError_success = 0,
     ZRError_shopListNetworkFailure = 102400,
 };
+
+/// What a caller of the API gets back, on the main thread. `data` is the reply's "data", parsed on the network thread.
+using ApiCompletionCallback =
+    std::function<void(ZRAction action, ZRError error, const std::string& msg, const json::Shared& data)>;
 
 /// How an exchange with the server ended.
 enum ZRCode : int {

@@ -129,8 +129,9 @@ public:
     void sendRequestCallback(ZRAction action, zr::ZRRef* requester) override;
     void receiveResponseCallback(ZRAction action, ZRCode code, zr::ZRRef* requester) override;
     void zrFilterCallback(ZRAction action, ZRError error, const std::string& msg) override;
-    void zrResponseCallback(const ApiCompletionCallback& callback, ZRAction action, ZRError error,
-                            const std::string& msg, const json::Shared& data) override;
+    void zrResponseCallback(ZRCallbacks::Id callback, ZRAction action, ZRError error, const std::string& msg,
+                            const json::Shared& data) override;
+    void zrDropCallback(ZRCallbacks::Id callback) override;
     /// Shows or hides a requester's loading box; skips a requester that is no longer registered.
     void showLoading(bool show, int textId, zr::ZRRef* requester);
     /// The reaction to a server's code, after the screen's own: a toast, an alert or the end of the session.

@@ -1,6 +1,7 @@
 // The part of LogicMgr that brings the API client's reports to the main thread and reacts to the server's codes.
 
 #include "api/ZR.h"
+#include "api/ZRCallbacks.h"
 #include "api/ZRData.h"
 #include "app/JavaMgr.h"
 #include "app/LogicMgr.h"
@@ -41,9 +42,13 @@ void LogicMgr::zrFilterCallback(ZRAction action, ZRError error, const std::strin
     Stage::get().post([this, action, error, msg] { autoFilter(action, error, msg); });
 }
 
-void LogicMgr::zrResponseCallback(const ApiCompletionCallback& callback, ZRAction action, ZRError error,
-                                  const std::string& msg, const json::Shared& data) {
-    if (callback) Stage::get().post([=] { callback(action, error, msg, data); });
+void LogicMgr::zrResponseCallback(ZRCallbacks::Id callback, ZRAction action, ZRError error, const std::string& msg,
+                                  const json::Shared& data) {
+    Stage::get().post([=] { ZRCallbacks::run(callback, action, error, msg, data); });
+}
+
+void LogicMgr::zrDropCallback(ZRCallbacks::Id callback) {
+    Stage::get().post([callback] { ZRCallbacks::drop(callback); });
 }
 
 void LogicMgr::showLoading(bool show, int textId, zr::ZRRef* requester) {

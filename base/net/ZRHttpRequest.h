@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include "base/ZRRef.h"
-#include "base/net/ApiCompletionCallback.h"
 #include "platform/engine/Ref.h"
 
 namespace zr::autonetwork {
@@ -71,8 +71,9 @@ public:
     void setShow(bool show) { show_ = show; }
     bool isShow() const { return show_; }
 
-    void setCompletionCallback(ApiCompletionCallback callback) { completionCallback_ = std::move(callback); }
-    const ApiCompletionCallback& getCompletionCallback() const { return completionCallback_; }
+    /// The number by which the owner finds, on its own thread, what is to run with the response; 0 is nothing.
+    void setCompletionId(std::uint64_t id) { completionId_ = id; }
+    std::uint64_t getCompletionId() const { return completionId_; }
 
 private:
     Type type_ = Type::None;
@@ -93,7 +94,7 @@ private:
     void* userData_ = nullptr;
     ZRRef* requester_ = nullptr;
     bool show_ = true;
-    ApiCompletionCallback completionCallback_;
+    std::uint64_t completionId_ = 0;
 };
 
 }  // namespace zr::autonetwork

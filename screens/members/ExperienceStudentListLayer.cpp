@@ -22,9 +22,8 @@ void ExperienceStudentListLayer::addRows(RefreshListView& list, const std::vecto
         if (cell) cell->setStudentItem(student, false);
         return cell;
     };
-    ui::addLetteredRows(list, students, [&](const StudentItem& student) {
-        return lazyRow(students, student, list.tag(), size, makeCell);
-    });
+    ui::addLetteredRows(list, students,
+                        [&](const StudentItem& student) { return lazyRow(student, list.tag(), size, makeCell); });
 }
 
 void ExperienceStudentListLayer::touchEvent(Node* sender, TouchPhase phase) {

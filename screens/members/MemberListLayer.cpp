@@ -39,12 +39,8 @@ void MemberListLayer::storeMembers(json::View rows, int status) {
     members(status) = readRows(rows, readStudent);
 }
 
-const StudentItem* MemberListLayer::memberAt(int status, std::size_t place, int id) {
-    // The members may have been reloaded since the row was added, and the row not yet replaced.
-    const std::vector<StudentItem>& students = members(status);
-    if (place < students.size() && students[place].student_id == id) return &students[place];
-    const auto found = std::ranges::find(students, id, &StudentItem::student_id);
-    return found == students.end() ? nullptr : &*found;
+const StudentItem* MemberListLayer::member(int status, int id) {
+    return places_.try_emplace(status, &StudentItem::student_id).first->second.find(members(status), id);
 }
 
 void MemberListLayer::fillList(RefreshListView& list) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/IdIndex.h"
 #include "model/People.h"
 #include "ui/ListLayer.h"
 #include "ui/Widgets.h"
@@ -38,24 +39,24 @@ protected:
     virtual void openMember(const StudentItem& student);
 
     /// The row of one of the list's members, for `addRows`. A studio has thousands of members, of whom a screen shows a
-    /// few, so `makeCell(member)` runs only when the row comes into view, on the member as the list then holds it.
+    /// few, so `makeCell(member)` runs only when the row comes into view, on the member with that id as the list then
+    /// holds it.
     template <class MakeCell>
-    Panel* lazyRow(const std::vector<StudentItem>& students, const StudentItem& student, int status, Size size,
-                   MakeCell makeCell) {
-        const std::size_t place = &student - students.data();
-        return ui::lazyListRow(size, student.student_id,
-                               [this, status, place, id = student.student_id, makeCell]() -> Node* {
-                                   const StudentItem* shown = memberAt(status, place, id);
-                                   return shown ? makeCell(*shown) : nullptr;
-                               });
+    Panel* lazyRow(const StudentItem& student, int status, Size size, MakeCell makeCell) {
+        return ui::lazyListRow(size, student.student_id, [this, status, id = student.student_id, makeCell]() -> Node* {
+            const StudentItem* shown = member(status, id);
+            return shown ? makeCell(*shown) : nullptr;
+        });
     }
 
 private:
-    /// The member of that list at that place, or else wherever it stands; null when it has gone.
-    const StudentItem* memberAt(int status, std::size_t place, int id);
+    /// The member of that list with that id, wherever it stands now; null when it has gone.
+    const StudentItem* member(int status, int id);
     void fillList(RefreshListView& list) final;
     void onRowSelected(RefreshListView& list) final;
 
     int coachId_ = 0;
     std::map<int, std::vector<StudentItem>> members_;
+    /// Where each list holds its members, by id.
+    std::map<int, IdIndex<StudentItem>> places_;
 };

@@ -17,6 +17,7 @@ private:
     float addHeader();
     void unbindMemberAt(int deleteIndex);
 
+    /// Its one list shows `LogicMgr::studentList`, which the enrolment changes too: its rows copy what they show.
     std::vector<StudentItem>& members(int status) override;
     void storeMembers(json::View rows, int status) override;
     void postRefreshList() override { reloadList(); }

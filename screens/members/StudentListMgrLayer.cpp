@@ -52,7 +52,7 @@ void StudentListMgrLayer::addRows(RefreshListView& list, const std::vector<Stude
         if (cell) cell->setStudentItem(student, bought);
         return cell;
     };
-    const auto rowOf = [&](const StudentItem& student) { return lazyRow(students, student, status, size, makeCell); };
+    const auto rowOf = [&](const StudentItem& student) { return lazyRow(student, status, size, makeCell); };
     indexes_[status]->setLetters(ui::addLetteredRows(list, students, rowOf, "input_white_bg.png"));
 }
 

@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "api/ZR.h"
 #include "base/XmlDefault.h"
 #include "base/ZRRef.h"
+#include "platform/engine/Stage.h"
 #include "tests/api/DevServer.h"
 #include "tests/support/TempFolder.h"
 
-/// The API client on a first run against its own development server, with a delegate that notes down each call.
+/// The API client on a first run against its own development server, with a delegate that notes down each call. As the
+/// app's delegate does, it hands every call to the test's thread, which plays the main thread.
 class ApiTest : public testing::Test, public ZRDelegate {
 protected:
     void SetUp() override {
@@ -31,7 +33,7 @@ protected:
     /// The delegate's calls since the last time, once every request sent so far has been dealt with.
     std::vector<std::string> events() {
         post("", "", true);
-        std::lock_guard lock(mutex_);
+        engine::Stage::get().runQueuedFunctions();
         return std::exchange(events_, {});
     }
 
@@ -62,16 +64,22 @@ private:
         note("filter", action, " " + std::to_string(error) + " " + msg);
     }
 
-    void zrResponseCallback(const ApiCompletionCallback& completion, ZRAction action, ZRError error,
-                            const std::string& msg, const json::Shared& data) override {
-        completion(action, error, msg, data);
+    void zrResponseCallback(ZRCallbacks::Id completion, ZRAction action, ZRError error, const std::string& msg,
+                            const json::Shared& data) override {
+        engine::Stage::get().post([=] { ZRCallbacks::run(completion, action, error, msg, data); });
     }
 
+    void zrDropCallback(ZRCallbacks::Id completion) override {
+        engine::Stage::get().post([completion] { ZRCallbacks::drop(completion); });
+    }
+
+    /// In the order in which the main thread hears of it.
     void note(const std::string& what, ZRAction action, const std::string& details = "") {
-        std::lock_guard lock(mutex_);
-        events_.push_back(what + " " + std::to_string(action) + details);
+        std::string event = what + " " + std::to_string(action) + details;
+        if (std::this_thread::get_id() == mainThread_) return events_.push_back(std::move(event));
+        engine::Stage::get().post([this, event] { events_.push_back(event); });
     }
 
-    std::mutex mutex_;
+    const std::thread::id mainThread_ = std::this_thread::get_id();
     std::vector<std::string> events_;
 };

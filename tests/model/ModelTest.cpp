@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "model/Courses.h"
+#include "model/IdIndex.h"
 #include "model/Reports.h"
 #include "model/Rows.h"
 #include "model/Shop.h"
@@ -15,6 +18,34 @@ TEST(Model, MemberRowsNeedAnIdAndBothLessonCounts) {
     EXPECT_EQ(students[0].remaining_course, 7);
     EXPECT_EQ(students[1].total_course, 0);
     EXPECT_EQ(students[1].student_target_score, StudentItem::noTarget);
+}
+
+TEST(Model, IdIndexFindsTheRecordWhateverBecameOfTheList) {
+    struct Row {
+        int id;
+        char name;
+    };
+    std::vector<Row> rows{{1, 'a'}, {2, 'b'}, {3, 'c'}};
+    IdIndex<Row> index(&Row::id);
+    const auto nameOf = [&](int id) {
+        const Row* row = index.find(rows, id);
+        return row ? row->name : '-';
+    };
+    EXPECT_EQ(nameOf(1), 'a');
+
+    std::ranges::reverse(rows);
+    EXPECT_EQ(nameOf(1), 'a');
+    EXPECT_EQ(nameOf(3), 'c');
+
+    // A reload, in which one place holds another member and another is past the end.
+    rows = {{3, 'd'}, {4, 'e'}};
+    EXPECT_EQ(nameOf(1), '-');
+    EXPECT_EQ(nameOf(4), 'e');
+    EXPECT_EQ(nameOf(2), '-');
+
+    rows.insert(rows.begin(), {{7, 'f'}, {4, 'g'}});
+    EXPECT_EQ(nameOf(3), 'd');
+    EXPECT_EQ(nameOf(4), 'g');
 }
 
 TEST(Model, ProfileTakesItsOwnMeasurementsOrTheLastOfItsHistory) {
