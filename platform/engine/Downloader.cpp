@@ -58,7 +58,7 @@ std::size_t writePart(char* bytes, std::size_t size, std::size_t count, void* ta
 
 /// Closes the file once it is on the disk.
 bool closeDurably(std::FILE* file) {
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const bool flushed = std::fflush(file) == 0 && files::sync(fileno(file));
     return std::fclose(file) == 0 && flushed;
 }
 
