@@ -6,6 +6,7 @@
 #include "app/Notifications.h"
 #include "app/ScreenHost.h"
 #include "platform/android/Log.h"
+#include "platform/engine/Boundary.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Stage.h"
@@ -26,8 +27,10 @@ void startApplication(JavaVM* vm) {
 }
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    startApplication(vm);
-    return JNI_VERSION_1_6;
+    return engine::atBoundary("The library cannot start", jint{JNI_ERR}, [vm] {
+        startApplication(vm);
+        return jint{JNI_VERSION_1_6};
+    });
 }
 
 engine::SurfaceFormat AppDelegate::surfaceFormat() const {
