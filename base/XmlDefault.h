@@ -46,7 +46,7 @@ public:
     void setStringForKey(const char* key, const std::string& value);
     void setDataForKey(const char* key, const zr::Data& value);
 
-    /// Writes the document to that path, or to the settings file when the path is empty.
+    /// Hands the document to the writer thread for that path, or for the settings file when the path is empty.
     void flush(std::string path = "");
 
     static void initXMLFilePath();

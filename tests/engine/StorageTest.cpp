@@ -32,6 +32,27 @@ TEST(KeyValueStoreTest, ValuesSurviveAndAnyCutOfTheFileGivesAnEmptyStore) {
     }
 }
 
+TEST(KeyValueStoreTest, ValuesSetInABatchReachTheFileTogether) {
+    TempFolder folder;
+    KeyValueStore store(folder.path("store"));
+    store.setString("shop", "1");
+    store.flush();
+    {
+        const KeyValueStore::Batch outer(store);
+        store.setString("shop", "2");
+        store.flush();
+        {
+            const KeyValueStore::Batch inner(store);
+            store.setString("name", "西湖店");
+            store.flush();
+        }
+        EXPECT_EQ(KeyValueStore(folder.path("store")).getString("shop"), "1");
+    }
+    const KeyValueStore again(folder.path("store"));
+    EXPECT_EQ(again.getString("shop"), "2");
+    EXPECT_EQ(again.getString("name"), "西湖店");
+}
+
 TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {
     const TempFolder folder;
     const TempFolder outside;
