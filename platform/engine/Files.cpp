@@ -5,15 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -68,7 +69,12 @@ public:
     void hand(const std::string& path, std::string content) {
         {
             const std::lock_guard lock(mutex_);
-            waiting_[path] = std::move(content);
+            const auto waiting = std::ranges::find(waiting_, path, &Write::first);
+            if (waiting == waiting_.end()) {
+                waiting_.emplace_back(path, std::move(content));
+            } else {
+                waiting->second = std::move(content);
+            }
         }
         changed_.notify_all();
     }
@@ -87,20 +93,23 @@ private:
         std::unique_lock lock(mutex_);
         while (true) {
             changed_.wait(lock, [this] { return !waiting_.empty(); });
-            auto next = waiting_.extract(waiting_.begin());
+            // In the order of their first hand-over, so that a file that changes all the time holds up no other.
+            const auto [path, content] = std::move(waiting_.front());
+            waiting_.pop_front();
             busy_ = true;
             lock.unlock();
-            if (!writeAtomically(next.key(), next.mapped()))
-                std::fprintf(stderr, "Cannot write %s\n", next.key().c_str());
+            if (!writeAtomically(path, content)) std::fprintf(stderr, "Cannot write %s\n", path.c_str());
             lock.lock();
             busy_ = false;
             changed_.notify_all();
         }
     }
 
+    using Write = std::pair<std::string, std::string>;
+
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::map<std::string, std::string> waiting_;
+    std::deque<Write> waiting_;
     bool busy_ = false;
 };
 

@@ -32,8 +32,13 @@ TempFolder::TempFolder() : path_(fs::temp_directory_path() / "vantor-test-XXXXXX
 // Both wait for the app's writer thread, so that what it was handed is in the folder.
 
 TempFolder::~TempFolder() {
-    engine::files::waitForWrites();
-    fs::remove_all(path_);
+    // A thread that is still running may hand the writer something more while the folder goes.
+    std::error_code error;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        engine::files::waitForWrites();
+        fs::remove_all(path_, error);
+        if (!error) break;
+    }
 }
 
 std::string TempFolder::write(const std::string& name, const std::string& content) const {
