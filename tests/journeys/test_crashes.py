@@ -81,8 +81,9 @@ def durable_writes(studios, tmp_path_factory):
         return run(App(folder / "app", server), 0)
 
 
-def test_every_durable_write_of_a_day_of_work_counts(durable_writes):
-    # Sign-in, shop choices, a sale and ten heart rates: the settings, the store and the pictures.
+def test_the_crash_hook_counts_the_durable_writes(durable_writes):
+    # Without the hook the test below would check nothing. Sign-in, two shop choices, a sale and ten heart rates write
+    # the settings, the store and pictures.
     assert durable_writes > 20
 
 
