@@ -81,6 +81,7 @@ void LogicMgr::startCountdown() {
 }
 
 void LogicMgr::stopCountdown() {
+    const engine::KeyValueStore::Batch oneWrite;
     setAllTime(0);
     setWaveTime(0);
     samplesTaken_ = 0;
