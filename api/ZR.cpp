@@ -82,6 +82,10 @@ void ZR::setCoachSubject(const std::string& subject) {
     ZRData::getInstance()->setCoachSubject(subject);
 }
 
+void ZR::setCurrentShop(int shopId, const std::string& name, const std::string& shortName, const std::string& subject) {
+    ZRData::getInstance()->setShop(shopId, name, shortName, subject);
+}
+
 int ZR::getGender() const {
     return ZRData::getInstance()->getGender();
 }

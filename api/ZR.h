@@ -56,6 +56,8 @@ public:
     void setShopShortName(const std::string& name);
     std::string getCoachSubject() const;
     void setCoachSubject(const std::string& subject);
+    /// Makes a shop the current one: its id, names and coach subject are stored together.
+    void setCurrentShop(int shopId, const std::string& name, const std::string& shortName, const std::string& subject);
     /// 1 is male, 2 female.
     int getGender() const;
     int getAge() const;

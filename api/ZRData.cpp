@@ -50,6 +50,17 @@ void ZRData::onLogout() {
     setGender(signedOutGender);
 }
 
+void ZRData::setShop(int shopId, const std::string& shopName, const std::string& shopShortName,
+                     const std::string& coachSubject) {
+    std::lock_guard lock(mutex_);
+    // A kill between them would leave the new shop's id with the old shop's name.
+    const XmlDefault::Batch oneWrite;
+    setShopID(shopId);
+    setShopName(shopName);
+    setShopShortName(shopShortName);
+    setCoachSubject(coachSubject);
+}
+
 bool ZRData::isLogin() const {
     std::lock_guard lock(mutex_);
     return userId_.value > 0 && !account_.value.empty();

@@ -55,6 +55,9 @@ public:
     void setShopShortName(const std::string& shopShortName) { set(shopShortName_, shopShortName); }
     std::string getCoachSubject() const { return get(coachSubject_); }
     void setCoachSubject(const std::string& coachSubject) { set(coachSubject_, coachSubject); }
+    /// The four values of the current shop, in one write.
+    void setShop(int shopId, const std::string& shopName, const std::string& shopShortName,
+                 const std::string& coachSubject);
     std::string getBirthday() const { return get(birthday_); }
     void setBirthday(const std::string& birthday) { set(birthday_, birthday); }
     std::string getNickname() const { return get(nickname_); }

@@ -6,6 +6,8 @@
 #include "app/Notifications.h"
 #include "app/ScreenHost.h"
 #include "platform/android/Log.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Window.h"
 
@@ -29,6 +31,8 @@ engine::SurfaceFormat AppDelegate::surfaceFormat() const {
 }
 
 bool AppDelegate::didLaunch() {
+    // What a kill left half written; nothing writes there yet.
+    engine::files::removeLeftovers(engine::files::writablePath());
     ZR::getInstance()->setJavaVM(vm_);
     JavaMgr::sendMessageFromNative(FromNativeAction_appLaunched);
 
@@ -49,6 +53,9 @@ void AppDelegate::didPause() {
 void AppDelegate::didEnterBackground() {
     Stage::get().stop();
     logic().setAppForegroundState(false);
+    // A phone ends a process in the background without a word.
+    engine::KeyValueStore::get().flush();
+    engine::files::waitForWrites();
 }
 
 void AppDelegate::willEnterForeground() {

@@ -1,6 +1,7 @@
 #include "app/DownloadMgr.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
@@ -39,6 +40,20 @@ bool holdsPicture(const std::string& path) {
     return loads;
 }
 
+void foldIndex(KeyValueStore& store, const std::vector<std::string>& keys, int count) {
+    // Places that repeat a name, or hold none, are dropped; the rest move up in their order.
+    const int kept = static_cast<int>(keys.size());
+    for (int place = 1; place <= count; ++place) {
+        if (place <= kept) {
+            store.setString(placeKey(place), keys[place - 1]);
+        } else {
+            store.erase(placeKey(place));
+        }
+    }
+    store.setInt(placeCountKey, kept);
+    store.flush();
+}
+
 }  // namespace
 
 DownloadMgr::DownloadMgr()
@@ -54,14 +69,18 @@ bool DownloadMgr::init() {
 }
 
 void DownloadMgr::loadData() {
-    const KeyValueStore& store = KeyValueStore::get();
-    for (int place = placeCount(store); place > 0; --place) {
-        const std::string key = store.getString(placeKey(place));
-        if (key.empty()) continue;
+    KeyValueStore& store = KeyValueStore::get();
+    const int count = placeCount(store);
+    std::vector<std::string> keys;
+    for (int place = 1; place <= count; ++place) {
+        std::string key = store.getString(placeKey(place));
+        if (key.empty() || std::ranges::find(keys, key) != keys.end()) continue;
         ResItem& item = items_[key];
         item.key = key;
         item.url = store.getString(key);
+        keys.push_back(std::move(key));
     }
+    if (std::ssize(keys) < count) foldIndex(store, keys, count);
 }
 
 bool DownloadMgr::isPlainFileName(const std::string& name) {
@@ -126,8 +145,13 @@ void DownloadMgr::addToIndex(const ResItem& item) {
     };
 
     const int count = placeCount(store);
+    const auto holdsKey = [&](int place) { return store.getString(placeKey(place)) == item.key; };
     int place = 1;
-    while (place <= count && !isFree(place)) ++place;
+    while (place <= count && !holdsKey(place)) ++place;
+    if (place > count) {
+        place = 1;
+        while (place <= count && !isFree(place)) ++place;
+    }
     if (place > count) store.setInt(placeCountKey, place);
     store.setString(placeKey(place), item.key);
     store.setString(item.key, item.url);

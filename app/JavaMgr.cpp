@@ -31,6 +31,7 @@ Result callBridge(const char* name, const char* signature, Call call) {
 std::string callForText(const char* name, const JavaParams& params) {
     return callBridge<std::string>(name, paramsToText, [&](JNIEnv* env, jclass bridge, jmethodID method) {
         jobjectArray pairs = JavaStringArrayUtil::jobjectArrayFromDictionary(env, params);
+        if (env->ExceptionCheck()) return std::string();
         jobject text = env->CallStaticObjectMethod(bridge, method, pairs);
         return env->ExceptionCheck() ? std::string() : JniZRHelper::jstring2string(static_cast<jstring>(text));
     });
@@ -41,6 +42,8 @@ std::string callForText(const char* name, const JavaParams& params) {
 bool JavaMgr::sendMessageFromNative(int action, int code, const JavaParams& params) {
     const auto send = [&](JNIEnv* env, jclass bridge, jmethodID method) {
         jobjectArray pairs = JavaStringArrayUtil::jobjectArrayFromDictionary(env, params);
+        // The message is not sent with parameters that it does not have.
+        if (env->ExceptionCheck()) return false;
         return env->CallStaticBooleanMethod(bridge, method, action, code, pairs) != JNI_FALSE;
     };
     return callBridge<bool>("sendMessageFromNative", "(II[Ljava/lang/String;)Z", send);

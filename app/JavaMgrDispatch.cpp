@@ -8,6 +8,8 @@
 #include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Boundary.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/Stage.h"
 
 namespace {
@@ -73,7 +75,14 @@ void JavaMgr::sendMessageToNative(int action, int code, const std::string& data)
 /// Java calls this on any of its threads.
 extern "C" JNIEXPORT void JNICALL Java_com_adapter_JavaBridge_sendMessageToNative(JNIEnv* env, jclass, jint action,
                                                                                   jint code, jstring data) {
-    engine::Stage::get().post([action, code, text = zr::StringUtils::getStringUTFCharsJNI(env, data)] {
-        JavaMgr::sendMessageToNative(action, code, text);
+    engine::atBoundary("A message from Java is dropped", [&] {
+        std::string text = zr::StringUtils::getStringUTFCharsJNI(env, data);
+        // Java sees the exception once this returns.
+        if (env->ExceptionCheck()) {
+            engine::log("A message from Java is dropped: its text cannot be read");
+            return;
+        }
+        engine::Stage::get().post(
+            [action, code, text = std::move(text)] { JavaMgr::sendMessageToNative(action, code, text); });
     });
 }

@@ -14,7 +14,7 @@ using JavaParams = std::vector<std::pair<std::string, zr::Value>>;
 /// Turns parameters into what Java takes: one array of texts, in which each key is followed by its value.
 class JavaStringArrayUtil {
 public:
-    /// A local reference; null for no parameters.
+    /// A local reference; null for no parameters, and null with the Java exception pending when Java raised one.
     static jobjectArray jobjectArrayFromDictionary(JNIEnv* env, const JavaParams& params);
     /// Texts and integers travel as themselves, anything else as the name of its kind.
     static std::string toText(const zr::Value& value);

@@ -88,10 +88,13 @@ bool LogicMgr::onLogout() {
     deleteWallPhotos();
     api->onLogout();
     api->deleteAllZRRef();
-    clearAllData();
-    studentList.clear();
-    resetLiveClass();
-    forgetDevice();
+    {
+        const KeyValueStore::Batch oneWrite;
+        clearAllData();
+        studentList.clear();
+        resetLiveClass();
+        forgetDevice();
+    }
 
     if (foregroundStatus_) {
         checkLoginBindStatus();

@@ -354,11 +354,12 @@ private:
     void watchForStall();
     void addChartPoint(int bpm);
 
-    /// Heart rates of one phase, from the moment of the first to that of the last.
+    /// Heart rates of one phase, from the date of the first to that of the last, and the whole seconds between them.
     struct HeartRateBatch {
         std::vector<int> samples;
         int begin = 0;
         int end = 0;
+        int seconds = 0;
         int phase = ActionType_none;
     };
     void sendBatch(const HeartRateBatch& batch);
@@ -388,6 +389,8 @@ private:
     int pointUnit_ = defaultPointUnit;
     int pointMax_ = defaultPointMax;
     int beginTime_ = 0;
+    /// The steady clock at the first sample in the buffer.
+    double beginSeconds_ = 0;
     /// What the buffer held when the process ended, to be sent with the next batch.
     std::optional<HeartRateBatch> unsentBatch_;
     bool backgroundSaved_ = false;

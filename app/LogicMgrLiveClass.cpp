@@ -1,6 +1,9 @@
 // The part of LogicMgr that runs a class: its clock, its heart rates and what it keeps for a restart.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "api/ZR.h"
 #include "app/LogicMgr.h"
@@ -9,6 +12,7 @@
 #include "app/ScreenRoles.h"
 #include "base/Numbers.h"
 #include "base/StringUtils.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 
@@ -77,6 +81,7 @@ void LogicMgr::startCountdown() {
 }
 
 void LogicMgr::stopCountdown() {
+    const engine::KeyValueStore::Batch oneWrite;
     setAllTime(0);
     setWaveTime(0);
     samplesTaken_ = 0;
@@ -167,7 +172,10 @@ void LogicMgr::setHeartRate(int bpm) {
 
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
     const int now = getSystemTimeStamp();
-    if (heartRateBuffer.empty()) beginTime_ = now;
+    if (heartRateBuffer.empty()) {
+        beginTime_ = now;
+        beginSeconds_ = engine::clock::seconds();
+    }
     heartRateBuffer.push_back(bpm);
     ++samplesTaken_;
     addChartPoint(bpm);
@@ -195,7 +203,10 @@ void LogicMgr::uploadData() {
     std::vector<HeartRateBatch> batches;
     if (unsentBatch_) batches.push_back(*std::exchange(unsentBatch_, std::nullopt));
     if (!heartRateBuffer.empty()) {
-        batches.push_back({std::exchange(heartRateBuffer, {}), beginTime_, getSystemTimeStamp(), getActionType()});
+        // The date may be set back or forth during a class; the span between the samples may not.
+        const auto span = static_cast<int>(std::floor(engine::clock::seconds() - beginSeconds_ + 1e-4));
+        batches.push_back(
+            {std::exchange(heartRateBuffer, {}), beginTime_, getSystemTimeStamp(), span, getActionType()});
     }
     if (batches.empty()) return;
     forgetSamples();
@@ -206,8 +217,9 @@ void LogicMgr::uploadData() {
 }
 
 void LogicMgr::sendBatch(const HeartRateBatch& batch) {
-    const unsigned milliseconds = (static_cast<unsigned>(batch.end) - batch.begin + 1) * 1000;
-    const auto interval = static_cast<int>(milliseconds / batch.samples.size());
+    const std::int64_t milliseconds = (std::int64_t{std::max(batch.seconds, 0)} + 1) * 1000;
+    const auto interval = static_cast<int>(milliseconds / std::ssize(batch.samples));
+    const int end = std::max(batch.end, batch.begin);
     const auto storeCalories = [this](ZRAction, ZRError error, const std::string&, const json::Shared& data) {
         float calories = 0;
         if (error == ZRError_success && data.view()["burned_calorie"].get(calories)) {
@@ -215,8 +227,8 @@ void LogicMgr::sendBatch(const HeartRateBatch& batch) {
         }
     };
     ZR::getInstance()->upload_course_hr(classStudents.front().student_id, getCourseID(), deviceID_, batch.phase,
-                                        interval, joinSamples(batch.samples), batch.begin, batch.end, storeCalories,
-                                        this, false);
+                                        interval, joinSamples(batch.samples), batch.begin, end, storeCalories, this,
+                                        false);
 }
 
 void LogicMgr::keepSamples(int lastStamp) {
@@ -237,8 +249,11 @@ void LogicMgr::restoreSamples() {
     const std::string kept = store().getString(key::samples);
     if (kept.empty() || !heartRateBuffer.empty() || unsentBatch_) return;
 
+    // The steady clock does not survive a restart: the kept stamps are all that is left of the span.
     HeartRateBatch batch{
         .begin = store().getInt(key::samplesBegin), .end = store().getInt(key::samplesEnd), .phase = getActionType()};
+    batch.seconds = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{batch.end} - batch.begin, 0, std::numeric_limits<int>::max()));
     for (const std::string& sample : zr::StringUtils::split(kept, '_')) {
         batch.samples.push_back(zr::leadingInteger(sample));
     }

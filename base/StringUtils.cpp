@@ -155,7 +155,7 @@ std::string getStringUTFCharsJNI(JNIEnv* env, jstring text, bool* ok) {
     if (text) {
         std::u16string units(env->GetStringLength(text), u'\0');
         env->GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
-        converted = UTF16ToUTF8(units, result);
+        converted = !env->ExceptionCheck() && UTF16ToUTF8(units, result);
     }
     if (ok) *ok = converted;
     return result;

@@ -53,6 +53,8 @@ XmlDefault* XmlDefault::getInstance() {
     std::lock_guard lock(storeMutex);
     initXMLFilePath();
     if (_xmlDefault) return _xmlDefault;
+    // A file handed to the writer before is the one to read.
+    engine::files::waitForWrites();
     if (!isXMLFileExist() && !createXMLFile()) return nullptr;
 
     _xmlDefault = new XmlDefault;
@@ -62,6 +64,7 @@ XmlDefault* XmlDefault::getInstance() {
 
 void XmlDefault::destroyInstance() {
     std::lock_guard lock(storeMutex);
+    engine::files::waitForWrites();
     delete std::exchange(_xmlDoc, nullptr);
     delete std::exchange(_xmlDefault, nullptr);
     _isFilePathInitialized = false;
@@ -170,7 +173,9 @@ void XmlDefault::flush(std::string path) {
     // The size includes the terminator, which is part of the file.
     std::string bytes(printer.CStr(), printer.CStrSize());
     if (path.empty()) path = _filePath;
-    if (!applyCipher(bytes, Direction::encipher) || !engine::files::writeAtomically(path, bytes)) {
+    if (applyCipher(bytes, Direction::encipher)) {
+        engine::files::writeLater(path, std::move(bytes));
+    } else {
         std::printf("can not write xml file");
     }
 }

@@ -11,8 +11,9 @@ class XMLElement;
 
 /// The enciphered settings file in the writable directory. Any thread may use it.
 ///
-/// Keys are valid XML element names. The file is read once, and every set rewrites it, unless a `Batch` is open. A
-/// getter gives its fallback for a key that is null, absent or empty.
+/// Keys are valid XML element names. The file is read once, and every set rewrites it, unless a `Batch` is open: the
+/// writer thread of `engine::files::writeLater` writes it, so that no caller waits for the disk, and the getters see
+/// the new values at once. A getter gives its fallback for a key that is null, absent or empty.
 class XmlDefault {
 public:
     /// While one is open, this thread has the store to itself and sets are not written; the end of the outermost
@@ -27,7 +28,7 @@ public:
 
     /// Creates the file when there is none.
     static XmlDefault* getInstance();
-    /// Forgets the document and its place, as the end of a run does.
+    /// Forgets the document and its place, as the end of a run does, once the file is written.
     static void destroyInstance();
 
     bool getBoolForKey(const char* key, bool fallback = false);
@@ -45,7 +46,7 @@ public:
     void setStringForKey(const char* key, const std::string& value);
     void setDataForKey(const char* key, const zr::Data& value);
 
-    /// Writes the document to that path, or to the settings file when the path is empty.
+    /// Hands the document to the writer thread for that path, or for the settings file when the path is empty.
     void flush(std::string path = "");
 
     static void initXMLFilePath();

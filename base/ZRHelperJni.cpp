@@ -3,6 +3,7 @@
 #include "base/JniZRHelper.h"
 #include "base/ZRFileUtils-android.h"
 #include "platform/android/Assets.h"
+#include "platform/engine/Boundary.h"
 
 namespace zr {
 namespace {
@@ -71,9 +72,11 @@ void zrConversionEncodingJNI(const char* source, int size, const char* sourceCha
 }  // namespace zr
 
 void Java_com_zr_lib_ZRHelper_nativeZRSetContext(JNIEnv* env, jclass, jobject context, jobject assetManager) {
-    if (JavaVM* vm = nullptr; !zr::JniZRHelper::getJavaVM() && env->GetJavaVM(&vm) == JNI_OK) {
-        zr::JniZRHelper::setJavaVM(vm);
-    }
-    zr::JniZRHelper::setClassLoaderFrom(context);
-    zr::FileUtilsAndroid::setassetmanager(AAssetManager_fromJava(env, assetManager));
+    engine::atBoundary("The context from Java is not taken", [&] {
+        if (JavaVM* vm = nullptr; !zr::JniZRHelper::getJavaVM() && env->GetJavaVM(&vm) == JNI_OK) {
+            zr::JniZRHelper::setJavaVM(vm);
+        }
+        zr::JniZRHelper::setClassLoaderFrom(context);
+        zr::FileUtilsAndroid::setassetmanager(AAssetManager_fromJava(env, assetManager));
+    });
 }

@@ -3,10 +3,13 @@
 #include <jni.h>
 
 #include "app/AppDelegate.h"
+#include "platform/engine/Boundary.h"
 #include "screens/Screens.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    layers().setScreenFinder(findScreenFactory);
-    startApplication(vm, layers());
-    return JNI_VERSION_1_6;
+    return engine::atBoundary("The library cannot start", jint{JNI_ERR}, [vm] {
+        layers().setScreenFinder(findScreenFactory);
+        startApplication(vm, layers());
+        return jint{JNI_VERSION_1_6};
+    });
 }

@@ -9,6 +9,7 @@
 #include "base/Deployment.h"
 #include "base/net/ExitGuard.h"
 #include "base/net/ZRHttpClient.h"
+#include "platform/engine/Boundary.h"
 #include "platform/engine/Downloader.h"
 
 namespace zr::autonetwork {
@@ -23,18 +24,21 @@ constexpr std::size_t maxReplySize = std::size_t{8} << 20;
 
 /// Appends what arrived to the vector of bytes that `target` points to, and takes it all, up to the limit.
 std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* target) {
-    auto& received = *static_cast<std::vector<char>*>(target);
-    const std::size_t length = size * count;
-    if (length > maxReplySize - received.size()) return 0;
-    received.insert(received.end(), bytes, bytes + length);
-    return length;
+    // Taking nothing fails the transfer.
+    return engine::atBoundary("A reply is refused", std::size_t{0}, [&] {
+        auto& received = *static_cast<std::vector<char>*>(target);
+        const std::size_t length = size * count;
+        if (length > maxReplySize - received.size()) return std::size_t{0};
+        received.insert(received.end(), bytes, bytes + length);
+        return length;
+    });
 }
 
 /// The header lines are kept just as the body is.
 constexpr auto writeResponseHeader = writeResponseBody;
 
 int giveUpAtExit(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return ExitGuard::isExiting();
+    return engine::atBoundary("A request is ended", 1, [] { return ExitGuard::isExiting() ? 1 : 0; });
 }
 
 std::string partText(const rapidjson::Value& value) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "platform/engine/Boundary.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Stage.h"
 
@@ -36,7 +37,7 @@ std::string trustedCaFile;
 int pendingJobs = 0;
 
 int abortIfDropped(void* job, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Job*>(job)->dropped;
+    return atBoundary("A download is ended", 1, [job] { return static_cast<Job*>(job)->dropped ? 1 : 0; });
 }
 
 struct PartFile {
@@ -46,19 +47,21 @@ struct PartFile {
 };
 
 std::size_t writePart(char* bytes, std::size_t size, std::size_t count, void* target) {
-    auto& part = *static_cast<PartFile*>(target);
-    const std::size_t length = size * count;
-    if (length > maxFileSize - part.size) {
-        part.tooLarge = true;
-        return 0;
-    }
-    part.size += length;
-    return std::fwrite(bytes, 1, length, part.file);
+    return atBoundary("A download is ended", std::size_t{0}, [&] {
+        auto& part = *static_cast<PartFile*>(target);
+        const std::size_t length = size * count;
+        if (length > maxFileSize - part.size) {
+            part.tooLarge = true;
+            return std::size_t{0};
+        }
+        part.size += length;
+        return std::fwrite(bytes, 1, length, part.file);
+    });
 }
 
 /// Closes the file once it is on the disk.
 bool closeDurably(std::FILE* file) {
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const bool flushed = std::fflush(file) == 0 && files::sync(fileno(file));
     return std::fclose(file) == 0 && flushed;
 }
 

@@ -5,11 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace engine::files {
 namespace {
@@ -17,6 +25,93 @@ namespace {
 std::string assetRoot;
 std::string writable;
 std::vector<std::string> searchPaths;
+
+constexpr std::string_view uniqueLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t uniqueLength = 8;
+// What `writeAtomically` and the downloader put before the random letters.
+constexpr std::string_view leftoverMarks[] = {".new.", ".part."};
+
+bool isLeftover(std::string_view name) {
+    if (name.size() <= uniqueLength) return false;
+    const std::string_view letters = name.substr(name.size() - uniqueLength);
+    if (letters.find_first_not_of(uniqueLetters) != std::string_view::npos) return false;
+    name.remove_suffix(uniqueLength);
+    for (const std::string_view mark : leftoverMarks) {
+        if (name.size() > mark.size() && name.ends_with(mark)) return true;
+    }
+    return false;
+}
+
+#ifdef VANTOR_CRASH_HOOK
+/// The tests' crash hook: with VANTOR_CRASH_AT=N the process dies just before its Nth fsync or rename, as a kill or a
+/// power cut would end it; with 0 it only counts them on standard error.
+void beforeDurableStep() {
+    static const char* const setting = std::getenv("VANTOR_CRASH_AT");
+    if (!setting) return;
+    static std::atomic<long> steps = 0;
+    const long step = ++steps;
+    std::fprintf(stderr, "durable step %ld\n", step);
+    if (step == std::atol(setting)) ::kill(getpid(), SIGKILL);
+}
+#else
+void beforeDurableStep() {}
+#endif
+
+/// The one thread that writes files for `writeLater`. It lives as long as the process, as the HTTP worker may hand it
+/// the settings while the process ends.
+class Writer {
+public:
+    static Writer& get() {
+        static Writer* const writer = new Writer;
+        return *writer;
+    }
+
+    void hand(const std::string& path, std::string content) {
+        {
+            const std::lock_guard lock(mutex_);
+            const auto waiting = std::ranges::find(waiting_, path, &Write::first);
+            if (waiting == waiting_.end()) {
+                waiting_.emplace_back(path, std::move(content));
+            } else {
+                waiting->second = std::move(content);
+            }
+        }
+        changed_.notify_all();
+    }
+
+    void wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+    }
+
+private:
+    Writer() {
+        std::thread([this] { run(); }).detach();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return !waiting_.empty(); });
+            // In the order of their first hand-over, so that a file that changes all the time holds up no other.
+            const auto [path, content] = std::move(waiting_.front());
+            waiting_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            if (!writeAtomically(path, content)) std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    using Write = std::pair<std::string, std::string>;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Write> waiting_;
+    bool busy_ = false;
+};
 
 std::string asDirectory(const std::string& path) {
     return path.empty() || path.ends_with('/') ? path : path + '/';
@@ -76,20 +171,34 @@ bool writeAtomically(const std::string& path, std::string_view content) {
     const auto [descriptor, temporary] = createUnique(path + ".new.");
     if (descriptor < 0) return false;
     // On the disk before the rename, or a power cut could leave the new name on an empty file.
-    const bool written = writeAll(descriptor, content) && fsync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && rename(temporary, path)) return true;
+    const bool written = writeAll(descriptor, content) && sync(descriptor);
+    if (close(descriptor) == 0 && written && rename(temporary, path)) return syncFolderOf(path);
     remove(temporary);
     return false;
 }
 
+void writeLater(const std::string& path, std::string content) {
+    Writer::get().hand(path, std::move(content));
+}
+
+void waitForWrites() {
+    Writer::get().wait();
+}
+
+void removeLeftovers(const std::string& directory) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (isLeftover(entry.path().filename().native()) && entry.is_regular_file(error)) remove(entry.path());
+    }
+}
+
 NewFile createUnique(const std::string& prefix) {
-    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        unsigned char random[8];
+        unsigned char random[uniqueLength];
         if (getrandom(random, sizeof random, 0) != sizeof random) return {};
         std::string path = prefix;
-        for (const unsigned char byte : random) path += letters[byte % letters.size()];
+        for (const unsigned char byte : random) path += uniqueLetters[byte % uniqueLetters.size()];
         // Exclusive creation also refuses a link of that name, even one that leads nowhere.
         const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor >= 0) return {descriptor, std::move(path)};
@@ -103,7 +212,22 @@ bool remove(const std::string& path) {
 }
 
 bool rename(const std::string& from, const std::string& to) {
+    beforeDurableStep();
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool sync(int descriptor) {
+    beforeDurableStep();
+    return fsync(descriptor) == 0;
+}
+
+bool syncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = sync(descriptor);
+    return close(descriptor) == 0 && synced;
 }
 
 }  // namespace engine::files

@@ -27,6 +27,16 @@ std::optional<std::string> read(const std::string& name);
 /// may read it. A link under the name is replaced, never written through.
 bool writeAtomically(const std::string& path, std::string_view content);
 
+/// Hands the content to the one writer thread, which replaces the file as `writeAtomically` does, so that the caller
+/// waits for no disk. Content for a path that still waits is replaced: the latest wins. Any thread.
+void writeLater(const std::string& path, std::string content);
+/// Returns once everything handed to `writeLater` so far is on the disk, or has failed to get there.
+void waitForWrites();
+
+/// Removes the files that `createUnique` made for `writeAtomically` and for downloads in that folder, which a kill
+/// leaves behind. Call it before anything writes there.
+void removeLeftovers(const std::string& directory);
+
 /// A new file, for this process alone, whose name is `prefix` and a few random characters; never a link. Gives its
 /// descriptor and name, or -1 and "".
 struct NewFile {
@@ -36,5 +46,9 @@ struct NewFile {
 NewFile createUnique(const std::string& prefix);
 bool remove(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
+/// Puts what was written to the file on the disk.
+bool sync(int descriptor);
+/// Makes the renames in the folder of that file last through a power cut.
+bool syncFolderOf(const std::string& path);
 
 }  // namespace engine::files

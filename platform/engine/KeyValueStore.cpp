@@ -1,6 +1,7 @@
 #include "platform/engine/KeyValueStore.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
@@ -54,6 +55,8 @@ KeyValueStore& KeyValueStore::get() {
 }
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    // What another instance handed over is the file's content already.
+    files::waitForWrites();
     const auto content = files::read(path_);
     if (!content) return;
     if (auto values = decode(*content)) {
@@ -108,13 +111,25 @@ void KeyValueStore::erase(const std::string& key) {
 }
 
 bool KeyValueStore::flush() {
+    if (openBatches_ > 0) {
+        flushWaits_ = true;
+        return true;
+    }
     if (!changed_) return true;
     std::string content;
     for (const auto& [key, value] : values_) content += field(key) + field(value);
     content += endMark;
-    changed_ = !files::writeAtomically(path_, content);
-    if (changed_) log("Cannot write %s", path_.c_str());
-    return !changed_;
+    files::writeLater(path_, std::move(content));
+    changed_ = false;
+    return true;
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) {
+    ++store_.openBatches_;
+}
+
+KeyValueStore::Batch::~Batch() {
+    if (--store_.openBatches_ == 0 && std::exchange(store_.flushWaits_, false)) store_.flush();
 }
 
 }  // namespace engine

@@ -6,9 +6,23 @@
 
 namespace engine {
 
-/// Small values that survive a restart. Changes reach the file on `flush`. Main thread only.
+/// Small values that survive a restart. Changes reach the file on `flush`, through the writer thread of
+/// `files::writeLater`, so that no caller waits for the disk; reads see them at once. Main thread only.
 class KeyValueStore {
 public:
+    /// While one is open, a `flush` waits for the end of the outermost, so that values set together reach the file
+    /// together.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store = get());
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        KeyValueStore& store_;
+    };
+
     /// The app's store, in the writable path.
     static KeyValueStore& get();
     /// A corrupt file gives an empty store.
@@ -28,13 +42,15 @@ public:
     void setBool(const std::string& key, bool value);
     void erase(const std::string& key);
 
-    /// A kill at any moment leaves the old file or the new one.
+    /// A kill at any moment leaves the old file or the new one, and may lose the changes of the last moment.
     bool flush();
 
 private:
     std::string path_;
     std::map<std::string, std::string> values_;
     bool changed_ = false;
+    int openBatches_ = 0;
+    bool flushWaits_ = false;
 };
 
 }  // namespace engine

@@ -5,10 +5,7 @@
 #include "screens/Screen.h"
 
 void setCurrentShop(const ShopInfo& shop) {
-    api().setShopID(shop.shop_id);
-    api().setShopName(shop.shop_name);
-    api().setShopShortName(shop.shop_short_name);
-    api().setCoachSubject(shop.coach_subject);
+    api().setCurrentShop(shop.shop_id, shop.shop_name, shop.shop_short_name, shop.coach_subject);
 }
 
 ShopInfo* findShop(int shopId) {

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "model/DateTime.h"
+#include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassingPanel.h"
 #include "screens/courses/ClassingPop.h"
@@ -184,10 +185,13 @@ void ClassingPop::onFinishCourseDone() {
     // No sooner: if the request fails, the class goes on.
     logic().stopCountdown();
     post(notice::refreshClassList);
-    logic().setRunningType(RunningType_none);
-    logic().setActionType(ActionType_none);
-    logic().setCourseID(0);
-    logic().setBurned_calorie(0);
+    {
+        const engine::KeyValueStore::Batch oneWrite;
+        logic().setRunningType(RunningType_none);
+        logic().setActionType(ActionType_none);
+        logic().setCourseID(0);
+        logic().setBurned_calorie(0);
+    }
     logic().getHPointArray().clear();
     logic().heartRateBuffer.clear();
     logic().wakeScreen(false);

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassStudentListPop.h"
 #include "screens/courses/ClassingPop.h"
@@ -17,6 +18,7 @@ void prepareLiveClass(const StudentClassItem& course) {
     if (course.course_student_list.empty()) return;
 
     const StudentItem& first = course.course_student_list.front();
+    const engine::KeyValueStore::Batch oneWrite;
     logic().setCorseTitle(first.student_nickname + " - " + course.course_name);
     logic().setexcellent_hr_upper_limit(first.excellent_hr_upper_limit);
     logic().setexcellent_hr_low_limit(first.excellent_hr_low_limit);

@@ -10,6 +10,7 @@
 
 #include "api/ZRData.h"
 #include "base/Deployment.h"
+#include "platform/engine/Files.h"
 #include "tests/api/ApiTest.h"
 #include "tests/api/SessionText.h"
 
@@ -31,6 +32,7 @@ protected:
 
     /// The session as a new process finds it.
     std::string afterRestart() const {
+        engine::files::waitForWrites();
         FILE* child = popen(("'" PRINT_SESSION "' '" + server.folder() + "'").c_str(), "r");
         std::string output;
         for (int next = 0; (next = std::fgetc(child)) != EOF;) output += static_cast<char>(next);
@@ -84,6 +86,7 @@ TEST_F(Session, IsNotDamagedByRefusalsOrWronglyTypedProfiles) {
 class SettingsWrites {
 public:
     explicit SettingsWrites(const std::string& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        engine::files::waitForWrites();
         inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
     }
     SettingsWrites(const SettingsWrites&) = delete;
@@ -91,6 +94,7 @@ public:
     ~SettingsWrites() { close(watch_); }
 
     int take() {
+        engine::files::waitForWrites();
         alignas(inotify_event) char events[4096];
         int count = 0;
         for (ssize_t size = 0; (size = read(watch_, events, sizeof events)) > 0;) {
@@ -107,7 +111,7 @@ private:
     int watch_;
 };
 
-TEST_F(Session, EachReplyOrSignOutIsOneWriteOfTheSettingsFile) {
+TEST_F(Session, EachReplyShopChoiceOrSignOutIsOneWriteOfTheSettingsFile) {
     SettingsWrites writes(server.folder());
     signInAsLiNa();
     EXPECT_EQ(writes.take(), 1);
@@ -116,9 +120,12 @@ TEST_F(Session, EachReplyOrSignOutIsOneWriteOfTheSettingsFile) {
     data.setNickname("王芳");
     data.setNickname("王芳");
     EXPECT_EQ(writes.take(), 1);
+    zr.setCurrentShop(3, "北京店", "北京", "私教");
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_THAT(afterRestart(), testing::EndsWith("shop 3,北京店,北京,私教"));
     zr.onLogout();
     EXPECT_EQ(writes.take(), 1);
-    EXPECT_EQ(afterRestart(), "out user 0,139, profile ,1,0,, shop 0,,,");
+    EXPECT_EQ(afterRestart(), "out user 0,139, profile ,1,0,, shop 0,,,私教");
 }
 
 TEST_F(Session, FollowsProfileChangesThatTheServerAccepts) {

@@ -106,3 +106,37 @@ TEST_F(DownloadMgrTest, AnImpossibleCountInTheIndexLosesNoEntry) {
     EXPECT_THAT(takeHeard(), ElementsAre("Ready:kept.jpg", "Ready:added.jpg"));
     EXPECT_EQ(fetches(), 2u);
 }
+
+TEST_F(DownloadMgrTest, APictureKeepsOnePlaceInTheIndexHoweverOftenItsUrlChanges) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    const auto placesOf = [&store](const std::string& key) {
+        int places = 0;
+        for (int place = 1; place <= store.getInt("download"); ++place)
+            places += store.getString(format("k_%d", place)) == key;
+        return places;
+    };
+    fetch(picture(20), "b.jpg");
+    for (int width = 10; width < 20; ++width) {
+        fetch(picture(width), "a.jpg");
+        settle();
+    }
+    EXPECT_EQ(placesOf("a_temp.jpg"), 1);
+    EXPECT_EQ(placesOf("b_temp.jpg"), 1);
+    EXPECT_EQ(widthOf("a.jpg"), 19);
+
+    // An index that gave a name several places, and one that it left empty, is folded at the next start.
+    const int count = store.getInt("download");
+    for (int place = count + 1; place <= count + 3; ++place) {
+        store.setString(format("k_%d", place), place == count + 2 ? "" : "a_temp.jpg");
+    }
+    store.setInt("download", count + 3);
+    cache = std::make_unique<DownloadMgr>();
+    cache->init();
+    EXPECT_EQ(placesOf("a_temp.jpg"), 1);
+    EXPECT_EQ(store.getInt("download"), count);
+    EXPECT_FALSE(store.has(format("k_%d", count + 1)));
+    takeHeard();
+    fetch(picture(19), "a.jpg");
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:a.jpg"));
+    EXPECT_EQ(fetches(), 11u);
+}

@@ -33,7 +33,7 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     const auto begin = engine::clock::unixTime();
     for (int bpm = 71; bpm <= 81; ++bpm) {
         sample(bpm);
-        shiftDate(1);
+        drive::pass(1);
     }
     settle();
     EXPECT_EQ(logic().getBurned_calorie(), 12);
@@ -54,6 +54,25 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     EXPECT_EQ(sent["interval"].asInt(), 1000);
     EXPECT_EQ(sent["begin_time"].asInt(), begin);
     EXPECT_EQ(sent["end_time"].asInt(), begin + 9);
+}
+
+TEST_F(LiveClassTest, ADateSetBackDuringABatchNeitherEndsItEarlyNorStretchesItsInterval) {
+    logic().setUpload_number(3);
+    const auto begin = engine::clock::unixTime();
+    sample(70);
+    drive::pass(1);
+    sample(71);
+    shiftDate(-120);
+    drive::pass(1);
+    sample(72);
+    settle();
+
+    const json::Document uploads = server().requests("upload_course_hr/");
+    ASSERT_EQ(uploads.root().size(), 1u);
+    const json::View sent = (*uploads.root().begin())["members"];
+    EXPECT_EQ(sent["begin_time"].asInt(), begin);
+    EXPECT_EQ(sent["end_time"].asInt(), begin);
+    EXPECT_EQ(sent["interval"].asInt(), 1000);
 }
 
 TEST_F(LiveClassTest, RatesThatAKillLeftUnsentGoWithTheNextBatchOnce) {

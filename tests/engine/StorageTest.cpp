@@ -32,6 +32,27 @@ TEST(KeyValueStoreTest, ValuesSurviveAndAnyCutOfTheFileGivesAnEmptyStore) {
     }
 }
 
+TEST(KeyValueStoreTest, ValuesSetInABatchReachTheFileTogether) {
+    TempFolder folder;
+    KeyValueStore store(folder.path("store"));
+    store.setString("shop", "1");
+    store.flush();
+    {
+        const KeyValueStore::Batch outer(store);
+        store.setString("shop", "2");
+        store.flush();
+        {
+            const KeyValueStore::Batch inner(store);
+            store.setString("name", "西湖店");
+            store.flush();
+        }
+        EXPECT_EQ(KeyValueStore(folder.path("store")).getString("shop"), "1");
+    }
+    const KeyValueStore again(folder.path("store"));
+    EXPECT_EQ(again.getString("shop"), "2");
+    EXPECT_EQ(again.getString("name"), "西湖店");
+}
+
 TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {
     const TempFolder folder;
     const TempFolder outside;
@@ -44,6 +65,39 @@ TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {
         EXPECT_FALSE(std::filesystem::is_symlink(folder.path("file")));
         EXPECT_EQ(outside.read("target"), "outside");
     }
+}
+
+TEST(FilesTest, LaterWritesKeepTheLatestAndLeaveNoOtherFile) {
+    const TempFolder folder;
+    for (int value = 1; value <= 100; ++value) files::writeLater(folder.path("file"), std::to_string(value));
+    files::writeLater(folder.path("other"), "other");
+    files::waitForWrites();
+    EXPECT_EQ(folder.read("file"), "100");
+    EXPECT_EQ(folder.read("other"), "other");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(FilesTest, OnlyTheFilesThatAKillLeftHalfWrittenAreRemoved) {
+    const TempFolder folder;
+    const struct {
+        const char* name;
+        bool leftover;
+    } cases[] = {
+        {"values.store.new.abcd1234", true},
+        {"a.jpg.part.0a1b2c3d", true},
+        {"values.store", false},
+        {"a.new.abcd123", false},
+        {"a.new.abcd12345", false},
+        {"a.new.ABCD1234", false},
+        {"a.old.abcd1234", false},
+        {".new.abcd1234", false},
+        {"a.new.abcd1234.jpg", false},
+    };
+    for (const auto& [name, leftover] : cases) folder.write(name, "x");
+    std::filesystem::create_directory(folder.path("d.new.abcd1234"));
+    files::removeLeftovers(folder.path());
+    for (const auto& [name, leftover] : cases) EXPECT_NE(std::filesystem::exists(folder.path(name)), leftover) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("d.new.abcd1234")));
 }
 
 class DownloaderTest : public StageTest {

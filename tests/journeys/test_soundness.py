@@ -17,6 +17,8 @@ LONG = bool(os.environ.get("VANTOR_LONG"))
 LOGIN, HOME = 1, 3
 # The requests by which the random user can remove what a demo shows.
 REMOVALS = ["del_course/", "del_product/", "del_shop_manager/", "unbind_student/"]
+# A class left running keeps the screens that start one from opening.
+BLOCKERS = ["start_course/"]
 
 
 def seeds(usual, long):
@@ -37,9 +39,10 @@ def test_random_user(coach, server, seed):
 
 
 def took_away_what_demos_show(server):
-    """Whether the random user removed what a demo shows, or went on to another shop, where it is not."""
+    """Whether the random user removed what a demo shows, went on to another shop, where it is not, or left a class
+    running, which a demo may not interrupt."""
     shops = {request.members["shop_id"] for request in server.requests() if "shop_id" in request.members}
-    return len(shops) > 1 or any(server.requests(path) for path in REMOVALS)
+    return len(shops) > 1 or any(server.requests(path) for path in REMOVALS + BLOCKERS)
 
 
 def assert_nothing_escaped(app):

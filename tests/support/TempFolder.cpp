@@ -8,6 +8,7 @@
 #include "base/Deployment.h"
 #include "base/XmlDefault.h"
 #include "base/ZRFileUtils-android.h"
+#include "platform/engine/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +29,16 @@ TempFolder::TempFolder() : path_(fs::temp_directory_path() / "vantor-test-XXXXXX
     if (!mkdtemp(path_.data())) std::abort();
 }
 
+// Both wait for the app's writer thread, so that what it was handed is in the folder.
+
 TempFolder::~TempFolder() {
-    fs::remove_all(path_);
+    // A thread that is still running may hand the writer something more while the folder goes.
+    std::error_code error;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        engine::files::waitForWrites();
+        fs::remove_all(path_, error);
+        if (!error) break;
+    }
 }
 
 std::string TempFolder::write(const std::string& name, const std::string& content) const {
@@ -39,6 +48,7 @@ std::string TempFolder::write(const std::string& name, const std::string& conten
 }
 
 std::string TempFolder::read(const std::string& name) const {
+    engine::files::waitForWrites();
     std::ifstream file(path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }

@@ -11,6 +11,7 @@
 #include "api/ZRData.h"
 #include "platform/desktop/Phone.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Window.h"
@@ -241,6 +242,8 @@ Problem run(desktop::Phone& phone, const std::string& line, Writer& answer) {
     const Problem problem = command->run({phone, arguments, answer});
     // So that the next command sees this one's effect: a message from Java is handled, and lists are laid out.
     Stage::get().runQueuedFunctions();
+    // Simulated time outruns the disk; on a phone the writer keeps up with the seconds of a class.
+    engine::files::waitForWrites();
     return problem;
 }
 

@@ -42,6 +42,8 @@ class App:
         self.server = server
         self.height = height
         self.clock = clock
+        # More variables for the app's process.
+        self.environment = {}
         self._log = self.folder / "stderr.txt"
         self._process = None
 
@@ -58,7 +60,7 @@ class App:
             self._process = subprocess.Popen(
                 [DRIVER, self.writable, "--height", str(self.height), *(["--clock", self.clock] if self.clock else [])],
                 # Drivers run side by side, so each draws on its own thread.
-                env=os.environ | self.server.environment | {"LP_NUM_THREADS": "0", "VANTOR_CENSUS": "1"},
+                env=os.environ | self.server.environment | {"LP_NUM_THREADS": "0", "VANTOR_CENSUS": "1"} | self.environment,
                 stdin=subprocess.PIPE,
                 stdout=subprocess.PIPE,
                 stderr=log,
