@@ -12,15 +12,24 @@
 // whose keys the row has, so it also refreshes a record that is already filled. It returns false, with the record
 // untouched, for a row that is to be skipped.
 
-/// The records of an array, in its order, without the skipped rows: `readRows(data["rows"], readStudent)`.
+/// Replaces `items` with the records of an array, in its order, without the skipped rows, and keeps their storage: a
+/// studio's lists are long and read again on every reload, and fresh storage of that size costs a fault a page.
 template <class Item, class... Options>
-std::vector<Item> readRows(json::View rows, bool (*read)(json::View, Item&, Options...), Options... options) {
-    std::vector<Item> items;
-    // Read in place: a record can be large, and a studio's lists long.
+void readRows(json::View rows, std::vector<Item>& items, bool (*read)(json::View, Item&, Options...),
+              Options... options) {
+    items.clear();
+    // Read in place: a record can be large.
     items.reserve(rows.size());
     for (json::View row : rows) {
         if (!read(row, items.emplace_back(), options...)) items.pop_back();
     }
+}
+
+/// The records of an array, in its order, without the skipped rows: `readRows(data["rows"], readStudent)`.
+template <class Item, class... Options>
+std::vector<Item> readRows(json::View rows, bool (*read)(json::View, Item&, Options...), Options... options) {
+    std::vector<Item> items;
+    readRows(rows, items, read, options...);
     return items;
 }
 

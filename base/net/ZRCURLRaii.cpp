@@ -8,6 +8,7 @@
 
 #include "base/Deployment.h"
 #include "base/net/ExitGuard.h"
+#include "base/net/TransferFailure.h"
 #include "base/net/ZRHttpClient.h"
 #include "platform/engine/Boundary.h"
 #include "platform/engine/Downloader.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr long firstSuccessStatus = 200;
 constexpr long lastSuccessStatus = 299;
 constexpr long verifyHostName = 2;
-
-/// Far above any real reply, counted as it is unpacked, so that no reply can exhaust the memory.
-constexpr std::size_t maxReplySize = std::size_t{8} << 20;
 
 /// Appends what arrived to the vector of bytes that `target` points to, and takes it all, up to the limit.
 std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* target) {
@@ -73,9 +71,10 @@ bool ZRCURLRaii::prepare(const ZRHttpClient& client, ZRHttpResponse& response, c
 }
 
 bool ZRCURLRaii::perform(long& status) {
-    if (const CURLcode result = curl_easy_perform(handle_); result != CURLE_OK) {
+    result_ = curl_easy_perform(handle_);
+    if (result_ != CURLE_OK) {
         // The write functions refuse only what passes the limit.
-        if (result == CURLE_WRITE_ERROR && errorBuffer_) {
+        if (result_ == CURLE_WRITE_ERROR && errorBuffer_) {
             std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "The reply is larger than %zu MB", maxReplySize >> 20);
         }
         return false;

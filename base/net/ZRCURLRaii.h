@@ -22,6 +22,8 @@ public:
     bool prepare(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);
     /// True for a status from 200 to 299. `status` is left alone when none arrived.
     bool perform(long& status);
+    /// What the transfer ended with; CURLE_OK also when it was never performed.
+    CURLcode result() const { return result_; }
 
 private:
     bool configureCurlHandle(const ZRHttpClient& client, char* errorBuffer);
@@ -40,6 +42,7 @@ private:
     curl_slist* headers_ = nullptr;
     curl_mime* form_ = nullptr;
     char* errorBuffer_ = nullptr;
+    CURLcode result_ = CURLE_OK;
 };
 
 }  // namespace zr::autonetwork

@@ -8,8 +8,10 @@
 
 #include "base/ZRFileUtils.h"
 #include "base/net/ExitGuard.h"
+#include "base/net/TransferFailure.h"
 #include "base/net/ZRCURLRaii.h"
 #include "base/net/ZRHttpCookie.h"
+#include "platform/engine/Format.h"
 
 namespace zr::autonetwork {
 namespace {
@@ -114,7 +116,13 @@ void ZRHttpClient::processResponse(ZRHttpResponse* response, char* errorBuffer) 
 
     response->setResponseCode(status);
     response->setSucceed(succeeded);
-    if (!succeeded) response->setErrorText(errorBuffer);
+    if (succeeded) return;
+    response->setErrorText(errorBuffer);
+    // The user is only told that the network failed; the log says why.
+    if (!ExitGuard::isExiting()) {
+        engine::log("HTTP %s failed: %s", response->getHttpRequest()->getUrl().c_str(),
+                    describeFailure(transfer.result(), status, errorBuffer).c_str());
+    }
 }
 
 void ZRHttpClient::dispatchResponseCallbacks() {

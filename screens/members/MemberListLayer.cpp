@@ -36,7 +36,7 @@ void MemberListLayer::requestList(bool) {
 }
 
 void MemberListLayer::storeMembers(json::View rows, int status) {
-    members(status) = readRows(rows, readStudent);
+    readRows(rows, members(status), readStudent);
 }
 
 const StudentItem* MemberListLayer::member(int status, int id) {

@@ -1,11 +1,18 @@
 """The student tab and the other lists of members."""
 
+import os
+import shutil
 from datetime import date, timedelta
 
 import pytest
 
+from tools.devserver.control import DevServer
+from tools.drive.client import App
+
 HOME, STUDENT_LIST, COACH_MEMBER_PAGE, MEMBER_PAGE = 3, 123, 125, 126
 LIST = "get_student_list/"
+# Its member list comes in one reply, of 14 MB at 50,000.
+LARGE_STUDIO = 50_000 if os.environ.get("VANTOR_LONG") else 10_000
 
 
 def member(number, name, **more):
@@ -135,3 +142,31 @@ def test_shared_list_merges_replies(coach, server):
     server.answer_next(LIST, data={"rows": [member(1, "张一")]})
     coach.open("StudentLayer")
     assert [text for text in coach.texts() if text in ("阿一", "白二", "张一", "111")] == ["白二", "张一", "111"]
+
+
+@pytest.fixture(scope="module")
+def large_studio(tmp_path_factory):
+    folder = tmp_path_factory.mktemp("large-studio")
+    with DevServer(folder, members=LARGE_STUDIO):
+        pass
+    return folder
+
+
+def test_a_large_studio_loads_jumps_opens_and_refreshes(large_studio, tmp_path):
+    with DevServer(shutil.copytree(large_studio, tmp_path / "server")) as server, App(tmp_path / "app", server) as app:
+        app.sign_in()
+        app.open_tab("学员")
+        assert app.nodes("class_item"), app.texts()
+
+        app.drag(375, 1000, 375, 400, seconds=1)
+        assert statuses(server) == [4, 4] and app.nodes("class_item")
+
+        letters = [node for node in app.nodes("a2z_left") if node["text"]]
+        app.tap(letters[-1])
+        heading = next(node for node in app.nodes() if node["name"] == letters[-1]["text"])
+        assert heading["y"] + heading["height"] == pytest.approx(app.nodes("购课学员")[0]["y"], abs=2)
+
+        below_heading = [node for node in app.nodes("class_item") if node["y"] < heading["y"]]
+        app.tap(max(below_heading, key=lambda node: node["y"]))
+        assert app.screens() == [HOME, MEMBER_PAGE]
+        assert server.requests("get_student_info/")[0]["student_id"] > 0

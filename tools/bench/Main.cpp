@@ -23,6 +23,7 @@
 #include "tools/bench/BareFrame.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Time.h"
+#include "ui/RefreshListView.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ Figures launch(const Bench&) {
     return {};
 }
 
+/// The rows of the lists in sight that stand for a member, which carry the member's id; headings carry none.
+int memberRowsShown(const engine::Node& node) {
+    if (!node.isVisible()) return 0;
+    int rows = 0;
+    if (const auto* list = dynamic_cast<const RefreshListView*>(&node)) {
+        for (const auto* item : list->getItems()) rows += item->tag() > 0;
+    }
+    for (const auto& child : node.children()) rows += memberRowsShown(*child);
+    return rows;
+}
+
 /// From the reply of the member list to its laid-out rows.
 double buildMemberList() {
     Stage& stage = Stage::get();
@@ -96,8 +108,11 @@ Figures members(const Bench& bench) {
     Samples builds;
     for (int i = 0; i < 15; ++i) builds.push_back(buildMemberList());
     const double memory = residentMegabytes();
+    // The caller checks that every member has a row; an empty list would be quick to build and scroll.
+    const double rows = memberRowsShown(*stage.scene());
+    if (rows == 0) fail("The member list did not load.");
     // For a profile of the builds alone.
-    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", memory}};
+    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", memory}, {"rows", rows}};
 
     Samples frames, bareFrames;
     stage.touchBegan({300, 300});
@@ -117,11 +132,8 @@ Figures members(const Bench& bench) {
             glFinish();
         }));
     }
-    return {{"build", median(builds)},
-            {"frame", median(frames)},
-            {"bare", median(bareFrames)},
-            {"quads", bare.quads()},
-            {"memory", memory}};
+    return {{"build", median(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)},
+            {"quads", bare.quads()},   {"memory", memory},        {"rows", rows}};
 }
 
 void postWithBareCurl(const std::string& path, const std::string& body) {

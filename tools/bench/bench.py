@@ -29,9 +29,18 @@ class Studio:
         self.server = stack.enter_context(DevServer(self.folder / "server", members))
         with App(self.folder / "app", self.server) as self.app:
             self.app.sign_in()
+        # Those of the student tab, as the server counts them.
+        self.buyers = len(self.server.call("get_student_list/", student_status=4, limit=0, offset=0)["rows"])
 
     def measure(self, kind, argument="", folder=None):
         return self.run("vantor-bench", folder or self.app.writable, kind, argument)
+
+    def measure_members(self):
+        """Refuses figures of a list that lacks some of its members: an empty list is quick to build and to scroll."""
+        figures = self.measure("members")
+        if figures["rows"] != self.buyers:
+            raise SystemExit(f"The member list holds {figures['rows']:.0f} of the studio's {self.buyers} members.")
+        return figures
 
     def run(self, program, *arguments):
         """The program's figures, and "total": the milliseconds until it printed them."""
@@ -57,11 +66,11 @@ def medians(*measurements):
     return [{name: statistics.median(run[name] for run in runs) for name in runs[0]} for runs in zip(*rounds)]
 
 
-def rows(few, hundred, thousand, huge):
+def rows(few, hundred, thousand, huge, vast):
     """Each is a figure, its reference, their unit and the most that their ratio may be: None for a count that must be
     0, and SAY for a figure that is only told."""
-    studios = (few, hundred, thousand, huge)
-    small, middle, large, largest = medians(*(lambda studio=studio: studio.measure("members") for studio in studios))
+    studios = (few, hundred, thousand, huge, vast)
+    small, middle, large, largest, most = medians(*(studio.measure_members for studio in studios))
     yield "a frame, scrolling 1,000 members", large["frame"], "with 20", small["frame"], "ms", 1.2
     yield f"that frame ({large['quads']:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", 1.5
     yield "building the list of 1,000", large["build"], "of 100", middle["build"], "ms", 12
@@ -69,6 +78,9 @@ def rows(few, hundred, thousand, huge):
     yield "that frame", largest["frame"], "with 20", small["frame"], "ms", 1.1
     yield "building the list of 10,000", largest["build"], "of 1,000", large["build"], "ms", 10.5
     yield "memory with 10,000 members open", largest["memory"], "with 20", small["memory"], "MB", SAY
+    yield f"a frame, scrolling 50,000 ({most['quads']:.0f} quads)", most["frame"], "bare GL", most["bare"], "ms", 1.1
+    yield "building the list of 50,000", most["build"], "of 10,000", largest["build"], "ms", 5.5
+    yield "memory with 50,000 members open", most["memory"], "with 20", small["memory"], "MB", SAY
 
     request = few.measure("request", few.server.requests("get_shop_list/")[-1].text)
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
@@ -88,7 +100,7 @@ def rows(few, hundred, thousand, huge):
 def main():
     verdicts = []
     with ExitStack() as stack:
-        for name, value, reference_name, reference, unit, limit in rows(*(Studio(stack, n) for n in (20, 100, 1000, 10000))):
+        for name, value, reference_name, reference, unit, limit in rows(*(Studio(stack, n) for n in (20, 100, 1000, 10000, 50000))):
             beside = f"{value:8.2f} {unit}  {reference_name:<16}{reference:8.2f} {unit}  {value / (reference or 1):5.2f} x"
             if limit == SAY:
                 print(f"     {name:<40}{beside}", flush=True)

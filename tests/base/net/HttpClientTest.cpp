@@ -150,6 +150,37 @@ TEST_F(HttpClient, EndsAReplyThatIsTooLargeOnceUnpackedAndNeverLeavesHttps) {
     expectNoStatus(make(Get, "to-http/echo"), "Protocol \"http\"");
 }
 
+TEST_F(HttpClient, TakesTheMemberListOfTheLargestStudioInOneReply) {
+    // 100,000 members in rows of about 390 bytes.
+    const Response response = exchange(make(Post, "big/40"));
+    EXPECT_TRUE(response->isSucceed());
+    EXPECT_EQ(response->getBody().size(), std::size_t{40} << 20);
+}
+
+TEST_F(HttpClient, LogsWhyATransferFailed) {
+    const struct {
+        std::string url, cause;
+        int readTimeout = 15;
+    } cases[] = {{server.url("big/100"), "the reply passes the limit: The reply is larger than 64 MB"},
+                 {server.url("bomb"), "the reply passes the limit"},
+                 {server.url("hang"), "time-out: ", 1},
+                 {server.url("half"), "connection broken: "},
+                 {server.url("echo", "localhost"), "TLS: "},
+                 {"https://127.0.0.1:1/", "connection refused: "},
+                 {server.url("status/404"), "status 404"}};
+    for (const auto& [url, cause, readTimeout] : cases) {
+        client->setTimeoutForRead(readTimeout);
+        const Request request = make(Post, "");
+        request->setUrl(url);
+        internal::CaptureStderr();
+        exchange(request);
+        EXPECT_THAT(internal::GetCapturedStderr(), HasSubstr("HTTP " + url + " failed: " + cause));
+    }
+    internal::CaptureStderr();
+    exchange(make(Post, "echo"));
+    EXPECT_EQ(internal::GetCapturedStderr(), "");
+}
+
 TEST_F(HttpClient, AnswersInOrderOnOneWorker) {
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
