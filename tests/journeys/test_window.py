@@ -15,7 +15,7 @@ from PIL import Image
 from window import PATIENCE, Mouse, comes_true, detail, distance
 from window_steps import QUIT_BUTTON, book_free_hour, in_picker, open_morning, start_class
 
-from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
+from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, FULL_LOG, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
 
 
 # Long enough that a clock that stops while the window is minimised shows other digits than one that goes on.
@@ -31,7 +31,7 @@ def launch(display, server, folder):
     log = folder / "window.txt"
     with log.open("wb") as errors:
         command = [DRIVER.with_name("vantor"), folder / "files"]
-        launcher = subprocess.Popen(command, env=display.environment | server.environment, stderr=errors)
+        launcher = subprocess.Popen(command, env=display.environment | server.environment | FULL_LOG, stderr=errors)
     try:
         yield launcher
     finally:

@@ -10,7 +10,7 @@ from contextlib import ExitStack
 from pathlib import Path
 
 from ..devserver.control import DevServer
-from ..drive.client import DRIVER, App
+from ..drive.client import DRIVER, FULL_LOG, App
 
 ROUNDS = 5
 SAY = "say"
@@ -39,7 +39,7 @@ class Studio:
             start = time.perf_counter()
             with subprocess.Popen(
                 [DRIVER.with_name(program), *arguments],
-                env=os.environ | self.server.environment,
+                env=os.environ | self.server.environment | FULL_LOG,
                 stdout=subprocess.PIPE,
                 stderr=log,
             ) as process:
