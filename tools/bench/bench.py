@@ -74,7 +74,7 @@ def rows(few, hundred, thousand, huge):
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
 
     own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
-    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 2
+    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.5
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
 
