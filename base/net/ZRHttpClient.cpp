@@ -63,6 +63,8 @@ void ZRHttpClient::destroyInstance() {
 ZRHttpClient::ZRHttpClient() : quitRequest_(makeCounted<ZRHttpRequest>()) {
     initTransport();
     std::printf("\nIn the constructor of ZRHttpClient!");
+    // The line has no end, and standard output is buffered by lines on a terminal and by blocks elsewhere.
+    std::fflush(stdout);
 }
 
 ZRHttpClient::~ZRHttpClient() {

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The system log, which on Linux is standard error.
+/// The system log, which on Linux is standard error. As a phone's log is read filtered, only errors show unless the
+/// environment has VANTOR_LOG=debug.
 namespace android {
 
 enum class Priority { debug, error };

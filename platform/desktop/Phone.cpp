@@ -7,6 +7,7 @@
 #include "platform/engine/Downloader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Window.h"
 
 namespace desktop {
 namespace {
@@ -58,9 +59,14 @@ std::string fromBytes(JNIEnv* env, jbyteArray bytes) {
 }
 
 std::vector<std::string> vmOptions(Phone::Mode mode) {
-    if (mode == Phone::Mode::driven) return {};
+    // The Java part's classes come from an archive, which is mapped where it asks to be: moving it costs a tenth of a
+    // launch.
+    std::vector<std::string> options = {"-XX:SharedArchiveFile=" VANTOR_CLASS_ARCHIVE, "-XX:+UnlockDiagnosticVMOptions",
+                                        "-XX:ArchiveRelocationMode=0"};
     // Swing's own native code does not pass the JNI checks, and would fill the terminal with warnings.
-    return {"-Djava.awt.headless=false", "-XX:-CheckJNICalls"};
+    if (mode == Phone::Mode::interactive)
+        options.insert(options.end(), {"-Djava.awt.headless=false", "-XX:-CheckJNICalls"});
+    return options;
 }
 
 bool fail(const std::string& reason) {
@@ -83,6 +89,8 @@ bool Phone::launch(const std::string& writableFolder) {
     engine::files::setAssetRoot(VANTOR_ASSETS);
     engine::files::setWritablePath(folder);
     engine::Downloader::setCaFile(deployment().caFile);
+    // While the Java part loads the library, which the window needs first. A driven phone draws offscreen.
+    engine::Window::prepare(mode_ == Mode::driven);
     if (!jvm_.vm() || !startJavaPart(folder)) return fail("The Java part did not start");
     return engine::Stage::get().launch() || fail("The launch failed");
 }

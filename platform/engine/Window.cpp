@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <mutex>
 
 #include "platform/engine/Application.h"
@@ -25,6 +26,8 @@ std::atomic<bool> looping = false;
 std::atomic<bool> closing = false;
 std::mutex placeLock;
 Rect place;
+/// Of the main thread.
+std::future<void> preparation;
 
 Size fittedToDisplay(Size wanted) {
     SDL_Rect display;
@@ -32,10 +35,27 @@ Size fittedToDisplay(Size wanted) {
     return wanted * std::min({1.0f, displayShare * display.w / wanted.width, displayShare * display.h / wanted.height});
 }
 
-void requestFormat(const SurfaceFormat& format) {
+/// The video subsystem, with the hints that it reads when it starts.
+bool startVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// Decides which GL library is loaded.
+void requestProfile() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+}
+
+void requestFormat(const SurfaceFormat& format) {
+    requestProfile();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
@@ -92,14 +112,8 @@ struct Window::Surface {
 };
 
 bool Window::Surface::create(const Options& options) {
-    if (options.offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (preparation.valid()) preparation.get();
+    const bool started = startVideo(options.offscreen);
     if (!started || (!options.offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
         log("There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.");
         return false;
@@ -202,6 +216,15 @@ void Window::Surface::notePlace() const {
 Window::Window(Options options) : options_(std::move(options)) {}
 
 Window::~Window() = default;
+
+void Window::prepare(bool offscreen) {
+    if (preparation.valid()) return;
+    preparation = std::async(std::launch::async, [offscreen] {
+        if (!startVideo(offscreen)) return;
+        requestProfile();
+        SDL_GL_LoadLibrary(nullptr);
+    });
+}
 
 bool Window::open() {
     if (!surface_) {

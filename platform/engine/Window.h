@@ -25,6 +25,9 @@ public:
     explicit Window(Options options);
     ~Window();
 
+    /// Starts the display's driver and loads its GL library on a thread of its own, for that takes a while; the first
+    /// window to open waits for it. Both then stay for the life of the process. Before any window opens.
+    static void prepare(bool offscreen);
     /// False after a log line that says what is missing.
     bool open();
     const std::string& title() const { return options_.title; }

@@ -8,6 +8,7 @@ import java.awt.event.MouseEvent;
 import java.awt.event.MouseWheelEvent;
 import java.io.File;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.Callable;
@@ -26,6 +27,7 @@ public final class JavaPartTest {
         wheelsFollowTheMouse();
         namesAreSortedByPinyin();
         aScannerReadsTheQrCode(new File(arguments[0]));
+        photosAreChosenFromThePicturesFolder(new File(arguments[0]));
         System.exit(failures == 0 ? 0 : 1);
     }
 
@@ -118,6 +120,27 @@ public final class JavaPartTest {
         Process scanner = new ProcessBuilder("zbarimg", "--quiet", "--raw", QrCodes.save("gate:42", folder)).start();
         expect("gate:42\n", new String(scanner.getInputStream().readAllBytes(), StandardCharsets.UTF_8));
         expect(false, new File(earlier).exists());
+    }
+
+    private static void photosAreChosenFromThePicturesFolder(File folder) throws Exception {
+        File home = new File(folder, "home");
+        File config = new File(home, ".config");
+        File pictures = new File(home, "图片");
+        File elsewhere = new File(folder, "elsewhere");
+        for (File made : new File[] {config, pictures, elsewhere}) made.mkdirs();
+        Object[][] cases = {
+                {null, home}, {"XDG_PICTURES_DIR=\"$HOME/图片\"", pictures},
+                {"# XDG_PICTURES_DIR=\"$HOME/图片\"\n  XDG_PICTURES_DIR=\"" + elsewhere + "\"", elsewhere},
+                {"XDG_DOCUMENTS_DIR=\"$HOME/图片\"", home},
+                {"XDG_PICTURES_DIR=\"$HOME/Pictures\"", home}, // which is missing
+                {"XDG_PICTURES_DIR=\"图片\"", home}, // neither absolute nor in the home folder
+        };
+        File list = new File(config, "user-dirs.dirs");
+        for (Object[] entry : cases) {
+            list.delete();
+            if (entry[0] != null) Files.writeString(list.toPath(), (String) entry[0]);
+            expect(entry[1], Photos.picturesFolder(home, config));
+        }
     }
 
     /** Opens a picker, selects the rows in its columns from the left, and presses a button. */

@@ -11,11 +11,11 @@ from account import SHOP_FIELDS
 from calendars import UNPLANNED, cell, demo_day
 from live_class import EXERCISE, REST, clock, uploaded
 from pickers import pick_date, pick_region
-from PIL import Image
-from window import PATIENCE, Mouse, comes_true, detail, distance
+from PIL import Image, ImageDraw
+from window import ALIKE, PATIENCE, WHOLE_SCREEN, Mouse, comes_true, detail, distance
 from window_steps import QUIT_BUTTON, book_free_hour, in_picker, open_morning, start_class
 
-from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
+from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, FULL_LOG, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
 
 
 # Long enough that a clock that stops while the window is minimised shows other digits than one that goes on.
@@ -23,6 +23,8 @@ MINIMISED = 15
 COUNTDOWN = 7
 # Distance between pictures of a clock's quarter: the same digits in the window and from the driver are closer.
 DIGITS_ALIKE = 24
+# The app's own colour over what lies behind a dialog, and its opacity.
+DIM, DIM_OPACITY = (44, 51, 69), 100 / 255
 
 
 @contextmanager
@@ -31,7 +33,7 @@ def launch(display, server, folder):
     log = folder / "window.txt"
     with log.open("wb") as errors:
         command = [DRIVER.with_name("vantor"), folder / "files"]
-        launcher = subprocess.Popen(command, env=display.environment | server.environment, stderr=errors)
+        launcher = subprocess.Popen(command, env=display.environment | server.environment | FULL_LOG, stderr=errors)
     try:
         yield launcher
     finally:
@@ -114,6 +116,46 @@ def test_class_is_booked_through_the_picker(mouse, rehearsal, server, display):
     [sent] = server.wait_for("add_course/", timeout=PATIENCE)
     assert (sent["begin_time"], sent["end_time"]) == (f"{day} 08:30:00", f"{day} 10:00:00")
     mouse.see(UNPLANNED)
+
+
+def test_quit_dialog_and_pickers_dim_the_whole_screen_behind_them(mouse, rehearsal, server, display, tmp_path):
+    mouse.see("李娜")
+    display.do("key", "Escape")
+    shows_dimmed(mouse, display.wait_for_window("JavaBridge"), tmp_path / "quit.png")
+    display.do("key", "Escape")
+    mouse.see(WHOLE_SCREEN)
+
+    open_morning(mouse)
+    mouse.press(*cell(rehearsal, demo_day(server), 8))
+    shows_dimmed(mouse, display.wait_for_window("JavaBridge"), tmp_path / "picker.png")
+    display.do("key", "Escape")
+    mouse.see(WHOLE_SCREEN)
+
+
+def shows_dimmed(mouse, dialog, picture):
+    """Whether the window, beside the dialog, shows the rehearsal's screen under the dimming colour. Keeps what it
+    saw as `picture`."""
+    display = mouse.display
+    screen = Image.open(mouse.rehearsal.shot()).convert("RGB").resize((WIDTH, HEIGHT))
+    dimmed = Image.blend(screen, Image.new("RGB", screen.size, DIM), DIM_OPACITY)
+    x, y, width, height = display.frame(dialog)
+    left, top, window_width, window_height = display.frame(mouse.window)
+    scale = WIDTH / window_width, HEIGHT / window_height
+    beside = [(x - left) * scale[0], (y - top) * scale[1], (x - left + width) * scale[0], (y - top + height) * scale[1]]
+
+    def without_dialog(seen):
+        seen = seen.convert("RGB").resize((WIDTH, HEIGHT))
+        ImageDraw.Draw(seen).rectangle(beside, fill="black")
+        return seen.resize((15, 27), Image.BILINEAR)
+
+    expected, undimmed = without_dialog(dimmed), without_dialog(screen)
+
+    def dimmed_behind():
+        seen = without_dialog(display.picture(mouse.window))
+        return distance(seen, expected) < ALIKE < distance(seen, undimmed)
+
+    assert comes_true(dimmed_behind, PATIENCE), "the screen behind the dialog is not dimmed"
+    display.picture(mouse.window).save(picture)
 
 
 def use_dialog(mouse, opener, *points):

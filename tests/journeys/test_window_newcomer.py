@@ -22,6 +22,9 @@ from tools.drive.client import ACCOUNT_BOX, FAULT, PASSWORD_BOX, SIGN_IN_BUTTON,
 ROOT = Path(__file__).resolve().parents[2]
 # `./run` builds what is missing first, which on a new machine takes minutes.
 BUILDING = 30 * 60
+DEBUG_LINE = re.compile(r"D/[^:\n]+: ")
+# Printed by the HTTP client when it is made, without an end of line.
+CLIENT_LINE = "In the constructor of ZRHttpClient!"
 
 
 @dataclass
@@ -38,10 +41,10 @@ class Run:
 
 
 @contextmanager
-def run_as_the_readme_says(display, folder):
-    """`./run` with none of our settings, in a session of its own, without a terminal."""
+def run_as_the_readme_says(display, folder, settings=None):
+    """`./run` with none of our settings but these, in a session of its own, without a terminal."""
     environment = {key: value for key, value in display.environment.items() if not key.startswith("VANTOR_")}
-    environment["XDG_STATE_HOME"] = str(folder / "state")
+    environment |= (settings or {}) | {"XDG_STATE_HOME": str(folder / "state")}
     log = folder / "run.txt"
     with log.open("wb") as output:
         process = subprocess.Popen(
@@ -181,6 +184,19 @@ def test_the_five_minute_tour(app, display, tmp_path):
         mouse.back()
         quit_by_the_back_key(run, display)
         assert run.process.wait(timeout=PATIENCE) == 0
+
+
+@pytest.mark.parametrize("settings, debug", [({}, False), ({"VANTOR_LOG": "debug"}, True)])
+def test_a_class_fills_the_terminal_with_debug_lines_only_when_asked(settings, debug, app, display, tmp_path):
+    """A newcomer reads the account and the SMS codes there, and the live class logs a line a second."""
+    with run_as_the_readme_says(display, tmp_path, settings) as run:
+        start_class(sign_in(run, display, app))
+        time.sleep(60)
+        printed = run.printed()
+    assert CLIENT_LINE in printed, "the HTTP client's line stays in a buffer"
+    assert bool(DEBUG_LINE.search(printed)) == debug, printed[-2000:]
+    if debug:
+        assert len(re.findall("getSystemTimeStamp:", printed)) >= 60
 
 
 def _demo_account(printed):

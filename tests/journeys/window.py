@@ -15,6 +15,8 @@ WHOLE_SCREEN = {"name": "the whole screen", "text": "", "x": 0, "y": 0, "width":
 # Distances between pictures, in levels of a colour: of the window from the driver, and from itself.
 ALIKE, UNCHANGED = 14, 4
 REACTION = (32, 8)
+# The name of the window that dims the app's screen behind the desktop's dialogs.
+DIMMED = b"dimmed"
 
 
 @contextmanager
@@ -43,13 +45,15 @@ class Display:
         return b"window id" in self._tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
     def wait_for_window(self, window_class):
-        """The first visible window of the class. A search ends in an error when a window goes while it looks, as
-        windows do while the app and the window manager start, so it looks again."""
+        """The first visible window of the class, other than the dimmed picture of the app's screen behind a dialog. A
+        search ends in an error when a window goes while it looks, as windows do while the app and the window manager
+        start, so it looks again."""
         deadline = time.monotonic() + PATIENCE
         while True:
             try:
-                return int(self.do("search", "--onlyvisible", "--class", window_class).split()[0])
-            except (subprocess.CalledProcessError, IndexError):
+                found = map(int, self.do("search", "--onlyvisible", "--class", window_class).split())
+                return next(window for window in found if self.do("getwindowname", window).strip() != DIMMED)
+            except (subprocess.CalledProcessError, StopIteration):
                 if time.monotonic() > deadline:
                     raise
             time.sleep(0.1)

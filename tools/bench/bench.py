@@ -10,7 +10,7 @@ from contextlib import ExitStack
 from pathlib import Path
 
 from ..devserver.control import DevServer
-from ..drive.client import DRIVER, App
+from ..drive.client import DRIVER, FULL_LOG, App
 
 ROUNDS = 5
 SAY = "say"
@@ -48,7 +48,7 @@ class Studio:
             start = time.perf_counter()
             with subprocess.Popen(
                 [DRIVER.with_name(program), *arguments],
-                env=os.environ | self.server.environment,
+                env=os.environ | self.server.environment | FULL_LOG,
                 stdout=subprocess.PIPE,
                 stderr=log,
             ) as process:
@@ -86,7 +86,7 @@ def rows(few, hundred, thousand, huge, vast):
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
 
     own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
-    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 2
+    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.5
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
 

@@ -16,6 +16,7 @@ DRIVER = ROOT / os.environ.get("VANTOR_BUILD_DIR", "build/sanitize") / "vantor-d
 WIDTH, HEIGHT = 750, 1334
 ANSWER_SECONDS = 120
 PATIENCE_SECONDS = 30
+FULL_LOG = {"VANTOR_LOG": "debug"}
 FAULT = re.compile(r"Sanitizer|runtime error:|WARNING.*(JNI|native method)|FATAL ERROR|A fatal error|Exception in thread")
 ACCOUNT_BOX, PASSWORD_BOX, SIGN_IN_BUTTON = "11位手机号码", "6至16位字母和数字", "login"
 
@@ -59,8 +60,12 @@ class App:
         with open(self._log, "ab") as log:
             self._process = subprocess.Popen(
                 [DRIVER, self.writable, "--height", str(self.height), *(["--clock", self.clock] if self.clock else [])],
-                # Drivers run side by side, so each draws on its own thread.
-                env=os.environ | self.server.environment | {"LP_NUM_THREADS": "0", "VANTOR_CENSUS": "1"} | self.environment,
+                # Drivers run side by side, so each draws on its own thread. The log keeps every line for the tests.
+                env=os.environ
+                | self.server.environment
+                | {"LP_NUM_THREADS": "0", "VANTOR_CENSUS": "1"}
+                | FULL_LOG
+                | self.environment,
                 stdin=subprocess.PIPE,
                 stdout=subprocess.PIPE,
                 stderr=log,

@@ -1,26 +1,32 @@
 package com.adapter;
 
+import java.awt.AWTException;
 import java.awt.BorderLayout;
 import java.awt.Color;
 import java.awt.Component;
 import java.awt.Container;
 import java.awt.Dimension;
 import java.awt.Font;
+import java.awt.Graphics2D;
 import java.awt.GridLayout;
 import java.awt.Rectangle;
+import java.awt.Robot;
 import java.awt.event.KeyEvent;
+import java.awt.image.BufferedImage;
 import java.util.Arrays;
 import java.util.Collections;
 import java.util.Locale;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.stream.Stream;
 import javax.swing.BorderFactory;
+import javax.swing.ImageIcon;
 import javax.swing.JButton;
 import javax.swing.JComponent;
 import javax.swing.JDialog;
 import javax.swing.JLabel;
 import javax.swing.JPanel;
 import javax.swing.JTextArea;
+import javax.swing.JWindow;
 import javax.swing.KeyStroke;
 import javax.swing.UIManager;
 import javax.swing.plaf.FontUIResource;
@@ -176,8 +182,37 @@ final class Dialogs {
         // The app's window is not Swing's, so it cannot own the dialog and would cover it.
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
+        JWindow dimmer = dim(Look.current().screen);
         dialog.setVisible(true);
+        if (dimmer != null) dimmer.dispose();
         return pressed.get();
+    }
+
+    /**
+     * Covers the app's screen with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
+     * A picture, for a window without a compositor cannot be translucent. Null when the screen cannot be read.
+     */
+    private static JWindow dim(Rectangle screen) {
+        BufferedImage picture;
+        try {
+            picture = new Robot().createScreenCapture(screen);
+        } catch (AWTException | SecurityException unreadable) {
+            return null;
+        }
+        Graphics2D canvas = picture.createGraphics();
+        canvas.setColor(Look.DIM);
+        canvas.fillRect(0, 0, picture.getWidth(), picture.getHeight());
+        canvas.dispose();
+
+        JWindow dimmer = new JWindow();
+        // Its name on the display, by which a test tells it from the dialog.
+        dimmer.setName("dimmed");
+        dimmer.setContentPane(new JLabel(new ImageIcon(picture)));
+        dimmer.setFocusableWindowState(false);
+        dimmer.setAlwaysOnTop(true);
+        dimmer.setBounds(screen);
+        dimmer.setVisible(true);
+        return dimmer;
     }
 
     private static Stream<Wheel<?>> wheelsIn(Component part) {

@@ -13,6 +13,8 @@ final class Look {
     static final Color RULE = new Color(216, 222, 229);
     static final Color BAR = new Color(32, 38, 53);
     static final Color GROUND = new Color(238, 241, 245);
+    /** Over the app's screen behind a dialog or a sheet. */
+    static final Color DIM = new Color(44, 51, 69, 100);
     static final String FONT = "Noto Sans CJK SC";
 
     /** The app's screen is this many points across, upright, and 1334 high. */

@@ -6,7 +6,11 @@ import java.awt.Image;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.io.UncheckedIOException;
+import java.nio.file.Files;
 import java.util.Optional;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import javax.imageio.ImageIO;
 import javax.swing.JDialog;
 import javax.swing.JFileChooser;
@@ -16,6 +20,8 @@ import javax.swing.filechooser.FileNameExtensionFilter;
 final class Photos {
     private static final double MAX_WIDTH = 750;
     private static final double MAX_HEIGHT = 1334;
+    /** A path in the home folder, or an absolute one. */
+    private static final Pattern PICTURES_ENTRY = Pattern.compile("XDG_PICTURES_DIR=\"(\\$HOME/?|/)([^\"]*)\"");
 
     private final File writableFolder;
     private File lastFolder;
@@ -33,8 +39,33 @@ final class Photos {
                 .ifPresent(path -> JavaBridge.sendMessageToNative(ToNative.PHOTO_PATH, photoId, path));
     }
 
+    /**
+     * The folder of the user's pictures as the desktop's list of the user's folders names it, or home when it names
+     * none that exists. `configFolder` holds that list, user-dirs.dirs.
+     */
+    static File picturesFolder(File home, File configFolder) {
+        try {
+            for (String line : Files.readAllLines(new File(configFolder, "user-dirs.dirs").toPath())) {
+                Matcher entry = PICTURES_ENTRY.matcher(line.strip());
+                if (!entry.matches()) continue;
+                File folder =
+                        entry.group(1).equals("/") ? new File("/" + entry.group(2)) : new File(home, entry.group(2));
+                if (folder.isDirectory()) return folder;
+            }
+        } catch (IOException | UncheckedIOException unreadable) {
+            // As when the list is missing.
+        }
+        return home;
+    }
+
+    private static File picturesFolder() {
+        File home = new File(System.getProperty("user.home"));
+        String config = System.getenv("XDG_CONFIG_HOME");
+        return picturesFolder(home, config == null || config.isEmpty() ? new File(home, ".config") : new File(config));
+    }
+
     private Optional<String> choose(String title, String fileName) {
-        JFileChooser chooser = new JFileChooser(lastFolder);
+        JFileChooser chooser = new JFileChooser(lastFolder != null ? lastFolder : picturesFolder());
         chooser.setDialogTitle(title);
         chooser.setAcceptAllFileFilterUsed(false);
         chooser.setFileFilter(new FileNameExtensionFilter("图片", ImageIO.getReaderFileSuffixes()));
