@@ -59,10 +59,9 @@ std::string fromBytes(JNIEnv* env, jbyteArray bytes) {
 }
 
 std::vector<std::string> vmOptions(Phone::Mode mode) {
-    // The Java part's classes come from an archive, which is mapped where it asks to be: moving it costs a tenth of a
-    // launch.
-    std::vector<std::string> options = {"-XX:SharedArchiveFile=" VANTOR_CLASS_ARCHIVE, "-XX:+UnlockDiagnosticVMOptions",
-                                        "-XX:ArchiveRelocationMode=0"};
+    // The Java part's classes come from an archive. The VM still moves it to a random address, as it moves its own,
+    // since our native code, which reads what servers send, shares the process.
+    std::vector<std::string> options = {"-XX:SharedArchiveFile=" VANTOR_CLASS_ARCHIVE};
     // Swing's own native code does not pass the JNI checks, and would fill the terminal with warnings.
     if (mode == Phone::Mode::interactive)
         options.insert(options.end(), {"-Djava.awt.headless=false", "-XX:-CheckJNICalls"});
