@@ -103,7 +103,8 @@ private:
     /// Where the picture lies in the texture that it selects, as fractions of that texture. `shrink` is how many of
     /// its pixels, the lesser way, fall on one pixel of the surface.
     Rect select(const Texture& texture, float shrink);
-    std::optional<Rect> placeInAtlas(const Texture& texture, int halvings, Uploaded& uploaded);
+    /// Where the pixels, halved so many more times, lie in the atlas.
+    std::optional<Rect> placeInAtlas(const Image& image, int halvings, Uploaded& uploaded);
     /// Where the atlas reads white, as a picture of no size.
     Rect selectWhite();
     Color premultiplied(Color color) const;
