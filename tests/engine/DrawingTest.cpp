@@ -282,6 +282,27 @@ TEST_F(DrawingTest, PicturesThatOverfillTheAtlasInOneFrameAllShow) {
     }
 }
 
+TEST_F(DrawingTest, LongThinPicturesDrawnSmallLeaveTheAtlasAlone) {
+    // Halved, a side stops at one pixel, so these stay wider than the atlas however small they are drawn. Turned at a
+    // slant, they are drawn without being snapped to at least a pixel each way.
+    add(Label::create("字", {"", 20, white}), {0, 250});
+    Sprite* thin = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = folder.path("thin" + std::to_string(i) + ".png");
+        ASSERT_TRUE((Image{4096, 2, std::vector<std::uint8_t>(4 * 4096 * 2, 255)}.savePng(path)));
+        thin = add(Sprite::create(path), {0, 10.0f * i});
+        thin->setScale(1.0f / 16);
+        thin->setRotation(30);
+    }
+    shoot();
+    const int clears = Renderer::current()->atlasClears();
+    for (int frame = 1; frame <= 3; ++frame) {
+        thin->setPosition({float(frame), 10});
+        shoot();
+    }
+    EXPECT_EQ(Renderer::current()->atlasClears(), clears);
+}
+
 TEST_F(DrawingTest, AShaderThatFailsSaysWhyOnTheLog) {
     using testing::AllOf, testing::HasSubstr, testing::IsEmpty;
     const struct {

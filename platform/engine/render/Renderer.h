@@ -75,6 +75,8 @@ public:
     void drawGlyph(Font& font, float size, char32_t character, Vec2 pen, Color color);
 
     void forget(const Texture& texture);
+    /// Counts the clears of the atlas, each of which makes every glyph and picture in it be copied there again.
+    int atlasClears() const { return atlas_.generation(); }
 
     struct Program {
         unsigned handle;
