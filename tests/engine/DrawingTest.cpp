@@ -303,6 +303,29 @@ TEST_F(DrawingTest, LongThinPicturesDrawnSmallLeaveTheAtlasAlone) {
     EXPECT_EQ(Renderer::current()->atlasClears(), clears);
 }
 
+TEST_F(DrawingTest, ShownPicturesStayWithinOneBudgetAndComeBackWhenShownAgain) {
+    // Eight of these, each drawn at its own size, hold more than the budget.
+    const auto colour = [](int i) { return Color{std::uint8_t(30 * i), std::uint8_t(255 - 30 * i), 90}; };
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 8; ++i) {
+        const Color c = colour(i);
+        std::vector<std::uint8_t> row;
+        for (int x = 0; x < 2048; ++x) row.insert(row.end(), {c.r, c.g, c.b, 255});
+        Image image{2048, 2048, {}};
+        for (int y = 0; y < 2048; ++y) image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+        const std::string path = folder.path("big" + std::to_string(i) + ".png");
+        ASSERT_TRUE(image.savePng(path));
+        sprites.push_back(add(Sprite::create(path), {}));
+        sprites.back()->setVisible(false);
+    }
+    for (const int shown : {0, 1, 2, 3, 4, 5, 6, 7, 0}) {
+        for (int i = 0; i < 8; ++i) sprites[i]->setVisible(i == shown);
+        shoot();
+        EXPECT_EQ(at(5, 5), colour(shown)) << shown;
+        EXPECT_LE(textures::decodedBytes(), std::size_t(96) << 20) << shown;
+    }
+}
+
 TEST_F(DrawingTest, AShaderThatFailsSaysWhyOnTheLog) {
     using testing::AllOf, testing::HasSubstr, testing::IsEmpty;
     const struct {
