@@ -68,7 +68,8 @@ constexpr int largestSide = 8192;
 constexpr std::int64_t mostPixels = std::int64_t(largestSide) * largestSide;
 
 /// Null for a file that is missing, holds neither PNG nor JPEG whatever its extension, or holds a picture past the
-/// limits; a picture past them in the writable folder is removed.
+/// limits; a picture past them in the writable folder is removed. A small picture is decoded at once and is null when
+/// it does not decode; a large one is judged by its header until it is drawn.
 TexturePtr load(const std::string& file);
 /// Whether the file holds a PNG or JPEG whose header gives sides or pixels past the limits.
 bool isRefused(const std::string& path);
