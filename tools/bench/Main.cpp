@@ -93,8 +93,9 @@ Figures avatars(const Bench& bench) {
     peakMegabytes();
     bench.run("tap 学员");
     drawFrame();
+    // Down to the last of the twenty.
     for (int drag = 0; drag < 4; ++drag) {
-        bench.run(drag < 2 ? "drag 375 1100 375 300" : "drag 375 300 375 1100");
+        bench.run("drag 375 300 375 1100");
         drawFrame();
     }
     const double peak = peakMegabytes() - before;
