@@ -36,9 +36,8 @@ def picture_bomb(side=24000):
 
 def avatar_pixel(app, name):
     """The colour at the middle of the avatar in the row of that name."""
-    row = next(node for node in app.nodes(name))
-    avatar = min(app.nodes("avatar"), key=lambda node: abs(node["y"] + node["height"] / 2 - row["y"] - row["height"] / 2))
-    centre_x, centre_y = centre(avatar)
+    row_y = centre(app.nodes(name)[0])[1]
+    centre_x, centre_y = min((centre(node) for node in app.nodes("avatar")), key=lambda point: abs(point[1] - row_y))
     return Image.open(app.shot()).convert("RGB").getpixel((centre_x, app.height - centre_y))
 
 
