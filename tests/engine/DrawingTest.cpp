@@ -26,6 +26,16 @@ protected:
         return savePicture(name, side, [color](int, int) { return color; });
     }
 
+    /// 2048 pixels square, of one colour, made faster than `savePicture` would.
+    std::string saveLarge(const std::string& name, Color color) {
+        std::vector<std::uint8_t> row;
+        for (int x = 0; x < 2048; ++x) row.insert(row.end(), {color.r, color.g, color.b, color.a});
+        Image image{2048, 2048, {}};
+        for (int y = 0; y < 2048; ++y) image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+        EXPECT_TRUE(image.savePng(folder.path(name)));
+        return folder.path(name);
+    }
+
     template <class T>
     T* add(T* node, Vec2 position) {
         node->setAnchor(anchor::bottomLeft);
@@ -303,19 +313,21 @@ TEST_F(DrawingTest, LongThinPicturesDrawnSmallLeaveTheAtlasAlone) {
     EXPECT_EQ(Renderer::current()->atlasClears(), clears);
 }
 
+TEST_F(DrawingTest, ALargePictureDrawnSmallHoldsOnlyAboutWhatItShows) {
+    const std::size_t before = textures::decodedBytes();
+    add(Sprite::create(saveLarge("large.png", green)), {0, 0})->setScale(1.0f / 32);
+    shoot();
+    EXPECT_EQ(at(30, 30), green);
+    // A sixteenth of each side, four times what is drawn, where the whole picture would take 16 MB.
+    EXPECT_LE(textures::decodedBytes() - before, std::size_t(4) * 128 * 128);
+}
+
 TEST_F(DrawingTest, ShownPicturesStayWithinOneBudgetAndComeBackWhenShownAgain) {
     // Eight of these, each drawn at its own size, hold more than the budget.
     const auto colour = [](int i) { return Color{std::uint8_t(30 * i), std::uint8_t(255 - 30 * i), 90}; };
     std::vector<Sprite*> sprites;
     for (int i = 0; i < 8; ++i) {
-        const Color c = colour(i);
-        std::vector<std::uint8_t> row;
-        for (int x = 0; x < 2048; ++x) row.insert(row.end(), {c.r, c.g, c.b, 255});
-        Image image{2048, 2048, {}};
-        for (int y = 0; y < 2048; ++y) image.pixels.insert(image.pixels.end(), row.begin(), row.end());
-        const std::string path = folder.path("big" + std::to_string(i) + ".png");
-        ASSERT_TRUE(image.savePng(path));
-        sprites.push_back(add(Sprite::create(path), {}));
+        sprites.push_back(add(Sprite::create(saveLarge("big" + std::to_string(i) + ".png", colour(i))), {}));
         sprites.back()->setVisible(false);
     }
     for (const int shown : {0, 1, 2, 3, 4, 5, 6, 7, 0}) {
