@@ -96,6 +96,7 @@ bool DownloadMgr::startDownload(const std::string& url, const std::string& direc
 
     const std::string extension = fileName.substr(dot + 1);
     const std::string key = fileName.substr(0, dot) + "_temp." + extension;
+    if (const auto refused = refused_.find(key); refused != refused_.end() && refused->second == url) return false;
     const auto [entry, isNew] = items_.try_emplace(key);
     ResItem& item = entry->second;
     const bool sameUrl = item.url == url;
@@ -117,6 +118,7 @@ void DownloadMgr::onDownloaded(const Task& task) {
 
     // A copy, because an observer may ask for the same picture again.
     const ResItem item = entry->second;
+    if (item.tempPath == task.storagePath && textures::isRefused(item.tempPath)) refused_[item.key] = item.url;
     if (item.tempPath != task.storagePath || !moveIntoPlace(item)) return onFailed(task);
     addToIndex(item);
     engine::post(item.notifyName, item.fileName);

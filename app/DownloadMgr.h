@@ -30,8 +30,8 @@ public:
 
     /// Brings `directory + fileName` up to date with the URL. The notification carries the file name once a new file is
     /// in place, and nothing after a failure; with `notifyIfCurrent` it is also posted, at once, for a file that is
-    /// up to date. A name without an extension, or one that could leave the directory, is refused.
-    /// True when the picture was new to the cache.
+    /// up to date. A name without an extension, or one that could leave the directory, is refused, and so is a URL
+    /// whose picture was refused for its size. True when the picture was new to the cache.
     bool startDownload(const std::string& url, const std::string& directory, const std::string& fileName,
                        const std::string& notifyName, bool notifyIfCurrent);
 
@@ -46,4 +46,6 @@ private:
 
     engine::Downloader downloader_;
     std::map<std::string, ResItem> items_;
+    /// Key to the URL of a picture that was refused for its size, which is not fetched again while the app runs.
+    std::map<std::string, std::string> refused_;
 };

@@ -140,3 +140,35 @@ TEST_F(DownloadMgrTest, APictureKeepsOnePlaceInTheIndexHoweverOftenItsUrlChanges
     EXPECT_THAT(takeHeard(), ElementsAre("Ready:a.jpg"));
     EXPECT_EQ(fetches(), 11u);
 }
+
+TEST_F(DownloadMgrTest, APicturePastTheLimitsIsNeitherKeptNorFetchedAgain) {
+    // Only the header of a 24000 x 24000 PNG, which is all that may be read of it.
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const std::string bomb = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + bigEndian(24000) + bigEndian(24000) +
+                             std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    const std::string path = format("pictures/%032d.png", 0);
+    files::writeAtomically(server().folder() + "/" + path, bomb);
+    const std::string url = deployment().apiUrl + path;
+
+    testing::internal::CaptureStderr();
+    fetch(url, "coach_9.jpg");
+    settle();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("coach_9_temp.jpg of 24000 x 24000 pixels"));
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready"));
+    EXPECT_FALSE(files::exists("coach_9.jpg"));
+    EXPECT_FALSE(files::exists("coach_9_temp.jpg"));
+    fetch(url, "coach_9.jpg");
+    settle();
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    EXPECT_EQ(fetches(), 1u);
+    fetch(picture(9), "coach_9.jpg");
+    settle();
+    EXPECT_EQ(widthOf("coach_9.jpg"), 9);
+
+    // One stored before the limits were checked goes at its first sight.
+    files::writeAtomically(files::writablePath() + "coach_8.jpg", bomb);
+    EXPECT_EQ(engine::textures::load("coach_8.jpg"), nullptr);
+    EXPECT_FALSE(files::exists("coach_8.jpg"));
+}

@@ -26,6 +26,16 @@ protected:
         return savePicture(name, side, [color](int, int) { return color; });
     }
 
+    /// 2048 pixels square, of one colour, made faster than `savePicture` would.
+    std::string saveLarge(const std::string& name, Color color) {
+        std::vector<std::uint8_t> row;
+        for (int x = 0; x < 2048; ++x) row.insert(row.end(), {color.r, color.g, color.b, color.a});
+        Image image{2048, 2048, {}};
+        for (int y = 0; y < 2048; ++y) image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+        EXPECT_TRUE(image.savePng(folder.path(name)));
+        return folder.path(name);
+    }
+
     template <class T>
     T* add(T* node, Vec2 position) {
         node->setAnchor(anchor::bottomLeft);
@@ -279,6 +289,52 @@ TEST_F(DrawingTest, PicturesThatOverfillTheAtlasInOneFrameAllShow) {
         shoot();
         for (int i = 0; i < count; ++i)
             EXPECT_EQ(at(10 * i + 5, 100), colour(i)) << "picture " << i << ", frame " << frame;
+    }
+}
+
+TEST_F(DrawingTest, LongThinPicturesDrawnSmallLeaveTheAtlasAlone) {
+    // Halved, a side stops at one pixel, so these stay wider than the atlas however small they are drawn. Turned at a
+    // slant, they are drawn without being snapped to at least a pixel each way.
+    add(Label::create("字", {"", 20, white}), {0, 250});
+    Sprite* thin = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = folder.path("thin" + std::to_string(i) + ".png");
+        ASSERT_TRUE((Image{4096, 2, std::vector<std::uint8_t>(4 * 4096 * 2, 255)}.savePng(path)));
+        thin = add(Sprite::create(path), {0, 10.0f * i});
+        thin->setScale(1.0f / 16);
+        thin->setRotation(30);
+    }
+    shoot();
+    const int clears = Renderer::current()->atlasClears();
+    for (int frame = 1; frame <= 3; ++frame) {
+        thin->setPosition({float(frame), 10});
+        shoot();
+    }
+    EXPECT_EQ(Renderer::current()->atlasClears(), clears);
+}
+
+TEST_F(DrawingTest, ALargePictureDrawnSmallHoldsOnlyAboutWhatItShows) {
+    const std::size_t before = textures::decodedBytes();
+    add(Sprite::create(saveLarge("large.png", green)), {0, 0})->setScale(1.0f / 32);
+    shoot();
+    EXPECT_EQ(at(30, 30), green);
+    // A sixteenth of each side, four times what is drawn, where the whole picture would take 16 MB.
+    EXPECT_LE(textures::decodedBytes() - before, std::size_t(4) * 128 * 128);
+}
+
+TEST_F(DrawingTest, ShownPicturesStayWithinOneBudgetAndComeBackWhenShownAgain) {
+    // Eight of these, each drawn at its own size, hold more than the budget.
+    const auto colour = [](int i) { return Color{std::uint8_t(30 * i), std::uint8_t(255 - 30 * i), 90}; };
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 8; ++i) {
+        sprites.push_back(add(Sprite::create(saveLarge("big" + std::to_string(i) + ".png", colour(i))), {}));
+        sprites.back()->setVisible(false);
+    }
+    for (const int shown : {0, 1, 2, 3, 4, 5, 6, 7, 0}) {
+        for (int i = 0; i < 8; ++i) sprites[i]->setVisible(i == shown);
+        shoot();
+        EXPECT_EQ(at(5, 5), colour(shown)) << shown;
+        EXPECT_LE(textures::decodedBytes(), std::size_t(96) << 20) << shown;
     }
 }
 

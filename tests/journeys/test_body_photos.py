@@ -1,6 +1,9 @@
 """The photo wall, and taking and uploading body photos."""
 
+import struct
+import zlib
 from datetime import date
+from functools import cache
 
 from members import open_member, take_photo
 from PIL import Image
@@ -16,6 +19,26 @@ def colour_at(app, x, y):
     """The strongest of red, green and blue."""
     pixel = Image.open(app.shot()).convert("RGB").getpixel((x, app.height - y))
     return ["red", "green", "blue"][pixel.index(max(pixel))] if max(pixel) - min(pixel) > 100 else None
+
+
+@cache
+def picture_bomb(side=24000):
+    """A PNG of side x side clear pixels: a file of a few megabytes that would take gigabytes to decode."""
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    packer, rows = zlib.compressobj(1), bytes((1 + 4 * side) * 200)
+    packed = b"".join(packer.compress(rows) for _ in range(side // 200)) + packer.flush()
+    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", packed) + chunk(b"IEND", b"")
+
+
+def avatar_pixel(app, name):
+    """The colour at the middle of the avatar in the row of that name."""
+    row_y = centre(app.nodes(name)[0])[1]
+    centre_x, centre_y = min((centre(node) for node in app.nodes("avatar")), key=lambda point: abs(point[1] - row_y))
+    return Image.open(app.shot()).convert("RGB").getpixel((centre_x, app.height - centre_y))
 
 
 def open_wall(app):
@@ -100,3 +123,24 @@ def test_a_date_cannot_lead_out_of_the_apps_folder(coach, server):
     assert coach.screens()[-1] == ONE_PHOTO
     coach.java(SIGN_OUT)
     assert outside.read_bytes() == before
+
+
+def test_pictures_too_large_to_decode_show_as_failed_and_the_app_lives_on(coach, server):
+    front = f"101|{date.today()}|p001.jpg"
+    server.call(UPLOAD, files={"front": picture_bomb()}, student_id=101)
+    server.client("13800000002", server.password).call("upload_avatar/", files={"avatar": picture_bomb()})
+    server.call("upload_avatar/", files={"avatar": picture_bomb()})
+
+    open_wall(coach)
+    slot = coach.nodes("p001.jpg")[0]
+    assert not (coach.writable / front).exists() and colour_at(coach, *centre(slot)) is None
+    coach.tap(slot)
+    assert coach.screens()[-1] == ONE_PHOTO
+
+    coach.restart()
+    coach.open("ShopLayer")
+    coach.tap("employeeMgr")
+    # Her avatar looks as that of a colleague who has none.
+    assert avatar_pixel(coach, "林晓雯") == avatar_pixel(coach, "赵雅婷")
+    assert not (coach.writable / "coach_2.jpg").exists()
+    assert "coach_1_temp.jpg of 24000 x 24000 pixels" in coach.log()

@@ -75,6 +75,36 @@ double residentMegabytes() {
     return pages * getpagesize() / 1e6;
 }
 
+/// The most that was resident since the last call, in megabytes; the first call starts the count.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    double peak = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> peak;
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak / 1e3 * 1.024;
+}
+
+/// Memory above what the app held before the member tab opened: at its peak while the members' avatars arrive and
+/// all come into view, and once the tab has been left again.
+Figures avatars(const Bench& bench) {
+    drawFrame();
+    const double before = residentMegabytes();
+    peakMegabytes();
+    bench.run("tap 学员");
+    drawFrame();
+    // Down to the last of the twenty.
+    for (int drag = 0; drag < 4; ++drag) {
+        bench.run("drag 375 300 375 1100");
+        drawFrame();
+    }
+    const double peak = peakMegabytes() - before;
+    bench.run("tap 94 50");
+    drawFrame();
+    return {{"peak", peak}, {"kept", residentMegabytes() - before}};
+}
+
 Figures launch(const Bench&) {
     drawFrame();
     return {};
@@ -199,8 +229,9 @@ Figures liveClass(const Bench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, Figures (*)(const Bench&)> measurements{
-        {"launch", launch}, {"members", members}, {"request", request}, {"rest", rest}, {"class", liveClass}};
+    const std::map<std::string, Figures (*)(const Bench&)> measurements{{"launch", launch},   {"members", members},
+                                                                        {"avatars", avatars}, {"request", request},
+                                                                        {"rest", rest},       {"class", liveClass}};
     if (argc != 4 || !measurements.contains(argv[2])) {
         engine::log("Usage: vantor-bench FOLDER MEASUREMENT ARGUMENT; ./run --bench runs them all.");
         return EXIT_FAILURE;

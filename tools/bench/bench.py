@@ -2,12 +2,15 @@
 
 import json
 import os
+import sqlite3
 import statistics
 import subprocess
 import tempfile
 import time
 from contextlib import ExitStack
 from pathlib import Path
+
+from PIL import Image
 
 from ..devserver.control import DevServer
 from ..drive.client import DRIVER, FULL_LOG, App
@@ -60,6 +63,19 @@ class Studio:
         return json.loads(line) | {"total": total}
 
 
+def give_avatars(studio, side):
+    """Gives everyone an avatar of side x side pixels of noise, each under a name of its own, which the app has not
+    fetched yet. At 8192 pixels, the file is about 30 MB."""
+    pictures = studio.folder / "server" / "pictures"
+    picture = pictures / f"noise-{side}.jpg"
+    Image.frombytes("RGB", (side, side), os.urandom(side * side * 3)).save(picture, quality=55)
+    with sqlite3.connect(studio.folder / "server" / "studio.sqlite") as database:
+        for (user,) in database.execute("SELECT user_id FROM user").fetchall():
+            name = f"{side:016x}{user:016x}.jpg"
+            os.link(picture, pictures / name)
+            database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user))
+
+
 def medians(*measurements):
     """Runs them in turns, so that a busy moment of the machine hits all alike."""
     rounds = [[measure() for measure in measurements] for _ in range(ROUNDS)]
@@ -89,6 +105,13 @@ def rows(few, hundred, thousand, huge, vast):
     yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.5
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
+
+    give_avatars(few, 96)
+    small = few.measure("avatars")
+    give_avatars(few, 8192)
+    large = few.measure("avatars")
+    yield "memory, 20 avatars of 8192 x 8192 arrive", large["peak"], "of 96 x 96", small["peak"], "MB", SAY
+    yield "memory, kept once they were in view", large["kept"], "of 96 x 96", small["kept"], "MB", SAY
 
     memory = few.measure("class", START_A_CLASS)
     samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))

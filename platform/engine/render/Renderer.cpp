@@ -82,27 +82,6 @@ Rect onWholePixels(const Rect& rect) {
     return {origin, {nearestPixel(rect.right()) - origin.x, nearestPixel(rect.top()) - origin.y}};
 }
 
-/// Each pixel the mean of four, so many times over, as the levels of a mipmap are made.
-Image halved(const Image& image, int times) {
-    Image result = image;
-    for (; times > 0 && result.width > 1 && result.height > 1; --times) {
-        Image half{result.width / 2, result.height / 2, {}};
-        half.pixels.resize(std::size_t(4) * half.width * half.height);
-        const auto at = [&](int x, int y, int channel) { return result.pixels[4 * (y * result.width + x) + channel]; };
-        for (int y = 0; y < half.height; ++y) {
-            for (int x = 0; x < half.width; ++x) {
-                for (int channel = 0; channel < 4; ++channel) {
-                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                    half.pixels[4 * (y * half.width + x) + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-                }
-            }
-        }
-        result = std::move(half);
-    }
-    return result;
-}
-
 /// A point given as fractions of a picture, as fractions of the texture in which the picture takes `place`.
 Vec2 inside(const Rect& place, Vec2 fraction) {
     return {place.x + fraction.x * place.width, place.y + fraction.y * place.height};
@@ -165,6 +144,7 @@ Renderer::~Renderer() {
 // Frames and batches
 
 void Renderer::beginFrame(Size pixels, const Affine& view, Size visible) {
+    textures::beginFrame();
     pixels_ = pixels;
     transform_ = view;
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
@@ -212,23 +192,25 @@ Rect Renderer::selectWhite() {
 }
 
 Rect Renderer::select(const Texture& texture, float shrink) {
-    Uploaded& uploaded = uploaded_[&texture];
     // Shrunk much, a photo shown as an avatar would sparkle. A copy halved until it is shrunk less than twice stands in
     // for it, as the nearer level of a mipmap would; the atlas cannot hold mipmaps themselves.
     constexpr float muchSmaller = 2.5f;
     const int halvings = shrink > muchSmaller ? static_cast<int>(std::log2(std::min(shrink, 4096.0f))) : 0;
-    if (const auto place = placeInAtlas(texture, halvings, uploaded)) {
+    // First, because a picture that reads its pixels anew is forgotten here.
+    int held = 0;
+    const Image& image = texture.pixels(halvings, held);
+    Uploaded& uploaded = uploaded_[&texture];
+    if (const auto place = placeInAtlas(image, halvings - held, uploaded)) {
         select(atlas_.texture());
         return *place;
     }
     if (!uploaded.handle) {
-        const Image& image = texture.image();
         uploaded.handle = createGlTexture();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     }
     // For all that is not shrunk much, mipmaps would only cost time.
-    if (halvings > 0 && !std::exchange(uploaded.mipmapped, true)) {
+    if (halvings > held && !std::exchange(uploaded.mipmapped, true)) {
         glBindTexture(GL_TEXTURE_2D, uploaded.handle);
         glGenerateMipmap(GL_TEXTURE_2D);
         if (glGetError() == GL_NO_ERROR) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -237,16 +219,16 @@ Rect Renderer::select(const Texture& texture, float shrink) {
     return {0, 0, 1, 1};
 }
 
-std::optional<Rect> Renderer::placeInAtlas(const Texture& texture, int halvings, Uploaded& uploaded) {
-    const int width = texture.image().width >> halvings, height = texture.image().height >> halvings;
-    // With the ring that the atlas puts around it.
-    const bool fits = width + 2 <= Atlas::side && height + 2 <= Atlas::side;
-    if (!fits || width * height > Atlas::mostPicturePixels) return {};
+std::optional<Rect> Renderer::placeInAtlas(const Image& image, int halvings, Uploaded& uploaded) {
+    // As large as the copy will be, with the ring that the atlas puts around it.
+    const Size size = halvedSize(image.width, image.height, halvings);
+    const bool fits = size.width + 2 <= Atlas::side && size.height + 2 <= Atlas::side;
+    if (!fits || size.width * size.height > Atlas::mostPicturePixels) return {};
     if (std::exchange(uploaded.generation, atlas_.generation()) != atlas_.generation()) uploaded.places.clear();
     if (const auto known = uploaded.places.find(halvings); known != uploaded.places.end()) return known->second;
 
-    const Image copy = halvings > 0 ? halved(texture.image(), halvings) : Image();
-    const Image& picture = halvings > 0 ? copy : texture.image();
+    const Image copy = halvings > 0 ? halved(image, halvings) : Image();
+    const Image& picture = halvings > 0 ? copy : image;
     std::optional<Rect> place = atlas_.place(picture);
     if (!place) {
         // Full: what is batched is drawn from the old contents first.

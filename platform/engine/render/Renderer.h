@@ -75,6 +75,8 @@ public:
     void drawGlyph(Font& font, float size, char32_t character, Vec2 pen, Color color);
 
     void forget(const Texture& texture);
+    /// Counts the clears of the atlas, each of which makes every glyph and picture in it be copied there again.
+    int atlasClears() const { return atlas_.generation(); }
 
     struct Program {
         unsigned handle;
@@ -103,7 +105,8 @@ private:
     /// Where the picture lies in the texture that it selects, as fractions of that texture. `shrink` is how many of
     /// its pixels, the lesser way, fall on one pixel of the surface.
     Rect select(const Texture& texture, float shrink);
-    std::optional<Rect> placeInAtlas(const Texture& texture, int halvings, Uploaded& uploaded);
+    /// Where the pixels, halved so many more times, lie in the atlas.
+    std::optional<Rect> placeInAtlas(const Image& image, int halvings, Uploaded& uploaded);
     /// Where the atlas reads white, as a picture of no size.
     Rect selectWhite();
     Color premultiplied(Color color) const;
