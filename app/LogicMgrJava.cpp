@@ -91,11 +91,19 @@ void permute(std::vector<Item>& items, std::vector<std::size_t> sources) {
     }
 }
 
-/// Keeps the items that Java names, in its order; all of them, as they are, when it names none.
+/// Whether the items are those whose order the memo holds: the same ids and names, in the same places.
 template <class Item>
-void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name, std::string Item::*letter = nullptr) {
-    if (items.empty()) return;
+bool isRemembered(const NameOrder& memo, const std::vector<Item>& items, int Item::*id, std::string Item::*name) {
+    if (memo.ids.size() != items.size()) return false;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index].*id != memo.ids[index] || items[index].*name != memo.names[index]) return false;
+    }
+    return true;
+}
 
+/// Asks Java for the order of the items and remembers it; false, with the memo as it was, when Java names none of them.
+template <class Item>
+bool askJava(NameOrder& memo, const std::vector<Item>& items, int Item::*id, std::string Item::*name) {
     struct Place {
         std::size_t first;
         std::size_t param;
@@ -123,10 +131,30 @@ void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name
         // Each once, even should Java name one twice.
         places.erase(place);
     }
-    if (sources.empty()) return;
+    if (sources.empty()) return false;
 
+    memo.ids.resize(items.size());
+    memo.names.resize(items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        memo.ids[index] = items[index].*id;
+        memo.names[index] = items[index].*name;
+    }
+    memo.sources = std::move(sources);
+    memo.letters = std::move(letters);
+    return true;
+}
+
+/// Keeps the items that Java names, in its order; all of them, as they are, when it names none. Java's order follows
+/// from the ids and names alone, so a list that comes back unchanged, as a reload mostly brings, takes the order that
+/// Java gave it last time without asking again: a studio's names are many to hand over and to sort.
+template <class Item>
+void sortByName(NameOrder& memo, std::vector<Item>& items, int Item::*id, std::string Item::*name,
+                std::string Item::*letter = nullptr) {
+    if (items.empty() || (!isRemembered(memo, items, id, name) && !askJava(memo, items, id, name))) return;
+
+    const std::vector<std::size_t>& sources = memo.sources;
     if (sources.size() == items.size()) {
-        permute(items, std::move(sources));
+        permute(items, sources);
     } else {
         std::vector<Item> kept;
         kept.reserve(sources.size());
@@ -134,7 +162,7 @@ void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name
         items = std::move(kept);
     }
     if (letter) {
-        for (std::size_t index = 0; index < items.size(); ++index) items[index].*letter = std::move(letters[index]);
+        for (std::size_t index = 0; index < items.size(); ++index) items[index].*letter = memo.letters[index];
     }
 }
 
@@ -272,13 +300,13 @@ int LogicMgr::getSystemTimeStamp() const {
 // ---- Names
 
 void LogicMgr::sortUserList(std::vector<StudentItem>& students) {
-    sortByName(students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
+    sortByName(studentOrder_, students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
 }
 
 void LogicMgr::sortUserList(std::vector<CoachItem>& coaches) {
-    sortByName(coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
+    sortByName(coachOrder_, coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
 }
 
 void LogicMgr::sortUserList(std::vector<ProductItem>& holders) {
-    sortByName(holders, &ProductItem::student_id, &ProductItem::student_nickname);
+    sortByName(holderOrder_, holders, &ProductItem::student_id, &ProductItem::student_nickname);
 }
