@@ -68,14 +68,18 @@ void prefetch(const T& object) {
     for (std::size_t offset = 0; offset < sizeof(T); offset += cacheLine) __builtin_prefetch(bytes + offset);
 }
 
-/// Puts `items[sources[i]]` at `i` for a permutation `sources`, in place. A studio's records are large and many: a
-/// copy of the list in the new order would also have to free the old places, and the records come from all over.
-template <class Item>
-void permute(std::vector<Item>& items, std::vector<std::size_t> sources) {
+/// Puts `items[sources[i]]` at `i` for a permutation `sources`, in place, and calls `placed(item, i)` on each item in
+/// its new place while it is still in the cache. A studio's records are large and many: a copy of the list in the new
+/// order would also have to free the old places, and the records come from all over.
+template <class Item, class Placed>
+void permute(std::vector<Item>& items, std::vector<std::size_t> sources, Placed placed) {
     // How many moves ahead each cycle asks for its record.
     constexpr int lookahead = 4;
     for (std::size_t start = 0; start < items.size(); ++start) {
-        if (sources[start] == start) continue;
+        if (sources[start] == start) {
+            placed(items[start], start);
+            continue;
+        }
         Item held = std::move(items[start]);
         std::size_t place = start;
         for (std::size_t from = sources[place]; from != start; from = sources[place]) {
@@ -83,10 +87,12 @@ void permute(std::vector<Item>& items, std::vector<std::size_t> sources) {
             for (int step = 1; step < lookahead && ahead != start; ++step) ahead = sources[ahead];
             prefetch(items[ahead]);
             items[place] = std::move(items[from]);
+            placed(items[place], place);
             sources[place] = place;
             place = from;
         }
         items[place] = std::move(held);
+        placed(items[place], place);
         sources[place] = place;
     }
 }
@@ -152,18 +158,18 @@ void sortByName(NameOrder& memo, std::vector<Item>& items, int Item::*id, std::s
                 std::string Item::*letter = nullptr) {
     if (items.empty() || (!isRemembered(memo, items, id, name) && !askJava(memo, items, id, name))) return;
 
-    const std::vector<std::size_t>& sources = memo.sources;
-    if (sources.size() == items.size()) {
-        permute(items, sources);
-    } else {
-        std::vector<Item> kept;
-        kept.reserve(sources.size());
-        for (const std::size_t source : sources) kept.push_back(std::move(items[source]));
-        items = std::move(kept);
+    const auto placed = [&](Item& item, std::size_t place) {
+        if (letter) item.*letter = memo.letters[place];
+    };
+    if (memo.sources.size() == items.size()) return permute(items, memo.sources, placed);
+
+    std::vector<Item> kept;
+    kept.reserve(memo.sources.size());
+    for (const std::size_t source : memo.sources) {
+        Item& item = kept.emplace_back(std::move(items[source]));
+        placed(item, kept.size() - 1);
     }
-    if (letter) {
-        for (std::size_t index = 0; index < items.size(); ++index) items[index].*letter = memo.letters[index];
-    }
+    items = std::move(kept);
 }
 
 }  // namespace
