@@ -92,6 +92,8 @@ bool LogicMgr::onLogout() {
         const KeyValueStore::Batch oneWrite;
         clearAllData();
         studentList.clear();
+        // The next account's names are others; these need not stay in memory.
+        studentOrder_ = coachOrder_ = holderOrder_ = {};
         resetLiveClass();
         forgetDevice();
     }

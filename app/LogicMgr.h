@@ -17,6 +17,15 @@
 #include "model/Shop.h"
 #include "platform/engine/Node.h"
 
+/// The order that Java gave a list of people last time, and the list's ids and names then, one of each per item.
+struct NameOrder {
+    std::vector<int> ids;
+    std::vector<std::string> names;
+    /// The place in that list of each person of the order.
+    std::vector<std::size_t> sources;
+    std::vector<std::string> letters;
+};
+
 /// Everything that the screens share. It is the only scene, the API client's delegate, the engine of the live class
 /// and the way to the Java side's pickers and devices. Screens reach it as `logic()`.
 ///
@@ -398,6 +407,10 @@ private:
     std::size_t samplesTaken_ = 0;
     std::size_t lastSampleCount_ = 0;
     int stallTicks_ = 0;
+
+    NameOrder studentOrder_;
+    NameOrder coachOrder_;
+    NameOrder holderOrder_;
 
     std::string VINCache_;
     std::string BoxCache_;

@@ -68,14 +68,18 @@ void prefetch(const T& object) {
     for (std::size_t offset = 0; offset < sizeof(T); offset += cacheLine) __builtin_prefetch(bytes + offset);
 }
 
-/// Puts `items[sources[i]]` at `i` for a permutation `sources`, in place. A studio's records are large and many: a
-/// copy of the list in the new order would also have to free the old places, and the records come from all over.
-template <class Item>
-void permute(std::vector<Item>& items, std::vector<std::size_t> sources) {
+/// Puts `items[sources[i]]` at `i` for a permutation `sources`, in place, and calls `placed(item, i)` on each item in
+/// its new place while it is still in the cache. A studio's records are large and many: a copy of the list in the new
+/// order would also have to free the old places, and the records come from all over.
+template <class Item, class Placed>
+void permute(std::vector<Item>& items, std::vector<std::size_t> sources, Placed placed) {
     // How many moves ahead each cycle asks for its record.
     constexpr int lookahead = 4;
     for (std::size_t start = 0; start < items.size(); ++start) {
-        if (sources[start] == start) continue;
+        if (sources[start] == start) {
+            placed(items[start], start);
+            continue;
+        }
         Item held = std::move(items[start]);
         std::size_t place = start;
         for (std::size_t from = sources[place]; from != start; from = sources[place]) {
@@ -83,19 +87,29 @@ void permute(std::vector<Item>& items, std::vector<std::size_t> sources) {
             for (int step = 1; step < lookahead && ahead != start; ++step) ahead = sources[ahead];
             prefetch(items[ahead]);
             items[place] = std::move(items[from]);
+            placed(items[place], place);
             sources[place] = place;
             place = from;
         }
         items[place] = std::move(held);
+        placed(items[place], place);
         sources[place] = place;
     }
 }
 
-/// Keeps the items that Java names, in its order; all of them, as they are, when it names none.
+/// Whether the items are those whose order the memo holds: the same ids and names, in the same places.
 template <class Item>
-void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name, std::string Item::*letter = nullptr) {
-    if (items.empty()) return;
+bool isRemembered(const NameOrder& memo, const std::vector<Item>& items, int Item::*id, std::string Item::*name) {
+    if (memo.ids.size() != items.size()) return false;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index].*id != memo.ids[index] || items[index].*name != memo.names[index]) return false;
+    }
+    return true;
+}
 
+/// Asks Java for the order of the items and remembers it; false, with the memo as it was, when Java names none of them.
+template <class Item>
+bool askJava(NameOrder& memo, const std::vector<Item>& items, int Item::*id, std::string Item::*name) {
     struct Place {
         std::size_t first;
         std::size_t param;
@@ -123,19 +137,39 @@ void sortByName(std::vector<Item>& items, int Item::*id, std::string Item::*name
         // Each once, even should Java name one twice.
         places.erase(place);
     }
-    if (sources.empty()) return;
+    if (sources.empty()) return false;
 
-    if (sources.size() == items.size()) {
-        permute(items, std::move(sources));
-    } else {
-        std::vector<Item> kept;
-        kept.reserve(sources.size());
-        for (const std::size_t source : sources) kept.push_back(std::move(items[source]));
-        items = std::move(kept);
+    memo.ids.resize(items.size());
+    memo.names.resize(items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        memo.ids[index] = items[index].*id;
+        memo.names[index] = items[index].*name;
     }
-    if (letter) {
-        for (std::size_t index = 0; index < items.size(); ++index) items[index].*letter = std::move(letters[index]);
+    memo.sources = std::move(sources);
+    memo.letters = std::move(letters);
+    return true;
+}
+
+/// Keeps the items that Java names, in its order; all of them, as they are, when it names none. Java's order follows
+/// from the ids and names alone, so a list that comes back unchanged, as a reload mostly brings, takes the order that
+/// Java gave it last time without asking again: a studio's names are many to hand over and to sort.
+template <class Item>
+void sortByName(NameOrder& memo, std::vector<Item>& items, int Item::*id, std::string Item::*name,
+                std::string Item::*letter = nullptr) {
+    if (items.empty() || (!isRemembered(memo, items, id, name) && !askJava(memo, items, id, name))) return;
+
+    const auto placed = [&](Item& item, std::size_t place) {
+        if (letter) item.*letter = memo.letters[place];
+    };
+    if (memo.sources.size() == items.size()) return permute(items, memo.sources, placed);
+
+    std::vector<Item> kept;
+    kept.reserve(memo.sources.size());
+    for (const std::size_t source : memo.sources) {
+        Item& item = kept.emplace_back(std::move(items[source]));
+        placed(item, kept.size() - 1);
     }
+    items = std::move(kept);
 }
 
 }  // namespace
@@ -272,13 +306,13 @@ int LogicMgr::getSystemTimeStamp() const {
 // ---- Names
 
 void LogicMgr::sortUserList(std::vector<StudentItem>& students) {
-    sortByName(students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
+    sortByName(studentOrder_, students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
 }
 
 void LogicMgr::sortUserList(std::vector<CoachItem>& coaches) {
-    sortByName(coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
+    sortByName(coachOrder_, coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
 }
 
 void LogicMgr::sortUserList(std::vector<ProductItem>& holders) {
-    sortByName(holders, &ProductItem::student_id, &ProductItem::student_nickname);
+    sortByName(holderOrder_, holders, &ProductItem::student_id, &ProductItem::student_nickname);
 }

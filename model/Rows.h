@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -12,6 +15,16 @@
 // whose keys the row has, so it also refreshes a record that is already filled. It returns false, with the record
 // untouched, for a row that is to be skipped.
 
+/// Asks the system to back fresh storage with large pages where it can. A studio's list spans tens of megabytes,
+/// more than the processor can map at once with small pages, and sorting it visits its records in no order.
+inline void preferLargePages(const void* data, std::size_t bytes) {
+    constexpr std::uintptr_t largePage = 2 << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + largePage - 1) & ~(largePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(largePage - 1);
+    // Only a hint: without large pages the list works as before.
+    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 /// Replaces `items` with the records of an array, in its order, without the skipped rows, and keeps their storage: a
 /// studio's lists are long and read again on every reload, and fresh storage of that size costs a fault a page.
 template <class Item, class... Options>
@@ -19,7 +32,9 @@ void readRows(json::View rows, std::vector<Item>& items, bool (*read)(json::View
               Options... options) {
     items.clear();
     // Read in place: a record can be large.
+    const std::size_t capacity = items.capacity();
     items.reserve(rows.size());
+    if (items.capacity() != capacity) preferLargePages(items.data(), items.capacity() * sizeof(Item));
     for (json::View row : rows) {
         if (!read(row, items.emplace_back(), options...)) items.pop_back();
     }

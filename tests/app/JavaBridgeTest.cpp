@@ -73,6 +73,32 @@ TEST_F(JavaBridgeTest, AListIsReorderedInPlaceThroughEveryCycle) {
     EXPECT_EQ(students[0].student_nickname, "安琪");
 }
 
+TEST_F(JavaBridgeTest, AReloadKeepsTheOrderOfItsNamesAndAnyChangeIsSortedAfresh) {
+    using People = std::vector<std::pair<int, const char*>>;
+    // In turn, as one list is reloaded: each differs from the one before only where the order must follow.
+    const struct {
+        const char* change;
+        People people;
+        std::vector<std::pair<int, std::string>> sorted;
+    } reloads[] = {
+        {"first", {{1, "赵六"}, {2, "王五"}, {3, "安琪"}}, {{3, "A"}, {2, "W"}, {1, "Z"}}},
+        {"unchanged", {{1, "赵六"}, {2, "王五"}, {3, "安琪"}}, {{3, "A"}, {2, "W"}, {1, "Z"}}},
+        {"in another order", {{3, "安琪"}, {1, "赵六"}, {2, "王五"}}, {{3, "A"}, {2, "W"}, {1, "Z"}}},
+        {"a name", {{3, "安琪"}, {1, "陈一"}, {2, "王五"}}, {{3, "A"}, {1, "C"}, {2, "W"}}},
+        {"an id", {{3, "安琪"}, {4, "陈一"}, {2, "王五"}}, {{3, "A"}, {4, "C"}, {2, "W"}}},
+        {"one more", {{3, "安琪"}, {4, "陈一"}, {2, "王五"}, {5, "Bob"}}, {{3, "A"}, {5, "B"}, {4, "C"}, {2, "W"}}},
+    };
+    for (const auto& [change, people, sorted] : reloads) {
+        SCOPED_TRACE(change);
+        std::vector<StudentItem> students;
+        for (const auto& [id, name] : people) students.push_back({.student_id = id, .student_nickname = name});
+        logic().sortUserList(students);
+        std::vector<std::pair<int, std::string>> shown;
+        for (const StudentItem& student : students) shown.emplace_back(student.student_id, student.letter);
+        EXPECT_EQ(shown, sorted);
+    }
+}
+
 TEST_F(JavaBridgeTest, PicturesFromJavaAreAnnounced) {
     const std::string picture = logic().generateQRCode("hello");
     ASSERT_NE(engine::textures::load(picture), nullptr);
