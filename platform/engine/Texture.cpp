@@ -297,9 +297,10 @@ const Image& Texture::pixels(int halvings, int& heldHalvings) const {
     all.use(*this);
     if (!decoded_ || halvings_ > halvings) {
         drop();
-        std::optional<Image> image = decode(path_, halvings);
+        const bool early = early_.valid();
+        std::optional<Image> image = early ? early_.get() : decode(path_, halvings);
         image_ = image ? std::move(*image) : Image{1, 1, std::vector<std::uint8_t>(4, 0)};
-        halvings_ = image ? std::max(halvings, 0) : 0;
+        halvings_ = image && !early ? std::max(halvings, 0) : 0;
         decoded_ = true;
         all.holding.insert(this);
         all.bytes += image_.pixels.size();
@@ -307,6 +308,10 @@ const Image& Texture::pixels(int halvings, int& heldHalvings) const {
     }
     heldHalvings = halvings_;
     return image_;
+}
+
+void Texture::decodeEarly() {
+    if (!decoded_ && !early_.valid()) early_ = std::async(std::launch::async, decode, path_, 0);
 }
 
 const Image& Texture::image() const {
@@ -351,6 +356,10 @@ TexturePtr textures::load(const std::string& file) {
         auto texture = std::make_shared<Texture>(path, header.width, header.height);
         if (std::int64_t(header.width) * header.height <= smallPicture && texture->image().width != header.width) {
             return nullptr;
+        }
+        // A large picture of the app's own is a screen's background, which the screen shows at about its size.
+        if (std::int64_t(header.width) * header.height > smallPicture && !path.starts_with(files::writablePath())) {
+            texture->decodeEarly();
         }
         entry = byPath.try_emplace(path, std::move(texture)).first;
     }

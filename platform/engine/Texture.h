@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ public:
     const Image& image() const;
     /// Lets go of the pixels; they are read again when next asked for.
     void drop() const;
+    /// Starts to read the whole picture on a thread of its own, for one that is drawn at about its size soon, so that
+    /// the frame that first shows it need not wait as long.
+    void decodeEarly();
     std::size_t bytes() const { return image_.pixels.size(); }
 
 private:
@@ -52,6 +57,7 @@ private:
     mutable Image image_;
     mutable int halvings_ = 0;
     mutable bool decoded_ = false;
+    mutable std::future<std::optional<Image>> early_;
     mutable std::uint64_t lastUse_ = 0;
 
     friend struct Budget;

@@ -313,6 +313,29 @@ TEST_F(DrawingTest, LongThinPicturesDrawnSmallLeaveTheAtlasAlone) {
     EXPECT_EQ(Renderer::current()->atlasClears(), clears);
 }
 
+TEST_F(DrawingTest, TextReadsTheSameAfterAPictureGrowsTheAtlasInTheMiddleOfAFrame) {
+    add(Label::create("字国", {"", 20, white}), {0, 250});
+    shoot();
+    const Image before = frame;
+    // Wider than the atlas starts out, it comes after the label's glyphs in the same batch.
+    Image wide{1500, 8, {}};
+    for (int i = 0; i < wide.width * wide.height; ++i) wide.pixels.insert(wide.pixels.end(), {0, 255, 0, 255});
+    ASSERT_TRUE(wide.savePng(folder.path("wide.png")));
+    add(Sprite::create(folder.path("wide.png")), {0, 100});
+    const int clears = Renderer::current()->atlasClears();
+    for (int frame = 1; frame <= 2; ++frame) {
+        shoot();
+        EXPECT_EQ(at(700, 104), green) << "frame " << frame;
+        for (int y = 240; y < 290; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                ASSERT_EQ(at(x, y), before.at(x, before.height - 1 - y)) << x << ", " << y << ", frame " << frame;
+            }
+        }
+    }
+    // Once, if this process has not grown it already.
+    EXPECT_LE(Renderer::current()->atlasClears(), clears + 1);
+}
+
 TEST_F(DrawingTest, ALargePictureDrawnSmallHoldsOnlyAboutWhatItShows) {
     const std::size_t before = textures::decodedBytes();
     add(Sprite::create(saveLarge("large.png", green)), {0, 0})->setScale(1.0f / 32);

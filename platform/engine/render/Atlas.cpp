@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Font.h"
@@ -57,9 +58,7 @@ unsigned createGlTexture() {
 }
 
 Atlas::Atlas() : texture_(createGlTexture()) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    clear();
+    reset();
 }
 
 Atlas::~Atlas() {
@@ -76,27 +75,27 @@ const Atlas::Glyph* Atlas::find(Font& font, float pixelsPerEm, char32_t characte
     const auto origin = put(glyph.width + 2, glyph.height + 2, glyphPixels(glyph).data());
     if (!origin) return nullptr;
     const Vec2 fromPen(glyph.left - 1, glyph.top + 1 - size.height);
-    return &(glyphs_[key] = {{fromPen, size}, {*origin / side, size * (1.0f / side)}});
+    return &(glyphs_[key] = {{fromPen, size}, {*origin / side_, size * (1.0f / side_)}});
 }
 
 std::optional<Rect> Atlas::place(const Image& premultiplied) {
     if (premultiplied.width <= 0 || premultiplied.height <= 0) return {};
     const auto origin = put(premultiplied.width + 2, premultiplied.height + 2, withEdgesRepeated(premultiplied).data());
     if (!origin) return {};
-    return Rect((*origin + Vec2(1, 1)) / side, Size(premultiplied.width, premultiplied.height) * (1.0f / side));
+    return Rect((*origin + Vec2(1, 1)) / side_, Size(premultiplied.width, premultiplied.height) * (1.0f / side_));
 }
 
 std::optional<Vec2> Atlas::put(int width, int height, const std::uint8_t* rgba) {
-    if (width > side) return {};
+    if (width > side_) return {};
     // The flattest shelf with room, among those that would waste at most a third of their height on it.
     Shelf* chosen = nullptr;
     for (Shelf& shelf : shelves_) {
         const bool fits = shelf.height >= height && 3 * (shelf.height - height) <= shelf.height;
-        if (fits && shelf.x + width <= side && (!chosen || shelf.height < chosen->height)) chosen = &shelf;
+        if (fits && shelf.x + width <= side_ && (!chosen || shelf.height < chosen->height)) chosen = &shelf;
     }
     if (!chosen) {
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (top + height > side) return {};
+        if (top + height > side_) return {};
         chosen = &shelves_.emplace_back(Shelf{top, height});
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -107,12 +106,22 @@ std::optional<Vec2> Atlas::put(int width, int height, const std::uint8_t* rgba) 
 }
 
 void Atlas::clear() {
+    side_ = side;
+    reset();
+}
+
+void Atlas::reset() {
     glyphs_.clear();
     shelves_.clear();
     ++generation_;
+    if (std::exchange(allocatedSide_, side_) != side_) {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side_, side_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     // Read at its middle, where filtering sees nothing but white.
     const std::vector<std::uint8_t> white(4 * whiteSide * whiteSide, 255);
-    white_ = (*put(whiteSide, whiteSide, white.data()) + Vec2(whiteSide, whiteSide) / 2) / side;
+    white_ = (*put(whiteSide, whiteSide, white.data()) + Vec2(whiteSide, whiteSide) / 2) / side_;
 }
 
 }  // namespace engine
