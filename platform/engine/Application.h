@@ -4,9 +4,11 @@
 
 namespace engine {
 
-/// The bits that a drawing surface has for each channel.
+/// The bits that a drawing surface has for each channel. A surface made before an app is installed has the default.
 struct SurfaceFormat {
-    int red = 8, green = 8, blue = 8, alpha = 0, depth = 0, stencil = 8;
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+
+    bool operator==(const SurfaceFormat&) const = default;
 };
 
 /// The hooks through which the stage drives an app. All run on the main thread.
@@ -19,7 +21,7 @@ public:
 
     virtual ~Application() = default;
 
-    /// Asked before the drawing surface is made.
+    /// Asked before each frame; a surface of another format is made anew.
     virtual SurfaceFormat surfaceFormat() const { return {}; }
     virtual bool didLaunch() = 0;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -94,7 +95,7 @@ struct Window::Surface {
         if (window) SDL_DestroyWindow(window);
     }
 
-    bool create(const Options& options);
+    bool create(const Options& options, const SurfaceFormat& format);
     Size size() const;
     Size pixels() const;
     Affine view(Size target) const;
@@ -104,14 +105,17 @@ struct Window::Surface {
     void followFocus();
     void notePlace() const;
 
+    SurfaceFormat format;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<Renderer> renderer;
+    /// A desktop window shows with its first frame.
+    bool shown = false;
     bool turned = false;
     bool minimised = false;
 };
 
-bool Window::Surface::create(const Options& options) {
+bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted) {
     if (preparation.valid()) preparation.get();
     const bool started = startVideo(options.offscreen);
     if (!started || (!options.offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
@@ -119,10 +123,15 @@ bool Window::Surface::create(const Options& options) {
         return false;
     }
 
-    requestFormat(Application::current() ? Application::current()->surfaceFormat() : SurfaceFormat());
+    format = wanted;
+    requestFormat(format);
+    // For the life of the process, as `prepare` loads it: a surface made anew must not unload the driver with the last.
+    [[maybe_unused]] static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
     const Size size = options.offscreen ? options.screen : fittedToDisplay(options.screen);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                              int(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              int(size.height),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    shown = options.offscreen;
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         log("No OpenGL ES 2 context (%s). Install the packages libegl1, libegl-mesa0, libgles2 and libgl1-mesa-dri.",
@@ -227,9 +236,11 @@ void Window::prepare(bool offscreen) {
 }
 
 bool Window::open() {
+    const SurfaceFormat format = Application::current() ? Application::current()->surfaceFormat() : SurfaceFormat();
+    if (surface_ && surface_->format != format) surface_.reset();
     if (!surface_) {
         surface_ = std::make_unique<Surface>();
-        if (Font::named("")) surface_->create(options_);
+        if (Font::named("")) surface_->create(options_, format);
     }
     return surface_->renderer != nullptr;
 }
@@ -298,6 +309,7 @@ Renderer* Window::beginFrame(Size visible) {
 }
 
 void Window::present() {
+    if (!std::exchange(surface_->shown, true)) SDL_ShowWindow(surface_->window);
     SDL_GL_SwapWindow(surface_->window);
 }
 

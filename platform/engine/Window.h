@@ -28,7 +28,8 @@ public:
     /// Starts the display's driver and loads its GL library on a thread of its own, for that takes a while; the first
     /// window to open waits for it. Both then stay for the life of the process. Before any window opens.
     static void prepare(bool offscreen);
-    /// False after a log line that says what is missing.
+    /// Makes the surface if there is none, or none of the format that the app asks for: as the first frame would, but
+    /// sooner. A desktop window shows with its first frame. False after a log line that says what is missing.
     bool open();
     const std::string& title() const { return options_.title; }
     Size screenSize() const { return options_.screen; }

@@ -1,5 +1,7 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/widgets/PageIndicator.h"
 #include "tests/support/StageTest.h"
@@ -380,6 +382,34 @@ TEST_F(DrawingTest, AShaderThatFailsSaysWhyOnTheLog) {
         Renderer::link(tried.shader);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), tried.log) << tried.shader;
     }
+}
+
+TEST_F(DrawingTest, ASurfaceMadeBeforeTheAppIsMadeAnewWhenTheAppAsksForAnotherFormat) {
+    struct App : Application {
+        SurfaceFormat format;
+        SurfaceFormat surfaceFormat() const override { return format; }
+        bool didLaunch() override { return true; }
+    };
+    const auto alphaBits = [] {
+        GLint bits = -1;
+        glGetIntegerv(GL_ALPHA_BITS, &bits);
+        return bits;
+    };
+    add(ColorLayer::create(red, {20, 20}), {10, 10});
+    shoot();
+    EXPECT_EQ(alphaBits(), SurfaceFormat().alpha);
+
+    auto app = std::make_unique<App>();
+    app->format.alpha = 0;
+    Application::install(std::move(app));
+    shoot();
+    EXPECT_EQ(alphaBits(), 0);
+    EXPECT_EQ(at(15, 15), red);
+
+    Application::install(nullptr);
+    shoot();
+    EXPECT_EQ(alphaBits(), SurfaceFormat().alpha);
+    EXPECT_EQ(at(15, 15), red);
 }
 
 }  // namespace

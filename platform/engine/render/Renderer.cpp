@@ -93,18 +93,21 @@ Renderer* Renderer::current() {
     return currentRenderer;
 }
 
-const Renderer::Program& Renderer::use(Shading shading) {
-    // Linked when first drawn with, which keeps the programs that the first screen does not need out of the launch.
+Renderer::Program& Renderer::program(Shading shading) {
     static constexpr std::array<const char*, shadingCount> bodies{
         "gl_FragColor = tint * texture2D(image, spot);",
         "if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;"};
     std::optional<Program>& program = programs_[shading];
     if (!program) program = link(std::string(fragmentPreamble) + "void main() {" + bodies[shading] + "}");
-    glUseProgram(program->handle);
-    if (std::exchange(program->pixels, pixels_) != pixels_) {
-        glUniform2f(program->pixelSize, 2 / pixels_.width, 2 / pixels_.height);
-    }
     return *program;
+}
+
+const Renderer::Program& Renderer::use(Shading shading) {
+    Program& used = program(shading);
+    glUseProgram(used.handle);
+    if (std::exchange(used.pixels, pixels_) != pixels_)
+        glUniform2f(used.pixelSize, 2 / pixels_.width, 2 / pixels_.height);
+    return used;
 }
 
 Renderer::Program Renderer::link(const std::string& fragmentShader) {
@@ -131,6 +134,9 @@ Renderer::Renderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
+    // With the surface, which is made ahead of the first frame where it can be. Every frame draws with this one; the
+    // others are linked when first drawn with, since each costs the driver memory.
+    program(tinted);
 }
 
 Renderer::~Renderer() {

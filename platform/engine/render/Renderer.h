@@ -99,6 +99,8 @@ private:
         int generation = 0;  ///< of the atlas that holds the places
     };
 
+    /// Linked once.
+    Program& program(Shading shading);
     const Program& use(Shading shading);
     /// Batches what follows with this texture, in the program for the current mask, if any.
     void select(unsigned texture);
