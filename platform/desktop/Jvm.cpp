@@ -32,15 +32,37 @@ Jvm::Jvm(const std::vector<std::string>& options) {
     };
     texts.insert(texts.end(), options.begin(), options.end());
 
-    std::vector<JavaVMOption> vmOptions;
-    for (std::string& text : texts) vmOptions.push_back({text.data()});
-
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
-    if (JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) vm_ = nullptr;
+    start_ = std::async(std::launch::async, [texts = std::move(texts)]() mutable -> JavaVM* {
+        std::vector<JavaVMOption> vmOptions;
+        for (std::string& text : texts) vmOptions.push_back({text.data()});
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
+        JavaVM* vm = nullptr;
+        JNIEnv* env = nullptr;
+        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) return nullptr;
+        // The owner's thread takes over; this one ends.
+        vm->DetachCurrentThread();
+        return vm;
+    });
 }
 
 Jvm::~Jvm() {
-    if (vm_) vm_->DestroyJavaVM();
+    if (vm()) vm_->DestroyJavaVM();
+}
+
+JavaVM* Jvm::vm() const {
+    awaitStart();
+    return vm_;
+}
+
+JNIEnv* Jvm::env() const {
+    awaitStart();
+    return env_;
+}
+
+void Jvm::awaitStart() const {
+    if (!start_.valid()) return;
+    vm_ = start_.get();
+    if (vm_ && vm_->AttachCurrentThread(reinterpret_cast<void**>(&env_), nullptr) != JNI_OK) vm_ = nullptr;
 }
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace desktop {
 
 /// A Java VM with the app's Java part on its class path and every JNI call checked.
 /// A process can create only one, ever. Whatever the VM prints goes to standard error.
+///
+/// The VM starts on a thread of its own, so that its owner can do other work meanwhile; the first call of `vm` or
+/// `env` waits for it. Those calls, like the destructor, belong to the thread that constructed the object.
 class Jvm {
 public:
     /// `options` are added to the usual ones; the VM has no display unless they hold "-Djava.awt.headless=false".
@@ -21,14 +25,17 @@ public:
     Jvm& operator=(const Jvm&) = delete;
 
     /// Null when the VM could not start.
-    JavaVM* vm() const { return vm_; }
+    JavaVM* vm() const;
 
-    /// The environment of the thread that made the VM.
-    JNIEnv* env() const { return env_; }
+    /// The environment of the owner's thread, which is attached to the VM once it has started.
+    JNIEnv* env() const;
 
 private:
-    JavaVM* vm_ = nullptr;
-    JNIEnv* env_ = nullptr;
+    void awaitStart() const;
+
+    mutable std::future<JavaVM*> start_;
+    mutable JavaVM* vm_ = nullptr;
+    mutable JNIEnv* env_ = nullptr;
 };
 
 }  // namespace desktop

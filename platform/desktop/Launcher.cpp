@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/desktop/Phone.h"
 #include "platform/engine/Stage.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     desktop::Phone phone(desktop::Phone::Mode::interactive);
+    Stage::get().setWindow(std::make_unique<Window>(Window::Options{.title = "Vantor"}));
     if (!phone.launch(argv[1])) return EXIT_FAILURE;
     phone.provide(deviceClass, "quit", "()V", reinterpret_cast<void*>(quit));
     phone.provide(deviceClass, "keepScreenOn", "(Z)V", reinterpret_cast<void*>(keepScreenOn));

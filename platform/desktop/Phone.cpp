@@ -88,8 +88,10 @@ bool Phone::launch(const std::string& writableFolder) {
     engine::files::setAssetRoot(VANTOR_ASSETS);
     engine::files::setWritablePath(folder);
     engine::Downloader::setCaFile(deployment().caFile);
-    // While the Java part loads the library, which the window needs first. A driven phone draws offscreen.
+    // While the VM starts on its thread, the screen's surface is made, so that the first frame need not wait for it.
+    // A driven phone draws offscreen.
     engine::Window::prepare(mode_ == Mode::driven);
+    if (engine::Window* window = engine::Stage::get().window()) window->open();
     if (!jvm_.vm() || !startJavaPart(folder)) return fail("The Java part did not start");
     return engine::Stage::get().launch() || fail("The launch failed");
 }
