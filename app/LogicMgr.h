@@ -24,6 +24,8 @@ struct NameOrder {
     /// The place in that list of each person of the order.
     std::vector<std::size_t> sources;
     std::vector<std::string> letters;
+    /// The place in the order of each item of that list, when the order holds them all; empty otherwise.
+    std::vector<std::size_t> places;
 };
 
 /// Everything that the screens share. It is the only scene, the API client's delegate, the engine of the live class
@@ -194,6 +196,9 @@ public:
     void sortUserList(std::vector<StudentItem>& students);
     void sortUserList(std::vector<CoachItem>& coaches);
     void sortUserList(std::vector<ProductItem>& holders);
+    /// Reads rows of students and orders them as `sortUserList` does. Rows that bring the same members as last time,
+    /// as a reload mostly does, go straight to their places in the last order: a studio's records are many and large.
+    void readUserList(json::View rows, std::vector<StudentItem>& students);
 
     // ---- Heart-rate devices (LogicMgrDevices.cpp)
 

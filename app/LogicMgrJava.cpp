@@ -11,6 +11,7 @@
 #include "app/Notifications.h"
 #include "app/Text.h"
 #include "base/StringUtils.h"
+#include "model/Rows.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Texture.h"
@@ -147,6 +148,11 @@ bool askJava(NameOrder& memo, const std::vector<Item>& items, int Item::*id, std
     }
     memo.sources = std::move(sources);
     memo.letters = std::move(letters);
+    memo.places.clear();
+    if (memo.sources.size() == items.size()) {
+        memo.places.resize(items.size());
+        for (std::size_t place = 0; place < items.size(); ++place) memo.places[memo.sources[place]] = place;
+    }
     return true;
 }
 
@@ -170,6 +176,34 @@ void sortByName(NameOrder& memo, std::vector<Item>& items, int Item::*id, std::s
         placed(item, kept.size() - 1);
     }
     items = std::move(kept);
+}
+
+/// Reads each row straight into the place that the memo's order gives it, with its letter, while the rows bring the
+/// memo's ids and names in the memo's order. False at the first row that does not; the items are then to be read again.
+template <class Item>
+bool readIntoRememberedPlaces(const NameOrder& memo, json::View rows, std::vector<Item>& items,
+                              bool (*read)(json::View, Item&), int Item::*id, std::string Item::*name,
+                              std::string Item::*letter) {
+    if (rows.size() != memo.places.size()) return false;
+    emptyFor(items, rows.size());
+    items.resize(rows.size());
+    std::size_t index = 0;
+    for (json::View row : rows) {
+        const std::size_t place = memo.places[index];
+        Item& item = items[place];
+        if (!read(row, item) || item.*id != memo.ids[index] || item.*name != memo.names[index]) return false;
+        if (letter) item.*letter = memo.letters[place];
+        ++index;
+    }
+    return true;
+}
+
+template <class Item>
+void readByName(NameOrder& memo, json::View rows, std::vector<Item>& items, bool (*read)(json::View, Item&),
+                int Item::*id, std::string Item::*name, std::string Item::*letter) {
+    if (readIntoRememberedPlaces(memo, rows, items, read, id, name, letter)) return;
+    readRows(rows, items, read);
+    sortByName(memo, items, id, name, letter);
 }
 
 }  // namespace
@@ -307,6 +341,11 @@ int LogicMgr::getSystemTimeStamp() const {
 
 void LogicMgr::sortUserList(std::vector<StudentItem>& students) {
     sortByName(studentOrder_, students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
+}
+
+void LogicMgr::readUserList(json::View rows, std::vector<StudentItem>& students) {
+    readByName(studentOrder_, rows, students, readStudent, &StudentItem::student_id, &StudentItem::student_nickname,
+               &StudentItem::letter);
 }
 
 void LogicMgr::sortUserList(std::vector<CoachItem>& coaches) {

@@ -25,16 +25,22 @@ inline void preferLargePages(const void* data, std::size_t bytes) {
     if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-/// Replaces `items` with the records of an array, in its order, without the skipped rows, and keeps their storage: a
-/// studio's lists are long and read again on every reload, and fresh storage of that size costs a fault a page.
+/// Empties `items` for `count` records, and keeps their storage: a studio's lists are long and read again on every
+/// reload, and fresh storage of that size costs a fault a page.
+template <class Item>
+void emptyFor(std::vector<Item>& items, std::size_t count) {
+    items.clear();
+    const std::size_t capacity = items.capacity();
+    items.reserve(count);
+    if (items.capacity() != capacity) preferLargePages(items.data(), items.capacity() * sizeof(Item));
+}
+
+/// Replaces `items` with the records of an array, in its order, without the skipped rows, in the storage they had.
 template <class Item, class... Options>
 void readRows(json::View rows, std::vector<Item>& items, bool (*read)(json::View, Item&, Options...),
               Options... options) {
-    items.clear();
+    emptyFor(items, rows.size());
     // Read in place: a record can be large.
-    const std::size_t capacity = items.capacity();
-    items.reserve(rows.size());
-    if (items.capacity() != capacity) preferLargePages(items.data(), items.capacity() * sizeof(Item));
     for (json::View row : rows) {
         if (!read(row, items.emplace_back(), options...)) items.pop_back();
     }

@@ -390,7 +390,7 @@ const std::vector<Node*>& Node::drawingOrder() {
     if (!std::exchange(drawingOrderKnown_, true)) {
         drawingOrder_.assign(parts_.begin(), parts_.end());
         drawingOrder_.insert(drawingOrder_.end(), children_.begin(), children_.end());
-        std::ranges::stable_sort(drawingOrder_, {}, &Node::zOrder);
+        sortByZOrder(drawingOrder_);
     }
     return drawingOrder_;
 }

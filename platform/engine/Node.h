@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -268,5 +269,12 @@ private:
     std::function<void()> onBlockedTouch_;
     std::unique_ptr<Timeline> timeline_;
 };
+
+/// Puts nodes in drawing order: by z order, and those of one z order as they were. Mostly they already are, and a long
+/// list's nodes lie all over the memory, so that is checked first.
+template <class Item>
+void sortByZOrder(std::vector<Item*>& nodes) {
+    if (!std::ranges::is_sorted(nodes, {}, &Node::zOrder)) std::ranges::stable_sort(nodes, {}, &Node::zOrder);
+}
 
 }  // namespace engine

@@ -28,7 +28,6 @@ void MemberListLayer::requestList(bool) {
     const int status = getSelectListViewId();
     const auto onRows = [this, status](json::View data) {
         storeMembers(data["rows"], status);
-        logic().sortUserList(members(status));
         reloadList(status);
     };
     const RoleType role = coachId_ == 0 ? RoleType_student : RoleType_coachStudent;
@@ -36,7 +35,7 @@ void MemberListLayer::requestList(bool) {
 }
 
 void MemberListLayer::storeMembers(json::View rows, int status) {
-    readRows(rows, members(status), readStudent);
+    logic().readUserList(rows, members(status));
 }
 
 const StudentItem* MemberListLayer::member(int status, int id) {

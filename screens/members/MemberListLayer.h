@@ -31,7 +31,7 @@ protected:
     void selectedButton(int status);
 
     virtual std::vector<StudentItem>& members(int status) { return members_[status]; }
-    /// Replaces the list's members, which are sorted afterwards.
+    /// Replaces the list's members, in name order.
     virtual void storeMembers(json::View rows, int status);
     /// When a member was added or changed on the device.
     virtual void postRefreshList() { requestAction(); }

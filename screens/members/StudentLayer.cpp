@@ -72,6 +72,7 @@ void StudentLayer::storeMembers(json::View rows, int status) {
         row.read("nickname", student.student_nickname);
         readLessonCounts(row, student);
     }
+    logic().sortUserList(students);
 }
 
 void StudentLayer::addRows(RefreshListView& list, const std::vector<StudentItem>& students) {

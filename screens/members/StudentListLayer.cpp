@@ -77,6 +77,7 @@ void StudentListLayer::touchEvent(Node* sender, TouchPhase phase) {
 void StudentListLayer::storeMembers(json::View rows, int status) {
     const auto read = status == StudentStatus_trial ? readUnbought : readStudent;
     members(status) = latestOfEach(readRows(rows, read), &StudentItem::student_id);
+    logic().sortUserList(members(status));
 }
 
 void StudentListLayer::addRows(RefreshListView& list, const std::vector<StudentItem>& students) {

@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "app/JavaMgr.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/Texture.h"
 #include "tests/app/CoreTest.h"
 
@@ -96,6 +99,55 @@ TEST_F(JavaBridgeTest, AReloadKeepsTheOrderOfItsNamesAndAnyChangeIsSortedAfresh)
         std::vector<std::pair<int, std::string>> shown;
         for (const StudentItem& student : students) shown.emplace_back(student.student_id, student.letter);
         EXPECT_EQ(shown, sorted);
+    }
+}
+
+TEST_F(JavaBridgeTest, RowsReadIntoTheLastOrderCarryTheirNewFieldsAndAnyChangeIsSortedAfresh) {
+    using Rows = std::vector<std::tuple<int, std::string, std::string>>;
+    // In turn, as one list is reloaded. A row is id, name and account, and is shown with its letter for its name; a
+    // row with the id 0 has none, and is skipped.
+    const struct {
+        const char* change;
+        Rows rows;
+        Rows shown;
+    } reloads[] = {
+        {"first",
+         {{1, "赵六", "a"}, {2, "王五", "b"}, {3, "安琪", "c"}},
+         {{3, "A", "c"}, {2, "W", "b"}, {1, "Z", "a"}}},
+        {"accounts",
+         {{1, "赵六", "x"}, {2, "王五", "y"}, {3, "安琪", "z"}},
+         {{3, "A", "z"}, {2, "W", "y"}, {1, "Z", "x"}}},
+        {"a skipped row",
+         {{1, "赵六", "x"}, {0, "陈一", "q"}, {2, "王五", "y"}, {3, "安琪", "z"}},
+         {{3, "A", "z"}, {2, "W", "y"}, {1, "Z", "x"}}},
+        {"a name",
+         {{1, "赵六", "x"}, {2, "陈一", "y"}, {3, "安琪", "z"}},
+         {{3, "A", "z"}, {2, "C", "y"}, {1, "Z", "x"}}},
+        {"in another order",
+         {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}},
+         {{3, "A", "z"}, {2, "C", "y"}, {1, "Z", "x"}}},
+        {"one more",
+         {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}, {4, "Bob", "w"}},
+         {{3, "A", "z"}, {4, "B", "w"}, {2, "C", "y"}, {1, "Z", "x"}}},
+        {"unchanged",
+         {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}, {4, "Bob", "w"}},
+         {{3, "A", "z"}, {4, "B", "w"}, {2, "C", "y"}, {1, "Z", "x"}}},
+        {"none", {}, {}},
+    };
+    std::vector<StudentItem> students;
+    for (const auto& [change, rows, shown] : reloads) {
+        SCOPED_TRACE(change);
+        std::string text;
+        for (const auto& [id, name, account] : rows) {
+            text += engine::format(R"(%s{"student_id":%s,"nickname":"%s","account":"%s"})", text.empty() ? "" : ",",
+                                   id ? std::to_string(id).c_str() : "null", name.c_str(), account.c_str());
+        }
+        const json::Document reply("[" + text + "]");
+        logic().readUserList(reply.root(), students);
+        Rows read;
+        for (const StudentItem& student : students)
+            read.emplace_back(student.student_id, student.letter, student.account);
+        EXPECT_EQ(read, shown);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/engine/widgets/Panel.h"
 
-#include <algorithm>
-
 #include "platform/engine/render/Renderer.h"
 
 namespace engine {
@@ -29,7 +27,7 @@ void Panel::arrange() {
     for (const auto& child : Node::children()) {
         if (auto* widget = dynamic_cast<Widget*>(child.get())) widgets.push_back(widget);
     }
-    std::ranges::stable_sort(widgets, {}, &Node::zOrder);
+    sortByZOrder(widgets);
 
     float taken = 0;
     for (Widget* widget : widgets) {
