@@ -1,3 +1,4 @@
+#include <map>
 #include <tuple>
 
 #include "app/JavaMgr.h"
@@ -104,50 +105,42 @@ TEST_F(JavaBridgeTest, AReloadKeepsTheOrderOfItsNamesAndAnyChangeIsSortedAfresh)
 
 TEST_F(JavaBridgeTest, RowsReadIntoTheLastOrderCarryTheirNewFieldsAndAnyChangeIsSortedAfresh) {
     using Rows = std::vector<std::tuple<int, std::string, std::string>>;
-    // In turn, as one list is reloaded. A row is id, name and account, and is shown with its letter for its name; a
-    // row with the id 0 has none, and is skipped.
+    // In turn, as one list is reloaded, each reply twice. A row is id, name and account; a row with the id 0 has no
+    // id, and is skipped. The list is shown as its ids and letters.
     const struct {
         const char* change;
         Rows rows;
-        Rows shown;
+        const char* shown;
     } reloads[] = {
-        {"first",
-         {{1, "赵六", "a"}, {2, "王五", "b"}, {3, "安琪", "c"}},
-         {{3, "A", "c"}, {2, "W", "b"}, {1, "Z", "a"}}},
-        {"accounts",
-         {{1, "赵六", "x"}, {2, "王五", "y"}, {3, "安琪", "z"}},
-         {{3, "A", "z"}, {2, "W", "y"}, {1, "Z", "x"}}},
-        {"a skipped row",
-         {{1, "赵六", "x"}, {0, "陈一", "q"}, {2, "王五", "y"}, {3, "安琪", "z"}},
-         {{3, "A", "z"}, {2, "W", "y"}, {1, "Z", "x"}}},
-        {"a name",
-         {{1, "赵六", "x"}, {2, "陈一", "y"}, {3, "安琪", "z"}},
-         {{3, "A", "z"}, {2, "C", "y"}, {1, "Z", "x"}}},
-        {"in another order",
-         {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}},
-         {{3, "A", "z"}, {2, "C", "y"}, {1, "Z", "x"}}},
-        {"one more",
-         {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}, {4, "Bob", "w"}},
-         {{3, "A", "z"}, {4, "B", "w"}, {2, "C", "y"}, {1, "Z", "x"}}},
-        {"unchanged",
-         {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}, {4, "Bob", "w"}},
-         {{3, "A", "z"}, {4, "B", "w"}, {2, "C", "y"}, {1, "Z", "x"}}},
-        {"none", {}, {}},
+        {"first", {{1, "赵六", "a"}, {2, "王五", "b"}, {3, "安琪", "c"}}, "3A 2W 1Z"},
+        {"accounts", {{1, "赵六", "x"}, {2, "王五", "y"}, {3, "安琪", "z"}}, "3A 2W 1Z"},
+        {"a skipped row", {{1, "赵六", "x"}, {0, "陈一", "q"}, {2, "王五", "y"}, {3, "安琪", "z"}}, "3A 2W 1Z"},
+        {"a name", {{1, "赵六", "x"}, {2, "陈一", "y"}, {3, "安琪", "z"}}, "3A 2C 1Z"},
+        {"in another order", {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}}, "3A 2C 1Z"},
+        {"one more", {{3, "安琪", "z"}, {1, "赵六", "x"}, {2, "陈一", "y"}, {4, "Bob", "w"}}, "3A 4B 2C 1Z"},
+        {"none", {}, ""},
     };
     std::vector<StudentItem> students;
     for (const auto& [change, rows, shown] : reloads) {
         SCOPED_TRACE(change);
         std::string text;
+        std::map<int, std::string> accounts;
         for (const auto& [id, name, account] : rows) {
             text += engine::format(R"(%s{"student_id":%s,"nickname":"%s","account":"%s"})", text.empty() ? "" : ",",
                                    id ? std::to_string(id).c_str() : "null", name.c_str(), account.c_str());
+            if (id) accounts[id] = account;
         }
         const json::Document reply("[" + text + "]");
-        logic().readUserList(reply.root(), students);
-        Rows read;
-        for (const StudentItem& student : students)
-            read.emplace_back(student.student_id, student.letter, student.account);
-        EXPECT_EQ(read, shown);
+        for (const char* read : {"as it comes", "again"}) {
+            SCOPED_TRACE(read);
+            logic().readUserList(reply.root(), students);
+            std::string order;
+            for (const StudentItem& student : students) {
+                order += (order.empty() ? "" : " ") + std::to_string(student.student_id) + student.letter;
+                EXPECT_EQ(student.account, accounts[student.student_id]);
+            }
+            EXPECT_EQ(order, shown);
+        }
     }
 }
 
