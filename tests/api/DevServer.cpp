@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <future>
 
@@ -15,8 +14,8 @@
 
 using namespace zr::autonetwork;
 
-DevServer::DevServer() : folder_(testing::TempDir() + "vantor-api-XXXXXX") {
-    EXPECT_TRUE(mkdtemp(folder_.data()));
+DevServer::DevServer() : folder_(state_.path()) {
+    folder_.pop_back();
     const json::Document ready(start());
     EXPECT_TRUE(ready["ready"].asBool()) << "the development server did not start";
     account_ = ready["account"].asString();
@@ -27,7 +26,6 @@ DevServer::DevServer() : folder_(testing::TempDir() + "vantor-api-XXXXXX") {
 DevServer::~DevServer() {
     close(input_);
     waitpid(process_, nullptr, 0);
-    std::filesystem::remove_all(folder_);
 }
 
 std::string DevServer::start() {

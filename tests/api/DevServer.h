@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "tests/support/TempFolder.h"
 
 /// A development server with a fresh demo studio, which this process's deployment points at for as long as it lives.
 class DevServer {
@@ -30,6 +31,8 @@ private:
     std::string start();
     void adoptSettings() const;
 
+    // Removed after the server has ended and the app's writer has handed over all it had.
+    TempFolder state_;
     std::string folder_;
     std::string account_;
     std::string password_;

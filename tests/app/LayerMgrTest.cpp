@@ -186,4 +186,21 @@ TEST_F(LayerMgrTest, AQueuedLoadingTaskSkipsARequesterThatHasGone) {
     ZR::getInstance()->deleteZRRef(requester.get());
     requester.reset();
     settle();  // The address sanitizer judges.
+
+    // A screen that leaves while its box is queued gets no box; one that stays gets it.
+    BaseLayer* screen = layers().mainLayer();
+    TipsPop* box = screen->loadPop();
+    ZR::getInstance()->startSendRequest(ZRAction_login, true, screen);
+    ZR::getInstance()->deleteZRRef(screen);
+    drive::pass(2);
+    EXPECT_FALSE(box->isBlockingTouches());
+    EXPECT_THAT(texts(), IsEmpty());
+
+    ZR::getInstance()->startSendRequest(ZRAction_login, true, screen);
+    drive::pass(2);
+    EXPECT_TRUE(box->isBlockingTouches());
+    EXPECT_THAT(texts(), ElementsAre(tr(Text::loading)));
+    logic().receiveResponseCallback(ZRAction_login, ZRCode_received, screen);
+    settle();
+    EXPECT_FALSE(box->isBlockingTouches());
 }

@@ -34,8 +34,21 @@ HttpsServer::~HttpsServer() {
     close(socket_);
 }
 
-std::string HttpsServer::readLine() {
+std::string HttpsServer::readLine(std::string_view start) {
     std::string line;
-    for (char c; read(socket_, &c, 1) == 1 && c != '\n';) line += c;
+    for (char c; read(socket_, &c, 1) == 1;) {
+        if (c != '\n') {
+            line += c;
+        } else if (line.starts_with(start)) {
+            return line;
+        } else {
+            line.clear();
+        }
+    }
     return line;
+}
+
+long long HttpsServer::bytesSentAtBig() {
+    const std::string line = readLine("big ");
+    return line.size() > 4 ? std::stoll(line.substr(4)) : -1;
 }

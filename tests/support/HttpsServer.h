@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 /// A real HTTPS server on loopback with a new, self-signed certificate for 127.0.0.1. `https_server.py` lists its
 /// paths. It ends with this object, or with the process.
@@ -20,10 +21,13 @@ public:
     const std::string& caFile() const { return caFile_; }
 
     /// Returns once a further request has arrived at "hang".
-    void waitUntilHanging() { readLine(); }
+    void waitUntilHanging() { readLine("hanging"); }
+    /// How many bytes the next answer at "big/N" to end had sent when it ended, whether whole or broken off.
+    long long bytesSentAtBig();
 
 private:
-    std::string readLine();
+    /// The next line that begins with `start`; other lines are passed over.
+    std::string readLine(std::string_view start = "");
 
     pid_t process_ = 0;
     int socket_ = -1;

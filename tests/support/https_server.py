@@ -4,7 +4,9 @@
 /cookie     sets a cookie
 /gzip       answers "unpacked", compressed
 /bomb       answers 2 MB of gzip that unpack to 2 GB of zeros
-/big/N      answers N MB of zeros
+/bomb-then-wait sends the first 128 KB of that bomb, which unpack to 128 MB, under the length of the whole, and
+            waits: a client that stops at its limit ends, and one that reads on waits for its time-out
+/big/N      answers N MB of zeros, then prints "big" and how many bytes it sent before the client went
 /to-http/P  redirects to P on a plain HTTP server beside this one
 /hang       prints a line and never answers
 /half       breaks off in the middle of its answer
@@ -50,11 +52,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(200, gzip.compress(b"unpacked"), {"Content-Encoding": "gzip"})
         elif self.path == "/bomb":
             self.send(200, bomb(), {"Content-Encoding": "gzip"})
+        elif self.path == "/bomb-then-wait":
+            self.send_response(200)
+            self.send_header("Content-Length", len(bomb()))
+            self.send_header("Content-Encoding", "gzip")
+            self.end_headers()
+            self.wfile.write(bomb()[: 128 << 10])
+            self.wfile.flush()
+            threading.Event().wait()
         elif self.path.startswith("/big/"):
             megabytes = int(self.path.rsplit("/", 1)[1])
             self.send(200, b"", {"Content-Length": megabytes << 20})
-            for _ in range(megabytes):
-                self.wfile.write(MEGABYTE)
+            sent = 0
+            try:
+                for _ in range(megabytes):
+                    self.wfile.write(MEGABYTE)
+                    sent += len(MEGABYTE)
+            finally:
+                print("big", sent, flush=True)
         elif self.path.startswith("/to-http/"):
             target = f"http://127.0.0.1:{self.server.plain_port}/{self.path.split('/', 2)[2]}"
             self.send(302, b"", {"Location": target})

@@ -142,10 +142,11 @@ TEST_F(HttpClient, ReportsTransfersThatGetNoStatus) {
 }
 
 TEST_F(HttpClient, EndsAReplyThatIsTooLargeOnceUnpackedAndNeverLeavesHttps) {
-    const auto started = std::chrono::steady_clock::now();
+    // Both are broken off at the limit, not read to their end: the server could not send the rest of the first, and
+    // the second would wait for its time-out.
     expectNoStatus(make(Post, "big/100"), "reply is larger than");
-    expectNoStatus(make(Post, "bomb"), "reply is larger than");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_LT(server.bytesSentAtBig(), 100 << 20);
+    expectNoStatus(make(Post, "bomb-then-wait"), "reply is larger than");
 
     expectNoStatus(make(Get, "to-http/echo"), "Protocol \"http\"");
 }
