@@ -34,7 +34,7 @@ TEST_F(Callbacks, AreCopiedRunAndDestroyedOnTheMainThreadAlone) {
             7, [held, &ran](auto&&...) { ++ran; }, i % 2 ? &screen : nullptr, false);
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (ran < requests / 2 && std::chrono::steady_clock::now() < deadline) {
         engine::Stage::get().runQueuedFunctions();
         const engine::RefPtr<Held> use = held;

@@ -58,14 +58,14 @@ def test_sign_in_turn_and_quit(app, server, display, tmp_path):
                     display.do("key", "End", *["BackSpace"] * len(text), "type", text)
             if server.requests("login/"):
                 break
-        server.wait_for("get_shop_list/", timeout=30)
+        server.wait_for("get_shop_list/", timeout=PATIENCE)
 
         display.do("key", "F2", "key", "Escape")
         dialog = display.wait_for_window("JavaBridge")
         width, height = display.size(window)
         assert width > height
         display.click(dialog, *QUIT_BUTTON)
-        assert launcher.wait(timeout=30) == 0
+        assert launcher.wait(timeout=PATIENCE) == 0
 
 
 @pytest.fixture

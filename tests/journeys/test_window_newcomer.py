@@ -191,7 +191,11 @@ def test_a_class_fills_the_terminal_with_debug_lines_only_when_asked(settings, d
     """A newcomer reads the account and the SMS codes there, and the live class logs a line a second."""
     with run_as_the_readme_says(display, tmp_path, settings) as run:
         start_class(sign_in(run, display, app))
-        time.sleep(60)
+        if debug:
+            # A line for each second of the class, however slowly the machine runs it.
+            _wait_for(lambda: len(re.findall("getSystemTimeStamp:", run.printed())) >= 60, 10 * 60)
+        else:
+            time.sleep(60)
         printed = run.printed()
     assert CLIENT_LINE in printed, "the HTTP client's line stays in a buffer"
     assert bool(DEBUG_LINE.search(printed)) == debug, printed[-2000:]

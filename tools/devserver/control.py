@@ -15,6 +15,10 @@ from .wire import signature
 ROOT = Path(__file__).resolve().parents[2]
 COMMON_MEMBERS = ("app_channel", "app_version", "os_type", "os_version", "token", "stamp", "sign")
 DEMO_SHOP = 1
+# How long a test waits for the app's requests, and for any answer of the server: what a machine ten times slower
+# than usual still keeps. Only a failing test waits that long.
+WAIT_SECONDS = 60
+CONTROL_SECONDS = WAIT_SECONDS + 30
 
 
 class Refused(Exception):
@@ -126,7 +130,7 @@ class DevServer:
         """What the app has sent, oldest first."""
         return self.wait_for(path, count=0)
 
-    def wait_for(self, path, count=1, timeout=10):
+    def wait_for(self, path, count=1, timeout=WAIT_SECONDS):
         """Like requests, once `count` of them have arrived."""
         records = self._control("requests", path=path, count=count, timeout=timeout)
         if len(records) < count:
@@ -163,7 +167,7 @@ class DevServer:
 
     def http(self, method, path, body=None, headers=None):
         """One plain exchange: (status, body)."""
-        connection = http.client.HTTPSConnection(HOST, self.deployment.last_port(), context=self._tls, timeout=60)
+        connection = http.client.HTTPSConnection(HOST, self.deployment.last_port(), context=self._tls, timeout=CONTROL_SECONDS)
         try:
             connection.request(method, "/" + path, body, headers or {})
             response = connection.getresponse()

@@ -15,7 +15,8 @@ DRIVER = ROOT / os.environ.get("VANTOR_BUILD_DIR", "build/sanitize") / "vantor-d
 
 WIDTH, HEIGHT = 750, 1334
 ANSWER_SECONDS = 120
-PATIENCE_SECONDS = 30
+# How long a journey waits for a node to show: what a machine ten times slower than usual still keeps.
+PATIENCE_SECONDS = 120
 FULL_LOG = {"VANTOR_LOG": "debug"}
 FAULT = re.compile(r"Sanitizer|runtime error:|WARNING.*(JNI|native method)|FATAL ERROR|A fatal error|Exception in thread")
 ACCOUNT_BOX, PASSWORD_BOX, SIGN_IN_BUTTON = "11位手机号码", "6至16位字母和数字", "login"

@@ -225,7 +225,10 @@ TEST_F(HttpClient, DestroyingRightAfterASendStillAnswersAndReleases) {
         (ZRHttpClient::getInstance()->*send)(request);
         ZRHttpClient::destroyInstance();
         EXPECT_TRUE(response.get()->isSucceed());
-        for (int i = 0; i < 500 && request->getReferenceCount() > 1; ++i) std::this_thread::sleep_for(10ms);
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (request->getReferenceCount() > 1 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        }
         EXPECT_EQ(request->getReferenceCount(), 1);
     }
 }
