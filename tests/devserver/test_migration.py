@@ -6,8 +6,9 @@ import sys
 
 import pytest
 
-from tools.devserver import migration
+from tools.devserver import credentials, demo, migration
 from tools.devserver.control import ROOT, DevServer
+from tools.devserver.deployment import Deployment
 
 
 def version_of(path):
@@ -15,17 +16,30 @@ def version_of(path):
         return database.execute("PRAGMA user_version").fetchone()[0]
 
 
-def test_a_folder_made_before_the_versions_keeps_its_studio_and_signs_in(tmp_path):
-    with DevServer(tmp_path) as server:
-        server.call("update_user/", nickname="旧的")
-    # What every folder that a server made before the versions holds: today's first tables, and no version.
-    database = tmp_path / "studio.sqlite"
+def older_folder(path, found, password):
+    """What a server of version `found` (0: before the versions) left: the demo account, its shop and a changed name."""
+    database = path / "studio.sqlite"
+    migration.prepare(database, steps=[])
+    with sqlite3.connect(database) as made:
+        made.execute(
+            "INSERT INTO user (user_id, account, password_hash, nickname) VALUES (1, ?, ?, '旧的')",
+            (demo.ACCOUNT, credentials.hash_password(password)),
+        )
+        made.execute("INSERT INTO shop (shop_id, creater_id, shop_name) VALUES (1, 1, '旧店')")
+        made.execute("INSERT INTO staff (shop_id, staff_id, staff_role) VALUES (1, 1, 1)")
+    migration.prepare(database, steps=migration.STEPS[: max(found, 1) - 1])
     with sqlite3.connect(database) as stamped:
-        stamped.execute("PRAGMA user_version = 0")
+        stamped.execute(f"PRAGMA user_version = {found}")
+    return database
+
+
+@pytest.mark.parametrize("found", range(migration.version()))
+def test_a_folder_of_an_older_server_keeps_its_studio_and_signs_in(tmp_path, found):
+    database = older_folder(tmp_path, found, Deployment(tmp_path).demo_password)
 
     with DevServer(tmp_path) as server:
         assert server.client().call("get_user_info/")["nickname"] == "旧的"
-        assert [shop["shop_id"] for shop in server.call("get_shop_list/")["rows"]] == [1, 2]
+        assert [shop["shop_name"] for shop in server.call("get_shop_list/")["rows"]] == ["旧店"]
     assert version_of(database) == migration.version()
 
 
