@@ -1,5 +1,6 @@
 #include "app/CourseActions.h"
 
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/ScreenHost.h"
 #include "app/ScreenRoles.h"

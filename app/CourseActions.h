@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/LayerPop.h"
+#include "app/ScreenNumber.h"
 #include "model/Courses.h"
 
 /// The courses of a list reply, each with its students in the order of their names.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ScreenNumber.h"
+
 /// The number of every screen, named after its class. It is also the screen's tag and, for a pop, its z order.
 enum LayerPop : int {
     LayerPop_none = 0,

@@ -7,6 +7,7 @@
 #include "api/ZR.h"
 #include "app/DownloadMgr.h"
 #include "app/JavaMgr.h"
+#include "app/LayerPop.h"
 #include "app/Notifications.h"
 #include "app/ScreenHost.h"
 #include "app/ScreenRoles.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "api/ZR.h"
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/ScreenHost.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/LayerPop.h"
+#include "app/ScreenNumber.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/LayerPop.h"
+#include "app/ScreenNumber.h"
 #include "model/Modules.h"
 
 struct StudentClassItem;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LayerPop.h"
+#include "app/ScreenNumber.h"
 #include "ui/RefreshListView.h"
 #include "ui/Requester.h"
 #include "ui/VisibleRect.h"

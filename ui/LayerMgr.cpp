@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "platform/engine/Stage.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LayerPop.h"
 #include "app/ScreenHost.h"
+#include "app/ScreenNumber.h"
 #include "base/Singleton.h"
 #include "platform/engine/Node.h"
 #include "ui/BaseLayer.h"

@@ -1,5 +1,6 @@
 // The part of LayerMgr that shows what lies above the screens: toasts, dialogs, loading boxes and the class button.
 
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/ScreenRoles.h"
 #include "ui/ClassButton.h"

@@ -428,7 +428,7 @@ void RefreshScrollView::processAutoScrolling(float seconds) {
     if (reachedEnd) {
         stopAutoScroll();
         const Vec2 before = getInnerContainerPosition();
-        dispatchEvent(RefreshScrollViewEventType::AUTOSCROLL_ENDED, EventType::AUTOSCROLL_ENDED);
+        dispatchEvent(EventType::AUTOSCROLL_ENDED);
         // A listener that has placed the content itself has the last word.
         if (getInnerContainerPosition() != before) return;
     }
@@ -462,18 +462,22 @@ void RefreshScrollView::rearmRefresh() {
 // Events
 
 void RefreshScrollView::processScrollEvent(MoveDirection side, bool bounce) {
-    const int number =
-        static_cast<int>(bounce ? EventType::BOUNCE_TOP : EventType::SCROLL_TO_TOP) + static_cast<int>(side);
-    dispatchEvent(static_cast<RefreshScrollViewEventType>(number), static_cast<EventType>(number));
+    using enum EventType;
+    switch (side) {
+        case MoveDirection::TOP: return dispatchEvent(bounce ? BOUNCE_TOP : SCROLL_TO_TOP);
+        case MoveDirection::BOTTOM: return dispatchEvent(bounce ? BOUNCE_BOTTOM : SCROLL_TO_BOTTOM);
+        case MoveDirection::LEFT: return dispatchEvent(bounce ? BOUNCE_LEFT : SCROLL_TO_LEFT);
+        case MoveDirection::RIGHT: return dispatchEvent(bounce ? BOUNCE_RIGHT : SCROLL_TO_RIGHT);
+    }
 }
 
 void RefreshScrollView::processScrollingEvent() {
-    dispatchEvent(RefreshScrollViewEventType::SCROLLING, EventType::SCROLLING);
+    dispatchEvent(EventType::SCROLLING);
 }
 
-void RefreshScrollView::dispatchEvent(RefreshScrollViewEventType legacyType, EventType type) {
+void RefreshScrollView::dispatchEvent(EventType type) {
     const RefPtr<Node> alive(this);
-    if (const auto listener = legacyListener_) listener(this, legacyType);
+    if (const auto listener = legacyListener_) listener(this, type);
     notify(type);
     sendEvent(static_cast<int>(type));
     engine::Stage::get().setEnableGame(type != EventType::AUTOSCROLL_ENDED);

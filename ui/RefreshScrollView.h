@@ -8,20 +8,6 @@
 
 #include "ui/Look.h"
 
-/// The events as a member-function listener gets them.
-enum class RefreshScrollViewEventType {
-    SCROLL_TO_TOP,
-    SCROLL_TO_BOTTOM,
-    SCROLL_TO_LEFT,
-    SCROLL_TO_RIGHT,
-    SCROLLING,
-    BOUNCE_TOP,
-    BOUNCE_BOTTOM,
-    BOUNCE_LEFT,
-    BOUNCE_RIGHT,
-    AUTOSCROLL_ENDED,
-};
-
 /// A clipping window onto a content that follows the finger, flings and bounces, and that can be pulled past an edge to
 /// ask for a refresh. Each touch keeps to the axis of its first move. Children go into the content.
 class RefreshScrollView : public Panel {
@@ -137,7 +123,7 @@ public:
 
     void addEventListener(RefreshScrollViewCallback callback) { eventCallback_ = std::move(callback); }
     template <class T>
-    void addEventListenerScrollView(T* target, void (T::*method)(Node*, RefreshScrollViewEventType)) {
+    void addEventListenerScrollView(T* target, void (T::*method)(Node*, EventType)) {
         legacyListener_ = nullptr;
         if (target && method) legacyListener_ = std::bind_front(method, target);
     }
@@ -247,7 +233,7 @@ private:
 
     void processScrollEvent(MoveDirection side, bool bounce);
     void processScrollingEvent();
-    void dispatchEvent(RefreshScrollViewEventType legacyType, EventType type);
+    void dispatchEvent(EventType type);
     void notify(EventType type);
 
     Panel* innerContainer_ = nullptr;
@@ -273,7 +259,7 @@ private:
     int moveMaxIndex_ = 0;
     int moveSelectIndex_ = 0;
 
-    std::function<void(Node*, RefreshScrollViewEventType)> legacyListener_;
+    std::function<void(Node*, EventType)> legacyListener_;
     RefreshScrollViewCallback eventCallback_;
     std::function<void(int)> movedListener_;
     std::function<void(float)> movingListener_;

@@ -5,7 +5,7 @@
 /// The user's account page: leads to the profile and to account security, and signs out.
 class AccountManagerPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AccountManagerPop;
+    static const LayerPop number;
     static AccountManagerPop* create() { return engine::create<AccountManagerPop>(); }
 
     bool init() override;

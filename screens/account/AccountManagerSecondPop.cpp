@@ -1,6 +1,8 @@
 #include "screens/account/AccountManagerSecondPop.h"
 
 #include "screens/Screen.h"
+#include "screens/account/ChangeCallphoneNumPop.h"
+#include "screens/account/ChangePasswordPop.h"
 #include "screens/account/RowStack.h"
 
 bool AccountManagerSecondPop::init() {
@@ -28,6 +30,6 @@ void AccountManagerSecondPop::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) close();
     if (name == "logout") confirmSignOut();
-    if (name == "change_account") layers().showLayerWithIndex(LayerPop_ChangeCallphoneNumPop, true);
-    if (name == "change_password") layers().showLayerWithIndex(LayerPop_ChangePasswordPop, true);
+    if (name == "change_account") layers().showLayerWithIndex(ChangeCallphoneNumPop::number, true);
+    if (name == "change_password") layers().showLayerWithIndex(ChangePasswordPop::number, true);
 }

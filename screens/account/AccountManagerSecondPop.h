@@ -5,7 +5,7 @@
 /// Account security: the user's phone number, the ways to change it and the password, and signing out.
 class AccountManagerSecondPop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AccountManagerSecondPop;
+    static const LayerPop number;
     static AccountManagerSecondPop* create() { return engine::create<AccountManagerSecondPop>(); }
 
     bool init() override;

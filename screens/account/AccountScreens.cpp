@@ -1,3 +1,4 @@
+#include "app/LayerPop.h"
 #include "screens/Screens.h"
 #include "screens/account/AccountManagerPop.h"
 #include "screens/account/AccountManagerSecondPop.h"
@@ -22,6 +23,31 @@
 #include "screens/account/ShopDetailPop.h"
 #include "screens/account/ShopListPop.h"
 #include "screens/account/ShopMasterListPop.h"
+
+// The number of each screen of this area.
+const LayerPop AccountManagerPop::number = LayerPop_AccountManagerPop;
+const LayerPop AccountManagerSecondPop::number = LayerPop_AccountManagerSecondPop;
+const LayerPop AddQRcodePop::number = LayerPop_AddQRcodePop;
+const LayerPop AddShopPop::number = LayerPop_AddShopPop;
+const LayerPop ChangeCallphoneNumPop::number = LayerPop_ChangeCallphoneNumPop;
+const LayerPop ChangePasswordPop::number = LayerPop_ChangePasswordPop;
+const LayerPop CoachInfoLayer::number = LayerPop_CoachInfoLayer;
+const LayerPop CoachInfoPop::number = LayerPop_CoachInfoPop;
+const LayerPop EmployeeListMgrLayer::number = LayerPop_EmployeeListMgrLayer;
+const LayerPop HomeLayer::number = LayerPop_HomeLayer;
+const LayerPop LoadShopLayer::number = LayerPop_LoadShopLayer;
+const LayerPop LoginLayer::number = LayerPop_LoginLayer;
+const LayerPop RegistLayer::number = LayerPop_RegistLayer;
+const LayerPop ResetPasswordLayer::number = LayerPop_ResetPasswordLayer;
+const LayerPop SelectShopLayer::number = LayerPop_SelectShopLayer;
+const LayerPop SettingCoachBirthPop::number = LayerPop_SettingCoachBirthPop;
+const LayerPop SettingCoachNamePop::number = LayerPop_SettingCoachNamePop;
+const LayerPop SettingCoachSexPop::number = LayerPop_SettingCoachSexPop;
+const LayerPop ShopCoachInfoPop::number = LayerPop_ShopCoachInfoPop;
+const LayerPop ShopCourseListPop::number = LayerPop_ShopCourseListPop;
+const LayerPop ShopDetailPop::number = LayerPop_ShopDetailPop;
+const LayerPop ShopListPop::number = LayerPop_ShopListPop;
+const LayerPop ShopMasterListPop::number = LayerPop_ShopMasterListPop;
 
 ScreenTable accountScreens() {
     // clang-format off

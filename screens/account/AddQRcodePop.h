@@ -5,7 +5,7 @@
 /// Shows the QR code that opens the current shop's gate. Its picture is a key, so the file goes with the screen.
 class AddQRcodePop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddQRcodePop;
+    static const LayerPop number;
     static AddQRcodePop* create() { return engine::create<AddQRcodePop>(); }
 
     bool init() override;

@@ -6,7 +6,7 @@
 /// The form for a new shop, or for the address or the phone number of an existing one.
 class AddShopPop : public ShopPageLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddShopPop;
+    static const LayerPop number;
     static AddShopPop* create() { return engine::create<AddShopPop>(); }
 
     bool init() override;

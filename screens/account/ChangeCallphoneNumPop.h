@@ -9,7 +9,7 @@ class FormField;
 /// Moves the account to a new phone number, proven by the password and an SMS code. That ends the session.
 class ChangeCallphoneNumPop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ChangeCallphoneNumPop;
+    static const LayerPop number;
     static ChangeCallphoneNumPop* create() { return engine::create<ChangeCallphoneNumPop>(); }
 
     bool init() override;

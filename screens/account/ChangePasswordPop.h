@@ -8,7 +8,7 @@ class FormField;
 /// Replaces the password, given the old one. That ends the session.
 class ChangePasswordPop : public BaseLayer, public engine::EditBoxDelegate {
 public:
-    static constexpr LayerPop number = LayerPop_ChangePasswordPop;
+    static const LayerPop number;
     static ChangePasswordPop* create() { return engine::create<ChangePasswordPop>(); }
 
     bool init() override;

@@ -8,7 +8,7 @@ class FigureNode;
 /// A card with one of the staff, above the signed-in user's figures of this month.
 class CoachInfoLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CoachInfoLayer;
+    static const LayerPop number;
     static CoachInfoLayer* create() { return engine::create<CoachInfoLayer>(); }
 
     bool init() override;

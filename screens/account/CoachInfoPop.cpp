@@ -4,7 +4,9 @@
 
 #include "screens/Screen.h"
 #include "screens/account/RowStack.h"
+#include "screens/account/SettingCoachBirthPop.h"
 #include "screens/account/SettingCoachNamePop.h"
+#include "screens/account/SettingCoachSexPop.h"
 
 namespace {
 
@@ -65,8 +67,8 @@ void CoachInfoPop::touchEvent(Node* sender, TouchPhase phase) {
 
 void CoachInfoPop::edit(const std::string& rowName) {
     if (rowName == "head") logic().getImageFrom();
-    if (rowName == "sex") layers().showLayerWithIndex(LayerPop_SettingCoachSexPop, true);
-    if (rowName == "birth") layers().showLayerWithIndex(LayerPop_SettingCoachBirthPop, true);
+    if (rowName == "sex") layers().showLayerWithIndex(SettingCoachSexPop::number, true);
+    if (rowName == "birth") layers().showLayerWithIndex(SettingCoachBirthPop::number, true);
     if (rowName != "name") return;
     if (auto* editor = layers().open<SettingCoachNamePop>()) {
         editor->setEditType(0, SettingCoachNamePop::Type::nickname, nameRow_->getTextValue(), "请输入姓名",

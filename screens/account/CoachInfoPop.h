@@ -9,7 +9,7 @@ class AddTextFormNode;
 /// One person's avatar, name, sex and birthday. Its editors always change the signed-in user's own profile.
 class CoachInfoPop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CoachInfoPop;
+    static const LayerPop number;
     static CoachInfoPop* create() { return engine::create<CoachInfoPop>(); }
 
     bool init() override;

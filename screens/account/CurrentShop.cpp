@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/Screen.h"
+#include "screens/account/HomeLayer.h"
 
 void setCurrentShop(const ShopInfo& shop) {
     api().setCurrentShop(shop.shop_id, shop.shop_name, shop.shop_short_name, shop.coach_subject);
@@ -19,6 +20,6 @@ bool enterHomeWithShops(json::View rows) {
     if (shops.empty()) return false;
     const ShopInfo* saved = findShop(api().getShopID());
     setCurrentShop(saved ? *saved : shops.front());
-    layers().showLayerWithIndex(LayerPop_HomeLayer, true);
+    layers().showLayerWithIndex(HomeLayer::number, true);
     return true;
 }

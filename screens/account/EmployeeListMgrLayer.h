@@ -8,7 +8,7 @@ class LetterIndex;
 /// The shop's coaches and managers, by letter.
 class EmployeeListMgrLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_EmployeeListMgrLayer;
+    static const LayerPop number;
     static EmployeeListMgrLayer* create() { return engine::create<EmployeeListMgrLayer>(); }
 
     bool init() override;

@@ -1,6 +1,7 @@
 #include "screens/account/HomeLayer.h"
 
 #include "screens/Screen.h"
+#include "screens/account/AccountManagerPop.h"
 #include "screens/account/SelectShopLayer.h"
 #include "screens/account/SettingsLayer.h"
 #include "screens/courses/ClassesLayer.h"
@@ -111,7 +112,7 @@ void HomeLayer::touchEvent(Node* sender, TouchPhase phase) {
         if (auto* pop = layers().open<AddStudentPop>()) pop->setType(EnrolType::member);
     }
     if (name == "RightButton" && tab == ModuleId_me) setLeftButtonVisible(false);
-    if (name == backButtonName && tab == ModuleId_me) layers().showLayerWithIndex(LayerPop_AccountManagerPop, true);
+    if (name == backButtonName && tab == ModuleId_me) layers().showLayerWithIndex(AccountManagerPop::number, true);
 }
 
 void HomeLayer::chooseShop() {

@@ -11,7 +11,7 @@ class ClassesLayer;
 /// Where a signed-in user works: the current shop's name on top, the tab bar below, and one of four tabs between them.
 class HomeLayer : public BaseLayer, public ModuleListDelegate, public HomeRole {
 public:
-    static constexpr LayerPop number = LayerPop_HomeLayer;
+    static const LayerPop number;
     static HomeLayer* create() { return engine::create<HomeLayer>(); }
 
     bool init() override;

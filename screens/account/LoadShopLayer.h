@@ -5,7 +5,7 @@
 /// Between sign-in and home: loads the user's shops and chooses the current one, or offers to try again.
 class LoadShopLayer : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_LoadShopLayer;
+    static const LayerPop number;
     static LoadShopLayer* create() { return engine::create<LoadShopLayer>(); }
 
     bool init() override;

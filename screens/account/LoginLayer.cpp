@@ -1,6 +1,7 @@
 #include "screens/account/LoginLayer.h"
 
 #include "screens/Screen.h"
+#include "screens/account/ResetPasswordLayer.h"
 #include "ui/AutoTextField.h"
 #include "ui/FormChecks.h"
 
@@ -52,7 +53,7 @@ void LoginLayer::addButtons() {
 void LoginLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == "login") signIn();
-    if (name == "reset") layers().showLayerWithIndex(LayerPop_ResetPasswordLayer, true);
+    if (name == "reset") layers().showLayerWithIndex(ResetPasswordLayer::number, true);
 }
 
 void LoginLayer::signIn() {

@@ -5,7 +5,7 @@
 /// The first screen of a signed-out user: phone number and password.
 class LoginLayer : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_LoginLayer;
+    static const LayerPop number;
     static LoginLayer* create() { return engine::create<LoginLayer>(); }
 
     bool init() override;

@@ -6,7 +6,7 @@
 /// to do with the replies, but sends nothing.
 class RegistLayer : public NewPasswordLayer {
 public:
-    static constexpr LayerPop number = LayerPop_RegistLayer;
+    static const LayerPop number;
     static RegistLayer* create() { return engine::create<RegistLayer>(); }
 
     bool init() override;

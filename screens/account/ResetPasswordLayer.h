@@ -6,7 +6,7 @@
 /// Lets a signed-out user set a new password with a code sent by SMS.
 class ResetPasswordLayer : public NewPasswordLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ResetPasswordLayer;
+    static const LayerPop number;
     static ResetPasswordLayer* create() { return engine::create<ResetPasswordLayer>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// The list of the user's shops that drops over the home screen's tab, for switching the current one.
 class SelectShopLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SelectShopLayer;
+    static const LayerPop number;
     static SelectShopLayer* create() { return engine::create<SelectShopLayer>(); }
 
     bool init() override;

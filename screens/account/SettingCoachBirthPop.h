@@ -5,7 +5,7 @@
 /// Edits the user's birthday with the date picker.
 class SettingCoachBirthPop : public ValueEditorLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SettingCoachBirthPop;
+    static const LayerPop number;
     static SettingCoachBirthPop* create() { return engine::create<SettingCoachBirthPop>(); }
 
     bool init() override;

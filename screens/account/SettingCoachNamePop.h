@@ -5,7 +5,7 @@
 /// Edits the user's nickname or a shop's name.
 class SettingCoachNamePop : public ValueEditorLayer, public engine::EditBoxDelegate {
 public:
-    static constexpr LayerPop number = LayerPop_SettingCoachNamePop;
+    static const LayerPop number;
     static SettingCoachNamePop* create() { return engine::create<SettingCoachNamePop>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// Edits the user's sex.
 class SettingCoachSexPop : public ValueEditorLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SettingCoachSexPop;
+    static const LayerPop number;
     static SettingCoachSexPop* create() { return engine::create<SettingCoachSexPop>(); }
 
     bool init() override;

@@ -1,8 +1,11 @@
 #include "screens/account/SettingsLayer.h"
 
 #include "screens/Screen.h"
+#include "screens/account/AddQRcodePop.h"
 #include "screens/account/CurrentUser.h"
 #include "screens/account/RowStack.h"
+#include "screens/account/ShopListPop.h"
+#include "screens/sales/CoachMonStatisticsPop.h"
 #include "ui/AddCompanyTextNode.h"
 #include "ui/Shrink.h"
 
@@ -99,10 +102,10 @@ void SettingsLayer::showFigures(json::View data) {
 
 void SettingsLayer::onRowSelected(RefreshListView& list) {
     switch (list.selectedTag()) {
-        case myShops: layers().showLayerWithIndex(LayerPop_ShopListPop, true); break;
+        case myShops: layers().showLayerWithIndex(ShopListPop::number, true); break;
         case account: openAccountSecurity(); break;
-        case gateCode: layers().showLayerWithIndex(LayerPop_AddQRcodePop, true); break;
-        case monthReport: layers().showLayerWithIndex(LayerPop_CoachMonStatisticsPop, true); break;
+        case gateCode: layers().showLayerWithIndex(AddQRcodePop::number, true); break;
+        case monthReport: layers().showLayerWithIndex(CoachMonStatisticsPop::number, true); break;
     }
 }
 

@@ -9,7 +9,7 @@ class FigureNode;
 /// One of the staff as a manager sees them: their figures, the ways to their members and courses, and their role.
 class ShopCoachInfoPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopCoachInfoPop;
+    static const LayerPop number;
     static ShopCoachInfoPop* create() { return engine::create<ShopCoachInfoPop>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// The shop's timetable: a fixed page of empty hours for two days.
 class ShopCourseListPop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopCourseListPop;
+    static const LayerPop number;
     static ShopCourseListPop* create() { return engine::create<ShopCourseListPop>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// The name, address and phone number of one of the user's shops. Every row leads to its managers.
 class ShopDetailPop : public ShopPageLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopDetailPop;
+    static const LayerPop number;
     static ShopDetailPop* create() { return engine::create<ShopDetailPop>(); }
 
     bool init() override;

@@ -2,6 +2,10 @@
 
 #include "base/XCaseStringUtil.h"
 #include "screens/Screen.h"
+#include "screens/account/EmployeeListMgrLayer.h"
+#include "screens/members/StudentListMgrLayer.h"
+#include "screens/sales/OrderListMgrLayer.h"
+#include "screens/sales/ShopProductListPop.h"
 #include "ui/MultTableNode.h"
 #include "ui/cells/MemberParts.h"
 #include "ui/cells/ShopSaleReportNode.h"
@@ -23,10 +27,10 @@ struct Shortcut {
     LayerPop screen;
 };
 
-constexpr Shortcut shortcuts[] = {
-    {"employeeMgr", "employee_mgr.png", "员工管理", LayerPop_EmployeeListMgrLayer},
-    {"studentMgr", "student_list_mgr.png", "学员管理", LayerPop_StudentListMgrLayer},
-    {"productMgr", "class_list_mgr.png", "课程管理", LayerPop_ShopProductListPop},
+const Shortcut shortcuts[] = {
+    {"employeeMgr", "employee_mgr.png", "员工管理", EmployeeListMgrLayer::number},
+    {"studentMgr", "student_list_mgr.png", "学员管理", StudentListMgrLayer::number},
+    {"productMgr", "class_list_mgr.png", "课程管理", ShopProductListPop::number},
 };
 
 std::vector<StyledText::Element> tipOf(const OrderItem& order) {
@@ -158,7 +162,7 @@ void ShopLayer::touchEvent(Node* sender, TouchPhase phase) {
     for (const Shortcut& shortcut : shortcuts) {
         if (name == shortcut.name) layers().showLayerWithIndex(shortcut.screen, true);
     }
-    if (name == "tipMsg") layers().showLayerWithIndex(LayerPop_OrderListMgrLayer, true);
+    if (name == "tipMsg") layers().showLayerWithIndex(OrderListMgrLayer::number, true);
     if (name == MultTableNode::tabName) {
         tab_ = sender->tag();
         requestAction();

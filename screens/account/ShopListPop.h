@@ -7,7 +7,7 @@ class AddTextFormNode;
 /// The user's shops: switches the current one, and adds one while the quota lasts.
 class ShopListPop : public ShopPageLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopListPop;
+    static const LayerPop number;
     static ShopListPop* create() { return engine::create<ShopListPop>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// The managers of one of the user's shops: opens a manager's profile, or adds one.
 class ShopMasterListPop : public ShopPageLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopMasterListPop;
+    static const LayerPop number;
     static ShopMasterListPop* create() { return engine::create<ShopMasterListPop>(); }
 
     bool init() override;

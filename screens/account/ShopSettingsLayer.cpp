@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/account/CurrentUser.h"
+#include "screens/account/ShopListPop.h"
 #include "ui/AvatarNode.h"
 #include "ui/SimpleSettingsItemNode.h"
 
@@ -44,6 +45,6 @@ void ShopSettingsLayer::showProfile() {
 void ShopSettingsLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == "change_data") openOwnProfile(UserType_manager);
-    if (name == "shop_list") layers().showLayerWithIndex(LayerPop_ShopListPop, true);
+    if (name == "shop_list") layers().showLayerWithIndex(ShopListPop::number, true);
     if (name == "shop_more") openAccountSecurity();
 }

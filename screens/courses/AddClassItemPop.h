@@ -5,7 +5,7 @@
 /// The training item picker that narrows down the catalogues which are already loaded.
 class AddClassItemPop : public TrainingItemLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddClassItemPop;
+    static const LayerPop number;
     static AddClassItemPop* create() { return engine::create<AddClassItemPop>(); }
 
     AddClassItemPop() : TrainingItemLayer(130) {}

@@ -5,7 +5,7 @@
 /// The training item picker that asks the server what each choice offers. A choice shows once its reply has come.
 class AddClassMultItemPop : public TrainingItemLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddClassMultItemPop;
+    static const LayerPop number;
     static AddClassMultItemPop* create() { return engine::create<AddClassMultItemPop>(); }
 
     AddClassMultItemPop() : TrainingItemLayer(117) {}

@@ -14,7 +14,7 @@ class AddSearchItemNode;
 /// loaded by whoever opens it.
 class AddClassTrainItemPop : public ListLayer, public engine::EditBoxDelegate {
 public:
-    static constexpr LayerPop number = LayerPop_AddClassTrainItemPop;
+    static const LayerPop number;
     static AddClassTrainItemPop* create() { return engine::create<AddClassTrainItemPop>(); }
 
     bool init() override;

@@ -8,7 +8,7 @@ class AddTextFormNode;
 /// Adds a coach's own movement to a training category: its name, and the amount and weight that it starts with.
 class AddCustomMovmentPop : public ListLayer, public engine::EditBoxDelegate {
 public:
-    static constexpr LayerPop number = LayerPop_AddCustomMovmentPop;
+    static const LayerPop number;
     static AddCustomMovmentPop* create() { return engine::create<AddCustomMovmentPop>(); }
 
     bool init() override;

@@ -3,6 +3,7 @@
 #include "base/util.h"
 #include "model/DateTime.h"
 #include "screens/Screen.h"
+#include "screens/courses/AddClassMultItemPop.h"
 #include "screens/courses/ClassDetailPop.h"
 #include "screens/courses/PlanParts.h"
 #include "ui/AutoTextField.h"
@@ -223,7 +224,7 @@ void AddNewClassPop::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "end") {
         logic().showClassDatePicker(beginField_->getTextValue(), "", notice::updateClassDateEnd, pickerInterval);
     } else if (name == "create") {
-        layers().showLayerWithIndex(LayerPop_AddClassMultItemPop, true);
+        layers().showLayerWithIndex(AddClassMultItemPop::number, true);
     } else if (name == "detail") {
         if (auto* pop = layers().open<ClassDetailPop>()) pop->setClassItem(course_, false);
     } else if (name == "delete") {

@@ -11,7 +11,7 @@ class AvatarNode;
 /// `LogicMgr::editClassData`, whose times are whole moments here.
 class AddNewClassPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddNewClassPop;
+    static const LayerPop number;
     static AddNewClassPop* create() { return engine::create<AddNewClassPop>(); }
 
     bool init() override;

@@ -2,6 +2,9 @@
 
 #include "app/CourseActions.h"
 #include "screens/Screen.h"
+#include "screens/courses/SelectOneStudentLayer.h"
+#include "screens/courses/SelectProductLayer.h"
+#include "screens/courses/SelectStudentLayer.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ void BookingPickerLayer::takePackage(const ProductItem& package) {
 }
 
 void BookingPickerLayer::openEditor(LayerPop editor) {
-    for (LayerPop picker : {LayerPop_SelectStudentLayer, LayerPop_SelectOneStudentLayer, LayerPop_SelectProductLayer}) {
+    for (LayerPop picker : {SelectStudentLayer::number, SelectOneStudentLayer::number, SelectProductLayer::number}) {
         layers().removePopWithLayer(layers().getLayerWithIndex(picker), {}, false, 0, false);
     }
     // It gave way to the first picker, and is about to give way to the editor.

@@ -10,7 +10,7 @@
 /// The report of a finished class: who came, and the first student's heart rates, figures and movements.
 class ClassDetailPop : public ListLayer, public CourseRole {
 public:
-    static constexpr LayerPop number = LayerPop_ClassDetailPop;
+    static const LayerPop number;
     static ClassDetailPop* create() { return engine::create<ClassDetailPop>(); }
     bool init() override;
     void viewWillAppear() override;

@@ -8,7 +8,7 @@
 /// Who takes part in a class.
 class ClassStudentListPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ClassStudentListPop;
+    static const LayerPop number;
     static ClassStudentListPop* create() { return engine::create<ClassStudentListPop>(); }
     bool init() override;
     void viewWillAppear() override { reloadList(); }

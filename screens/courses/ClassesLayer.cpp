@@ -1,5 +1,6 @@
 #include "screens/courses/ClassesLayer.h"
 
+#include "app/LayerPop.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassesDateLayer.h"
 #include "screens/courses/CourseListLayer.h"
@@ -21,7 +22,7 @@ bool ClassesLayer::init() {
 
 void ClassesLayer::onEnter() {
     BaseLayer::onEnter();
-    if (tag() == LayerPop_ClassesLayerPop) {
+    if (tag() == number) {
         // The views leave room for the home screen's bars, and what is under a pop would show there.
         addTitleBar(tr(Text::tabClasses));
         setSize({width(), getTopY()});

@@ -9,7 +9,7 @@ class CourseListLayer;
 /// `LayerPop_ClassesLayerPop`, as a pop.
 class ClassesLayer : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ClassesLayerPop;
+    static const LayerPop number;
     /// The home screen makes its tab without `ownScreen`.
     static ClassesLayer* create(bool ownScreen = true);
 

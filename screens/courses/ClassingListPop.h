@@ -8,7 +8,7 @@
 /// The movements of the running class on a screen of their own, for a phone that is held sideways.
 class ClassingListPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ClassingListPop;
+    static const LayerPop number;
     static ClassingListPop* create() { return engine::create<ClassingListPop>(); }
     bool init() override;
     void viewWillAppear() override;

@@ -6,6 +6,7 @@
 #include "screens/Screen.h"
 #include "screens/courses/ClassRows.h"
 #include "screens/courses/DeviceLayer.h"
+#include "screens/courses/StartCoursePop.h"
 #include "ui/cells/MemberParts.h"
 
 namespace {
@@ -53,7 +54,7 @@ void ClassingPop::viewWillAppear() {
         logic().setRunningType(RunningType_shown);
         countdownNumber_->run(action::sequence({action::delay(1), action::call([this] { countdown(); })}));
     }
-    layers().removePopWithLayer(layers().getLayerWithIndex(LayerPop_StartCoursePop), {}, false, 0, false);
+    layers().removePopWithLayer(layers().getLayerWithIndex(StartCoursePop::number), {}, false, 0, false);
 }
 
 void ClassingPop::touchEvent(Node* sender, TouchPhase phase) {

@@ -15,7 +15,7 @@ class ClassingPanel;
 /// and rest, and its end. All of the class's state is in `LogicMgr`, so the screen may be closed and built anew.
 class ClassingPop : public BaseLayer, public LiveClassRole {
 public:
-    static constexpr LayerPop number = LayerPop_ClassingPop;
+    static const LayerPop number;
     static ClassingPop* create() { return engine::create<ClassingPop>(); }
     bool init() override;
     void viewWillAppear() override;

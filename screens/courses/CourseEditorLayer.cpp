@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "model/DateTime.h"
 #include "screens/Screen.h"
+#include "screens/courses/AddClassTrainItemPop.h"
 #include "screens/courses/ClassDetailPop.h"
 #include "screens/courses/ClassStudentListPop.h"
 #include "screens/courses/PlanParts.h"
@@ -112,7 +113,7 @@ void CourseEditorLayer::touchEvent(Node* sender, TouchPhase phase) {
     } else if (name == "deleteClass") {
         confirm("确定删除课程吗？", [this] { deleteCourse(); });
     } else if (name == "create" && catalogueReady_) {
-        layers().showLayerWithIndex(LayerPop_AddClassTrainItemPop, true);
+        layers().showLayerWithIndex(AddClassTrainItemPop::number, true);
     } else if (name == "student" || name == "name") {
         if (auto* pop = layers().open<ClassStudentListPop>()) pop->setStudentV(course_.course_student_list);
     }

@@ -2,6 +2,9 @@
 
 #include "app/CourseActions.h"
 #include "screens/Screen.h"
+#include "screens/courses/ClassDetailPop.h"
+#include "screens/courses/EditCoursePop.h"
+#include "screens/courses/StartCoursePop.h"
 #include "ui/cells/CourseListItemNode.h"
 
 namespace {
@@ -59,7 +62,7 @@ void CourseListLayer::addRows(RefreshListView& list, const std::vector<StudentCl
 }
 
 void CourseListLayer::onCourseSelected(int filter, const StudentClassItem& course) {
-    if (filter == CourseFilter_booked) openCourse(LayerPop_EditCoursePop, course);
-    if (filter == CourseFilter_prepared) startCourse(LayerPop_StartCoursePop, course);
-    if (filter == CourseFilter_finished) openCourse(LayerPop_ClassDetailPop, course);
+    if (filter == CourseFilter_booked) openCourse(EditCoursePop::number, course);
+    if (filter == CourseFilter_prepared) startCourse(StartCoursePop::number, course);
+    if (filter == CourseFilter_finished) openCourse(ClassDetailPop::number, course);
 }

@@ -1,3 +1,4 @@
+#include "app/LayerPop.h"
 #include "screens/Screens.h"
 #include "screens/courses/AddClassItemPop.h"
 #include "screens/courses/AddClassMultItemPop.h"
@@ -21,6 +22,30 @@
 #include "screens/courses/StartClassDetailPop.h"
 #include "screens/courses/StartClassPop.h"
 #include "screens/courses/StartCoursePop.h"
+
+// The number of each screen of this area.
+const LayerPop AddClassItemPop::number = LayerPop_AddClassItemPop;
+const LayerPop AddClassMultItemPop::number = LayerPop_AddClassMultItemPop;
+const LayerPop AddClassTrainItemPop::number = LayerPop_AddClassTrainItemPop;
+const LayerPop AddCustomMovmentPop::number = LayerPop_AddCustomMovmentPop;
+const LayerPop AddNewClassPop::number = LayerPop_AddNewClassPop;
+const LayerPop ClassDetailPop::number = LayerPop_ClassDetailPop;
+const LayerPop ClassStudentListPop::number = LayerPop_ClassStudentListPop;
+const LayerPop ClassesLayer::number = LayerPop_ClassesLayerPop;
+const LayerPop ClassingListPop::number = LayerPop_ClassingListPop;
+const LayerPop ClassingPop::number = LayerPop_ClassingPop;
+const LayerPop DeviceLayer::number = LayerPop_DeviceLayer;
+const LayerPop EditClassPop::number = LayerPop_EditClassPop;
+const LayerPop EditCoursePop::number = LayerPop_EditCoursePop;
+const LayerPop EditCourseTimePop::number = LayerPop_EditCourseTimePop;
+const LayerPop SelectCourseTimeLayer::number = LayerPop_SelectCourseTimeLayer;
+const LayerPop SelectOneStudentLayer::number = LayerPop_SelectOneStudentLayer;
+const LayerPop SelectProductLayer::number = LayerPop_SelectProductLayer;
+const LayerPop SelectStudentLayer::number = LayerPop_SelectStudentLayer;
+const LayerPop ShopGridDateCoursrListLayer::number = LayerPop_ShopGridDateCoursrListLayer;
+const LayerPop StartClassDetailPop::number = LayerPop_StartClassDetailPop;
+const LayerPop StartClassPop::number = LayerPop_StartClassPop;
+const LayerPop StartCoursePop::number = LayerPop_StartCoursePop;
 
 ScreenTable courseScreens() {
     // clang-format off

@@ -10,7 +10,7 @@ class AddTextFormNode;
 /// The heart-rate devices in reach. A tap connects one, and the screen closes once a device is connected.
 class DeviceLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_DeviceLayer;
+    static const LayerPop number;
     static DeviceLayer* create() { return engine::create<DeviceLayer>(); }
     bool init() override;
     void viewWillAppear() override;

@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/courses/PlanParts.h"
+#include "screens/courses/SelectProductLayer.h"
 #include "ui/AutoTextField.h"
 #include "ui/cells/ClassAdvanceItemNode.h"
 #include "ui/cells/MemberParts.h"
@@ -60,7 +61,7 @@ void EditClassPop::onCourseSet() {
 void EditClassPop::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == "lastCourse") return openLastCourse();
-    if (name == "select") layers().showLayerWithIndex(LayerPop_SelectProductLayer, true);
+    if (name == "select") layers().showLayerWithIndex(SelectProductLayer::number, true);
     time_.showPicker(name);
     CourseEditorLayer::touchEvent(sender, phase);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "screens/courses/CourseEditorLayer.h"
+#include "screens/courses/StartClassPop.h"
 
 /// The editor of a course that has its date and times on the same page, and its plan as numbered cards.
 class EditClassPop : public CourseEditorLayer {
 public:
-    static constexpr LayerPop number = LayerPop_EditClassPop;
+    static const LayerPop number;
     static EditClassPop* create() { return engine::create<EditClassPop>(); }
 
-    EditClassPop() : CourseEditorLayer(LayerPop_StartClassPop, "确定退出编辑吗？") {}
+    EditClassPop() : CourseEditorLayer(StartClassPop::number, "确定退出编辑吗？") {}
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "screens/courses/CourseEditorLayer.h"
+#include "screens/courses/StartCoursePop.h"
 
 /// Where a coach prepares one course: its students, its time and the cards of its plan.
 class EditCoursePop : public CourseEditorLayer {
 public:
-    static constexpr LayerPop number = LayerPop_EditCoursePop;
+    static const LayerPop number;
     static EditCoursePop* create() { return engine::create<EditCoursePop>(); }
 
-    EditCoursePop() : CourseEditorLayer(LayerPop_StartCoursePop, "确定退出课程编辑吗？") {}
+    EditCoursePop() : CourseEditorLayer(StartCoursePop::number, "确定退出课程编辑吗？") {}
     bool init() override;
 
 private:

@@ -8,7 +8,7 @@ class AddTextFormNode;
 /// Changes the date and times of the course that is open in the course editor. Nothing changes before "保存".
 class EditCourseTimePop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_EditCourseTimePop;
+    static const LayerPop number;
     static EditCourseTimePop* create() { return engine::create<EditCourseTimePop>(); }
 
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "screens/Screen.h"
+#include "screens/courses/AddClassItemPop.h"
 #include "ui/AutoTextField.h"
 #include "ui/cells/MemberParts.h"
 
@@ -60,5 +61,5 @@ void ModifyClassPop::addContent(float top) {
 void ModifyClassPop::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
     if (name == backButtonName) close();
-    if (name == "create") layers().showLayerWithIndex(LayerPop_AddClassItemPop, true);
+    if (name == "create") layers().showLayerWithIndex(AddClassItemPop::number, true);
 }

@@ -2,6 +2,7 @@
 
 #include "app/CourseActions.h"
 #include "screens/Screen.h"
+#include "screens/courses/SelectOneStudentLayer.h"
 #include "ui/cells/CalendarParts.h"
 
 namespace {
@@ -99,7 +100,7 @@ void SelectCourseTimeLayer::keepEndAfterBegin(int index) {
 
 void SelectCourseTimeLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
-    if (name == "one") layers().showLayerWithIndex(LayerPop_SelectOneStudentLayer, true);
+    if (name == "one") layers().showLayerWithIndex(SelectOneStudentLayer::number, true);
     if (name == "group") openGroupBooking();
     if (name == "one" || name == "group" || name == "close_select")
         layers().removePopWithLayer(this, {}, false, 0, false);

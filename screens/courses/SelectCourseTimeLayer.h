@@ -6,7 +6,7 @@
 /// on.
 class SelectCourseTimeLayer : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SelectCourseTimeLayer;
+    static const LayerPop number;
     static SelectCourseTimeLayer* create() { return engine::create<SelectCourseTimeLayer>(); }
 
     bool init() override;

@@ -1,6 +1,7 @@
 #include "screens/courses/SelectOneStudentLayer.h"
 
 #include "screens/Screen.h"
+#include "screens/courses/EditCoursePop.h"
 #include "ui/AddTitleFormNode.h"
 #include "ui/cells/SelectProductItemNode.h"
 #include "ui/cells/StudentListShowItemNode.h"
@@ -113,5 +114,5 @@ void SelectOneStudentLayer::onPackageSelected() {
 void SelectOneStudentLayer::book(const ProductItem& package) {
     takePackage(package);
     logic().editClassItem.addStudentItem(package);
-    openEditor(LayerPop_EditCoursePop);
+    openEditor(EditCoursePop::number);
 }

@@ -7,7 +7,7 @@
 /// Chooses the member of a one-to-one course and, in a sheet, one of the member's packages when there are several.
 class SelectOneStudentLayer : public BookingPickerLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SelectOneStudentLayer;
+    static const LayerPop number;
     static SelectOneStudentLayer* create() { return engine::create<SelectOneStudentLayer>(); }
 
     bool init() override;

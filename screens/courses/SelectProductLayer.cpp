@@ -2,6 +2,7 @@
 
 #include "model/DateTime.h"
 #include "screens/Screen.h"
+#include "screens/courses/EditClassPop.h"
 #include "screens/courses/SelectStudentLayer.h"
 #include "ui/cells/SelectProductItemNode.h"
 
@@ -65,5 +66,5 @@ void SelectProductLayer::bookMember(const ProductItem& package) {
     takePackage(package);
     student_.student_product_id = package.student_product_id;
     logic().editClassItem.pushStudentItem(student_);
-    type_ == newCourse ? openEditor(LayerPop_EditClassPop) : returnToEditor();
+    type_ == newCourse ? openEditor(EditClassPop::number) : returnToEditor();
 }

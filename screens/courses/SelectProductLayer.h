@@ -7,7 +7,7 @@
 /// packages, and the choice is complete with it.
 class SelectProductLayer : public BookingPickerLayer, public BookingRole {
 public:
-    static constexpr LayerPop number = LayerPop_SelectProductLayer;
+    static const LayerPop number;
     static SelectProductLayer* create() { return engine::create<SelectProductLayer>(); }
 
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include "app/ScreenRoles.h"
 #include "screens/Screen.h"
+#include "screens/courses/EditCoursePop.h"
 #include "ui/cells/StudentListShowItemNode.h"
 
 namespace {
@@ -75,5 +76,5 @@ void SelectStudentLayer::touchEvent(Node* sender, TouchPhase phase) {
 
 void SelectStudentLayer::finish() {
     logic().editClassItem.course_type_id = courseTypeId_;
-    type_ == BookingRole::newCourse ? openEditor(LayerPop_EditCoursePop) : returnToEditor();
+    type_ == BookingRole::newCourse ? openEditor(EditCoursePop::number) : returnToEditor();
 }

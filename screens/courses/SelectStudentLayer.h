@@ -8,7 +8,7 @@
 /// one for a course that is taught singly, else any number.
 class SelectStudentLayer : public BookingPickerLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SelectStudentLayer;
+    static const LayerPop number;
     static SelectStudentLayer* create() { return engine::create<SelectStudentLayer>(); }
 
     bool init() override;

@@ -1,6 +1,8 @@
 #include "screens/courses/ShopGridDateCoursrListLayer.h"
 
 #include "app/CourseActions.h"
+#include "screens/courses/ClassDetailPop.h"
+#include "screens/courses/EditClassPop.h"
 #include "ui/VisibleRect.h"
 #include "ui/cells/ClassItemLeftSideNode.h"
 
@@ -31,7 +33,7 @@ void ShopGridDateCoursrListLayer::addRows(RefreshListView& list, const std::vect
 }
 
 void ShopGridDateCoursrListLayer::onCourseSelected(int status, const StudentClassItem& course) {
-    openCourse(status == CourseStatus_booked ? LayerPop_EditClassPop : LayerPop_ClassDetailPop, course);
+    openCourse(status == CourseStatus_booked ? EditClassPop::number : ClassDetailPop::number, course);
 }
 
 void ShopGridDateCoursrListLayer::touchEvent(Node* sender, TouchPhase phase) {

@@ -7,7 +7,7 @@
 /// list's id is its `CourseStatus`.
 class ShopGridDateCoursrListLayer : public CourseTabsLayer, public HourListRole {
 public:
-    static constexpr LayerPop number = LayerPop_ShopGridDateCoursrListLayer;
+    static const LayerPop number;
     static ShopGridDateCoursrListLayer* create() { return engine::create<ShopGridDateCoursrListLayer>(); }
 
     bool init() override;

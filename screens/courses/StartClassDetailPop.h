@@ -7,7 +7,7 @@
 /// A course before it starts, to be read only: its coach, its students, its target and its movements.
 class StartClassDetailPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_StartClassDetailPop;
+    static const LayerPop number;
     static StartClassDetailPop* create() { return engine::create<StartClassDetailPop>(); }
 
     bool init() override;

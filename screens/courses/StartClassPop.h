@@ -7,7 +7,7 @@ class CourseSummaryNode;
 /// The last step before a group's class: one summary over the plan, and the heart-rate device in the bottom bar.
 class StartClassPop : public StartPopBase {
 public:
-    static constexpr LayerPop number = LayerPop_StartClassPop;
+    static const LayerPop number;
     static StartClassPop* create() { return engine::create<StartClassPop>(); }
     bool init() override;
 

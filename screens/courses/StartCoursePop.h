@@ -8,7 +8,7 @@ class CourseListItemNode;
 /// The last step before a live class: the course's card, the heart-rate device, the target and the plan.
 class StartCoursePop : public StartPopBase {
 public:
-    static constexpr LayerPop number = LayerPop_StartCoursePop;
+    static const LayerPop number;
     static StartCoursePop* create() { return engine::create<StartCoursePop>(); }
     bool init() override;
 

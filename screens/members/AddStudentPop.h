@@ -9,7 +9,7 @@ class AddMainButtonNode;
 /// Enrols a member or an employee on one screen, whose rows follow the steps: phone number, SMS code, profile.
 class AddStudentPop : public FormLayer, public engine::EditBoxDelegate {
 public:
-    static constexpr LayerPop number = LayerPop_AddStudentPop;
+    static const LayerPop number;
     static AddStudentPop* create() { return engine::create<AddStudentPop>(); }
     bool init() override;
     void viewWillAppear() override { phone_.showStaffType(); }

@@ -5,7 +5,7 @@
 /// The body data step of the enrolment wizard: three measures that are required, and five girths that are not.
 class AddUserBodyPop : public MeasureLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserBodyPop;
+    static const LayerPop number;
     static AddUserBodyPop* create() { return engine::create<AddUserBodyPop>(); }
     bool init() override;
     void viewWillAppear() override { getUserInfo(); }

@@ -6,7 +6,7 @@
 /// The profile step of the enrolment wizard. A member goes on to the packages; for staff the wizard ends here.
 class AddUserDataPop : public FormLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserDataPop;
+    static const LayerPop number;
     static AddUserDataPop* create() { return engine::create<AddUserDataPop>(); }
     bool init() override;
     void viewWillAppear() override;

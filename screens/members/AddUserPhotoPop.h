@@ -6,7 +6,7 @@
 /// Takes one photo for an empty slot of the photo wall, or all three as a step of the enrolment wizard.
 class AddUserPhotoPop : public BodyPhotoPop {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserPhotoPop;
+    static const LayerPop number;
     static AddUserPhotoPop* create() { return engine::create<AddUserPhotoPop>(); }
 
     bool init() override;

@@ -6,7 +6,7 @@
 /// The first step of the enrolment wizard: finds a person by phone number, or binds one by an SMS code.
 class AddUserPop : public FormLayer, public engine::EditBoxDelegate {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserPop;
+    static const LayerPop number;
     static AddUserPop* create() { return engine::create<AddUserPop>(); }
     bool init() override;
     void editBoxReturn(EditBox* box) override;

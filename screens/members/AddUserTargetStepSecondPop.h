@@ -5,7 +5,7 @@
 /// The last step of the enrolment wizard: sets the member's training target and closes all the steps.
 class AddUserTargetStepSecondPop : public TargetLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserTargetStepSecondPop;
+    static const LayerPop number;
     static AddUserTargetStepSecondPop* create() { return engine::create<AddUserTargetStepSecondPop>(); }
     bool init() override;
 

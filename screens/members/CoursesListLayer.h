@@ -6,7 +6,7 @@
 /// The package step of the enrolment wizard: lists the drafts in `LogicMgr::productList`, which it starts empty.
 class CoursesListLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CoursesListLayer;
+    static const LayerPop number;
     static CoursesListLayer* create() { return engine::create<CoursesListLayer>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

@@ -5,7 +5,7 @@
 /// The members on trial, by letter. Nothing opens it.
 class ExperienceStudentListLayer : public MemberListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ExperienceStudentListLayer;
+    static const LayerPop number;
     static ExperienceStudentListLayer* create() { return engine::create<ExperienceStudentListLayer>(); }
 
     bool init() override;

@@ -7,7 +7,7 @@ class AddTargetRulerNode;
 /// Sets a member's training target on two rulers.
 class GuideAddStudentTargetPop : public TargetLayer {
 public:
-    static constexpr LayerPop number = LayerPop_GuideAddStudentTargetPop;
+    static const LayerPop number;
     static GuideAddStudentTargetPop* create() { return engine::create<GuideAddStudentTargetPop>(); }
     bool init() override;
 

@@ -5,7 +5,7 @@
 /// Picks a member's five girths and hands them back to the body data form, which sends them.
 class GuideAddUserBodyOptionalPop : public MeasureLayer {
 public:
-    static constexpr LayerPop number = LayerPop_GuideAddUserBodyOptionalPop;
+    static const LayerPop number;
     static GuideAddUserBodyOptionalPop* create() { return engine::create<GuideAddUserBodyOptionalPop>(); }
     bool init() override;
 

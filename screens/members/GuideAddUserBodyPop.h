@@ -7,7 +7,7 @@
 /// training target; otherwise it adds a measurement and closes.
 class GuideAddUserBodyPop : public MeasureLayer, public BodyGuideRole {
 public:
-    static constexpr LayerPop number = LayerPop_GuideAddUserBodyPop;
+    static const LayerPop number;
     static GuideAddUserBodyPop* create() { return engine::create<GuideAddUserBodyPop>(); }
     bool init() override;
     void viewWillAppear() override { getUserInfo(); }

@@ -6,7 +6,7 @@
 /// Takes a member's three body photos, for the guided entry of body data or for the photo wall.
 class GuideAddUserPhotoPop : public BodyPhotoPop {
 public:
-    static constexpr LayerPop number = LayerPop_GuideAddUserPhotoPop;
+    static const LayerPop number;
     static GuideAddUserPhotoPop* create() { return engine::create<GuideAddUserPhotoPop>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// Sets a member's training target in two rows with pickers, from the coach's member page.
 class GuideAddUserTargetPop : public TargetLayer {
 public:
-    static constexpr LayerPop number = LayerPop_GuideAddUserTargetPop;
+    static const LayerPop number;
     static GuideAddUserTargetPop* create() { return engine::create<GuideAddUserTargetPop>(); }
     bool init() override;
 

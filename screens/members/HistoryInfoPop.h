@@ -5,7 +5,7 @@
 /// A page with one half-filled bar. Nothing opens it.
 class HistoryInfoPop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_HistoryInfoPop;
+    static const LayerPop number;
     static HistoryInfoPop* create() { return engine::create<HistoryInfoPop>(); }
 
     bool init() override;

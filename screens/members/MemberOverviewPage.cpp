@@ -2,6 +2,7 @@
 
 #include "app/ScreenRoles.h"
 #include "screens/Screen.h"
+#include "screens/members/GuideAddUserBodyPop.h"
 #include "screens/members/StudentClassHistoryPop.h"
 #include "screens/members/StudentDataInfoPop.h"
 #include "screens/members/UserInfoPop.h"
@@ -92,6 +93,6 @@ void MemberOverviewPage::touchEvent(Node* sender, TouchPhase phase) {
 }
 
 void MemberOverviewPage::openBodyGuide() {
-    BaseLayer* screen = layers().showLayerWithIndex(LayerPop_GuideAddUserBodyPop, true);
+    BaseLayer* screen = layers().showLayerWithIndex(GuideAddUserBodyPop::number, true);
     if (auto* guide = dynamic_cast<BodyGuideRole*>(screen)) guide->setStudentInfo(studentId(), true);
 }

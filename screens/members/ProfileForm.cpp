@@ -3,6 +3,7 @@
 #include "app/PickerAnswer.h"
 #include "base/regexmatch.h"
 #include "screens/Screen.h"
+#include "screens/members/AddUserPop.h"
 #include "ui/BaseLayer.h"
 #include "ui/FormField.h"
 
@@ -160,7 +161,7 @@ void ProfileForm::save(const std::string& nickname, std::function<void()> onSave
 }
 
 void ProfileForm::finishStaff(const char* announcement) const {
-    layers().removePopWithLayer(layers().getLayerWithIndex(LayerPop_AddUserPop), {}, false, 0, false);
+    layers().removePopWithLayer(layers().getLayerWithIndex(AddUserPop::number), {}, false, 0, false);
     post(announcement);
     screen_.close();
 }

@@ -6,7 +6,7 @@
 /// Changes the channel by which a member came to the shop.
 class SettingStudentChannelPop : public MemberSettingPop {
 public:
-    static constexpr LayerPop number = LayerPop_SettingStudentChannelPop;
+    static const LayerPop number;
     static SettingStudentChannelPop* create() { return engine::create<SettingStudentChannelPop>(); }
     bool init() override;
     void viewWillAppear() override;

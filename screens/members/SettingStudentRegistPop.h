@@ -5,7 +5,7 @@
 /// Changes the date on which a member was registered.
 class SettingStudentRegistPop : public MemberSettingPop {
 public:
-    static constexpr LayerPop number = LayerPop_SettingStudentRegistPop;
+    static const LayerPop number;
     static SettingStudentRegistPop* create() { return engine::create<SettingStudentRegistPop>(); }
     bool init() override;
 

@@ -6,7 +6,7 @@
 /// A member's finished classes, a page at a time; each leads to its report.
 class StudentClassHistoryPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_StudentClassHistoryPop;
+    static const LayerPop number;
     static constexpr int pageSize = 20;
     static StudentClassHistoryPop* create() { return engine::create<StudentClassHistoryPop>(); }
 

@@ -8,7 +8,7 @@ class BodyFigures;
 /// A member's present measurements and the chart of weight or body fat. It fills `LogicMgr::bodyDataList`.
 class StudentDataInfoPop : public MemberPage {
 public:
-    static constexpr LayerPop number = LayerPop_StudentDataInfoPop;
+    static const LayerPop number;
     static StudentDataInfoPop* create() { return engine::create<StudentDataInfoPop>(); }
 
     bool init() override;

@@ -8,7 +8,7 @@ class BodyFigures;
 /// enter them.
 class StudentDetailInfoPop : public MemberOverviewPage {
 public:
-    static constexpr LayerPop number = LayerPop_StudentDetailInfoPop;
+    static const LayerPop number;
     static StudentDetailInfoPop* create() { return engine::create<StudentDetailInfoPop>(); }
 
     bool init() override;

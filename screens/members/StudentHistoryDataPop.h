@@ -5,7 +5,7 @@
 /// The measurements that `LogicMgr::bodyDataList` holds when it opens, numbered from the oldest.
 class StudentHistoryDataPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_StudentHistoryDataPop;
+    static const LayerPop number;
     static StudentHistoryDataPop* create() { return engine::create<StudentHistoryDataPop>(); }
 
     bool init() override;

@@ -9,7 +9,7 @@ class PhotoItemNode;
 /// body data or a target is missing.
 class StudentInfoPop : public MemberOverviewPage {
 public:
-    static constexpr LayerPop number = LayerPop_StudentInfoPop;
+    static const LayerPop number;
     static StudentInfoPop* create() { return engine::create<StudentInfoPop>(); }
 
     bool init() override;

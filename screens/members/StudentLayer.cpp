@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "screens/Screen.h"
+#include "screens/members/AddUserPop.h"
 #include "ui/cells/StudentItemNode.h"
 
 bool StudentLayer::init() {
@@ -39,7 +40,7 @@ void StudentLayer::touchEvent(Node* sender, TouchPhase phase) {
     if (name == "delete") unbindMemberAt(list()->getDeleteIndex(sender));
     if (name == "add_student") {
         filterSprite_->setVisible(false);
-        layers().showLayerWithIndex(LayerPop_AddUserPop, true);
+        layers().showLayerWithIndex(AddUserPop::number, true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/LatestOfEach.h"
 #include "screens/Screen.h"
+#include "screens/members/AddUserPop.h"
 #include "ui/cells/MemberParts.h"
 #include "ui/cells/StudentItemNode.h"
 #include "ui/cells/StudentItemNodeNew.h"
@@ -68,7 +69,7 @@ void StudentListLayer::refreshData() {
 
 void StudentListLayer::touchEvent(Node* sender, TouchPhase phase) {
     const std::string name = ui::tappedName(sender, phase);
-    if (name == "add_student") layers().showLayerWithIndex(LayerPop_AddUserPop, true);
+    if (name == "add_student") layers().showLayerWithIndex(AddUserPop::number, true);
     if (name == "beikeSelect") selectTab(dynamic_cast<Button*>(sender));
 }
 

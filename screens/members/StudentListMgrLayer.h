@@ -7,7 +7,7 @@ class LetterIndex;
 /// The student tab: the members who bought a package and those on trial, by letter. A shop manager gets it as a pop.
 class StudentListMgrLayer : public MemberListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_StudentListMgrLayer;
+    static const LayerPop number;
     static StudentListMgrLayer* create() { return createAs(true); }
     static StudentListMgrLayer* createTab() { return createAs(false); }
 

@@ -5,7 +5,7 @@
 /// Records a member's weight and body fat anew, below those of the measurement before.
 class UpdateInfoPop : public MeasureLayer {
 public:
-    static constexpr LayerPop number = LayerPop_UpdateInfoPop;
+    static const LayerPop number;
     static UpdateInfoPop* create() { return engine::create<UpdateInfoPop>(); }
     bool init() override;
 

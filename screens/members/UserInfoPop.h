@@ -7,7 +7,7 @@ class AddTextFormNode;
 /// A member's profile, of which the coach can change the source channel and the register date.
 class UserInfoPop : public BaseLayer {
 public:
-    static constexpr LayerPop number = LayerPop_UserInfoPop;
+    static const LayerPop number;
     static UserInfoPop* create() { return engine::create<UserInfoPop>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// A member's body photos by day, with a row for today on top. It fills `LogicMgr::photoWallList`.
 class UserPhotoWallLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_UserPhotoWallLayer;
+    static const LayerPop number;
     static UserPhotoWallLayer* create() { return engine::create<UserPhotoWallLayer>(); }
 
     bool init() override;

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/LayerPop.h"
 #include "model/Courses.h"
 #include "screens/sales/SaleFormLayer.h"
 
@@ -13,7 +12,7 @@ class AddUserBuyCoursePop : public SaleFormLayer {
 public:
     enum class Mode { none, afterEnrolment, anotherPackage, changeOrder };
 
-    static constexpr LayerPop number = LayerPop_AddUserBuyCoursePop;
+    static const LayerPop number;
     static AddUserBuyCoursePop* create() { return engine::create<AddUserBuyCoursePop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// A bought package, read-only, in the rows of the form that composes one.
 class AddUserTargetStepFirstDisplayPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserTargetStepFirstDisplayPop;
+    static const LayerPop number;
     static AddUserTargetStepFirstDisplayPop* create() { return engine::create<AddUserTargetStepFirstDisplayPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

@@ -10,7 +10,7 @@
 /// the device.
 class AddUserTargetStepFirstPop : public SaleFormLayer, public PackageStepRole {
 public:
-    static constexpr LayerPop number = LayerPop_AddUserTargetStepFirstPop;
+    static const LayerPop number;
     static AddUserTargetStepFirstPop* create() { return engine::create<AddUserTargetStepFirstPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

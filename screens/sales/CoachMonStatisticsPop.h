@@ -8,7 +8,7 @@ class AddTextFormNode;
 /// The signed-in coach's sales and lessons of this month. Trial lessons are left out of both.
 class CoachMonStatisticsPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CoachMonStatisticsPop;
+    static const LayerPop number;
     static CoachMonStatisticsPop* create() { return engine::create<CoachMonStatisticsPop>(); }
 
     bool init() override;

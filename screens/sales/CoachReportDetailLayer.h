@@ -6,7 +6,7 @@
 /// A coach's sales and lessons over the last six months.
 class CoachReportDetailLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CoachReportDetailLayer;
+    static const LayerPop number;
     static CoachReportDetailLayer* create() { return engine::create<CoachReportDetailLayer>(); }
 
     bool init() override;

@@ -5,7 +5,7 @@
 /// One staff member's lessons in a period, by package. The arrows go round the staff of the report that opened it.
 class CourseReportDetailLayer : public ReportLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CourseReportDetailLayer;
+    static const LayerPop number;
     static CourseReportDetailLayer* create() { return engine::create<CourseReportDetailLayer>(); }
 
     bool init() override;

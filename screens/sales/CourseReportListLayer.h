@@ -5,7 +5,7 @@
 /// The shop's lessons in one period, by staff member.
 class CourseReportListLayer : public ReportLayer {
 public:
-    static constexpr LayerPop number = LayerPop_CourseReportListLayer;
+    static const LayerPop number;
     static CourseReportListLayer* create() { return engine::create<CourseReportListLayer>(); }
 
     bool init() override;

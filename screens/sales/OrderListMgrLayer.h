@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// All orders of the shop under their dates, page by page, where the manager confirms those that wait.
 class OrderListMgrLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_OrderListMgrLayer;
+    static const LayerPop number;
     static OrderListMgrLayer* create() { return engine::create<OrderListMgrLayer>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

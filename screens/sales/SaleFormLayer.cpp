@@ -3,6 +3,8 @@
 #include "app/PickerAnswer.h"
 #include "app/ScreenRoles.h"
 #include "screens/Screen.h"
+#include "screens/members/GuideAddUserBodyPop.h"
+#include "screens/members/StudentListMgrLayer.h"
 
 namespace {
 
@@ -110,11 +112,11 @@ void SaleFormLayer::announceSale(const Payload& orderId) {
 
 void SaleFormLayer::leaveEnrolment(bool animate) {
     layers().removePopWithLayer(this, {}, true, 1, animate);
-    layers().slideBack(LayerPop_StudentListMgrLayer);
+    layers().slideBack(StudentListMgrLayer::number);
 }
 
 void SaleFormLayer::continueWithBodyData() {
     leaveEnrolment(false);
-    auto* guide = dynamic_cast<BodyGuideRole*>(layers().showLayerWithIndex(LayerPop_GuideAddUserBodyPop, true));
+    auto* guide = dynamic_cast<BodyGuideRole*>(layers().showLayerWithIndex(GuideAddUserBodyPop::number, true));
     if (guide) guide->setStudentInfo(studentId_, true);
 }

@@ -5,7 +5,7 @@
 /// The shop's sales and lessons in one period, by staff member.
 class SaleReportListLayer : public ReportLayer {
 public:
-    static constexpr LayerPop number = LayerPop_SaleReportListLayer;
+    static const LayerPop number;
     static SaleReportListLayer* create() { return engine::create<SaleReportListLayer>(); }
 
     bool init() override;

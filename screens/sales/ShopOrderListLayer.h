@@ -6,7 +6,7 @@
 /// The orders that the shop, or one of its staff, sold in a period.
 class ShopOrderListLayer : public ReportLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopOrderListLayer;
+    static const LayerPop number;
     static constexpr int wholeShop = 0;
     static ShopOrderListLayer* create() { return engine::create<ShopOrderListLayer>(); }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// One of the shop's products with its figures, where it is taken off sale and put on sale again.
 class ShopProductDetailPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopProductDetailPop;
+    static const LayerPop number;
     static ShopProductDetailPop* create() { return engine::create<ShopProductDetailPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

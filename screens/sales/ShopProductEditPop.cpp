@@ -4,6 +4,7 @@
 #include "base/XCaseStringUtil.h"
 #include "base/regexmatch.h"
 #include "screens/Screen.h"
+#include "screens/sales/ShopProductDetailPop.h"
 #include "ui/AutoTextField.h"
 #include "ui/ChoiceGridNode.h"
 #include "ui/FormChecks.h"
@@ -169,6 +170,6 @@ void ShopProductEditPop::save() {
 void ShopProductEditPop::onSaved() {
     post(notice::refreshShopProductList);
     // The product's page would go on showing the old values.
-    layers().removePopWithLayer(layers().getLayerWithIndex(LayerPop_ShopProductDetailPop), {}, false, 0, false);
+    layers().removePopWithLayer(layers().getLayerWithIndex(ShopProductDetailPop::number), {}, false, 0, false);
     close();
 }

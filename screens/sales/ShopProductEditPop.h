@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Products.h"
 #include "screens/sales/NamedChoices.h"
 #include "ui/ListLayer.h"
@@ -10,7 +9,7 @@ class ChoiceGridNode;
 /// The form that adds a product to the shop, or changes one.
 class ShopProductEditPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopProductEditPop;
+    static const LayerPop number;
     static ShopProductEditPop* create() { return engine::create<ShopProductEditPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// The shop's products, on sale or not, under their course types.
 class ShopProductListPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_ShopProductListPop;
+    static const LayerPop number;
     static ShopProductListPop* create() { return engine::create<ShopProductListPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

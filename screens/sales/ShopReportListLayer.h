@@ -8,7 +8,7 @@ class ShopReportListLayer : public ListLayer {
 public:
     enum Index { lessonIndex = 0, incomeIndex = 1 };
 
-    static constexpr LayerPop number = LayerPop_ShopReportListLayer;
+    static const LayerPop number;
     static ShopReportListLayer* create() { return engine::create<ShopReportListLayer>(); }
 
     bool init() override;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Courses.h"
 #include "ui/ListLayer.h"
 
 /// One package of a member: its facts, and below them the orders that bought it.
 class StudentProductDetailPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_StudentProductDetailPop;
+    static const LayerPop number;
     static StudentProductDetailPop* create() { return engine::create<StudentProductDetailPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

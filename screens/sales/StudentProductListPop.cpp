@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/Screen.h"
+#include "screens/account/EmployeeListMgrLayer.h"
 #include "screens/sales/AddUserBuyCoursePop.h"
 #include "screens/sales/StudentProductDetailPop.h"
 #include "screens/sales/TransferProductLayer.h"
@@ -155,7 +156,7 @@ void StudentProductListPop::unbindCoach() {
     const auto onUnbound = onSuccess([this] {
         post(notice::refreshEmployeeList);
         layers().removePopWithLayer(this, {}, true, 1, true);
-        layers().slideBack(LayerPop_EmployeeListMgrLayer);
+        layers().slideBack(EmployeeListMgrLayer::number);
     });
     api().unbind_student(coachId_, RoleType_staff, onUnbound, this, true);
 }

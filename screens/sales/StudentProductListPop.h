@@ -2,14 +2,13 @@
 
 #include <set>
 
-#include "app/LayerPop.h"
 #include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// The packages of a member, or those of a coach, from which some can be chosen for another coach.
 class StudentProductListPop : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_StudentProductListPop;
+    static const LayerPop number;
     static StudentProductListPop* create() { return engine::create<StudentProductListPop>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/LayerPop.h"
 #include "model/Products.h"
 #include "ui/ListLayer.h"
 
 /// The sheet that hands packages over to another member of staff.
 class TransferProductLayer : public ListLayer {
 public:
-    static constexpr LayerPop number = LayerPop_TransferProductLayer;
+    static const LayerPop number;
     static TransferProductLayer* create() { return engine::create<TransferProductLayer>(); }
     bool init() override;
     void touchEvent(Node* sender, TouchPhase phase) override;

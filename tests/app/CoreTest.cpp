@@ -1,6 +1,7 @@
 #include "tests/app/CoreTest.h"
 
 #include "api/ZR.h"
+#include "app/LayerPop.h"
 #include "platform/desktop/Phone.h"
 #include "platform/engine/Window.h"
 #include "screens/Screens.h"

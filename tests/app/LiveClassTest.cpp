@@ -1,3 +1,4 @@
+#include "app/LayerPop.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
 #include "tests/app/CoreTest.h"

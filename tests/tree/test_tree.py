@@ -1,11 +1,15 @@
 """What must hold of the source tree as a whole."""
 
+import fcntl
 import re
 import subprocess
 from xml.etree import ElementTree
 
+import pytest
+
 from tools.drive.client import DRIVER, ROOT, demos
 
+# The build that the driver runs from: build/sanitize, or the one that VANTOR_BUILD_DIR names.
 BUILD = DRIVER.parent
 
 # What each folder may include besides itself.
@@ -26,6 +30,20 @@ BELOW = {
 LIBRARY = {folder: folder.rsplit("/", 1)[-1] for folder in BELOW if folder != "platform/desktop"}
 
 
+@pytest.fixture(scope="module")
+def built():
+    """Brings the libraries and pictures of BUILD up to date first, so that the tests judge the tree as it is."""
+    targets = [*LIBRARY.values(), "assets"]
+    (ROOT / "build").mkdir(exist_ok=True)
+    with open(ROOT / "build" / f".{BUILD.name}.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)  # one build at a time in a folder, whatever runs the tests beside these
+        if (BUILD / "build.ninja").exists():
+            subprocess.run(["cmake", "--build", BUILD, "--target", *targets], check=True, stdout=subprocess.DEVNULL)
+        else:
+            subprocess.run([ROOT / "tools/build", BUILD.name, *targets], check=True, cwd=ROOT)
+    return BUILD
+
+
 def sources(*folders):
     paths = [path for folder in folders for path in (ROOT / folder).rglob("*") if path.suffix in {".h", ".cpp", ".py"}]
     assert paths
@@ -43,9 +61,9 @@ def test_includes_run_one_way():
         assert {include for include in includes if not include[1].startswith(allowed)} == set()
 
 
-def symbols(folder, which):
+def symbols(build, folder, which):
     """The mangled names that a folder's library leaves to others, or those that it alone defines."""
-    archive = BUILD / folder / f"lib{LIBRARY[folder]}.a"
+    archive = build / folder / f"lib{LIBRARY[folder]}.a"
     listing = subprocess.run(["nm", "--format=posix", which, archive], check=True, stdout=subprocess.PIPE, text=True)
     rows = [line.split() for line in listing.stdout.splitlines() if not line.endswith(":")]
     # Inline functions and templates are defined weakly wherever they are used; only a strong definition is the
@@ -53,14 +71,14 @@ def symbols(folder, which):
     return {row[0] for row in rows if len(row) > 1 and (which == "--undefined-only" or row[1] in "TDBR")}
 
 
-def test_libraries_link_one_way():
+def test_libraries_link_one_way(built):
     def under(folder):
         return {other for other in LIBRARY if other.startswith(tuple(BELOW[folder]))}
 
-    defined = {folder: symbols(folder, "--defined-only") for folder in LIBRARY}
+    defined = {folder: symbols(built, folder, "--defined-only") for folder in LIBRARY}
     for folder in LIBRARY:
         above = set().union(*(defined[other] for other in LIBRARY.keys() - under(folder) - {folder}))
-        assert (folder, symbols(folder, "--undefined-only") & above) == (folder, set())
+        assert (folder, symbols(built, folder, "--undefined-only") & above) == (folder, set())
 
     # Nor does a library name any but those below it as the ones it uses.
     layers = "\n".join((ROOT / folder / "CMakeLists.txt").read_text() for folder in LIBRARY)
@@ -75,11 +93,11 @@ def test_only_the_platform_draws_and_no_screen_parses_json_itself():
     assert matches(r"^#include <rapidjson.*", "ui", "screens") == set()
 
 
-def test_every_picture_that_the_code_names_exists():
+def test_every_picture_that_the_code_names_exists(built):
     # A name that starts with "_" or holds a "%" is only a part of one.
     named = matches(r'"([A-Za-z][\w ]*\.png)"', "app", "ui", "screens")
     assert len(named) > 50
-    assert {use for use in named if not (BUILD / "assets/common" / use[1]).exists()} == set()
+    assert {use for use in named if not (built / "assets/common" / use[1]).exists()} == set()
 
 
 def test_every_language_id_has_a_text():
@@ -124,6 +142,9 @@ def test_every_endpoint_is_tested_and_served():
     paths = {path for _, path in matches(r'"([A-Za-z_]+(?:/|\.do))"', "api/requests")}
     assert len(paths) > 80
     endpoint_test = (ROOT / "tests/api/EndpointTest.cpp").read_text()
-    assert {path for path in paths if not re.search(f'"(second/)?{re.escape(path)}"', endpoint_test)} == set()
+    # A row of the table, {action, "path", call, members}, or a test of what the server received on that path.
+    tested = re.findall(r'^ *\{\d+, "(?:second/)?([^"]+)", ', endpoint_test, re.M)
+    tested += re.findall(r'(?:requests\(|\["path"\]\.asString\(\), )"(?:second/)?([^"*]+)"\)', endpoint_test)
+    assert (paths - set(tested), set(tested) - paths) == (set(), set())
     served = {path for _, path in matches(r'^@endpoint\("([^"]+)"', "tools/devserver")}
     assert (paths - served, served - paths) == (UNANSWERED, set())

@@ -106,6 +106,52 @@ TEST_F(RefreshListViewTest, AMoveThatCannotBeProjectedDecidesNothing) {
     EXPECT_THAT(drags, ElementsAre(DRAG_HORIZONTAL_BEGAN));
 }
 
+TEST_F(RefreshListViewTest, EveryListenerHearsAnEdgeAsTheEventOfThatEdge) {
+    using enum RefreshScrollView::EventType;
+    using Events = std::vector<RefreshScrollView::EventType>;
+    struct Member {
+        void heard(Node*, RefreshScrollView::EventType type) { events.push_back(type); }
+        Events events;
+    } member;
+    Events called;
+    std::vector<int> numbered;
+    list->addEventListenerScrollView(&member, &Member::heard);
+    list->addEventListener([&](RefreshScrollView*, RefreshScrollView::EventType type) {
+        if (type <= BOUNCE_RIGHT || type == AUTOSCROLL_ENDED) called.push_back(type);
+    });
+    list->setEventCallback([&](Widget*, int event) { numbered.push_back(event); });
+    const auto edges = [](const Events& events) {
+        Events edges;
+        std::ranges::copy_if(events, std::back_inserter(edges), [](auto type) { return type != SCROLLING; });
+        return edges;
+    };
+
+    const struct {
+        RefreshScrollView::Direction direction;
+        Vec2 from, to;
+        Events edges;
+    } pulls[] = {
+        {RefreshScrollView::Direction::VERTICAL, {375, 500}, {375, 200}, {SCROLL_TO_TOP, BOUNCE_TOP}},
+        {RefreshScrollView::Direction::VERTICAL, {375, 200}, {375, 500}, {SCROLL_TO_BOTTOM, BOUNCE_BOTTOM}},
+        {RefreshScrollView::Direction::HORIZONTAL, {200, 500}, {500, 500}, {SCROLL_TO_LEFT, BOUNCE_LEFT}},
+        {RefreshScrollView::Direction::HORIZONTAL, {500, 500}, {200, 500}, {SCROLL_TO_RIGHT, BOUNCE_RIGHT}},
+    };
+    for (const auto& pull : pulls) {
+        fill(0);
+        list->setDirection(pull.direction);
+        list->pushBackCustomItem(Panel::create({750, 1000}));
+        member.events.clear(), called.clear(), numbered.clear();
+        dragSlowly(pull.from, pull.to);
+        EXPECT_THAT(edges(member.events), testing::IsSupersetOf(pull.edges));
+        EXPECT_EQ(member.events, called);
+        Events fromNumbers;
+        for (const int event : numbered) {
+            if (event <= static_cast<int>(BOUNCE_RIGHT)) fromNumbers.push_back(RefreshScrollView::EventType(event));
+        }
+        EXPECT_EQ(member.events, fromNumbers);
+    }
+}
+
 TEST_F(RefreshListViewTest, AFlingEndsInsideTheBoundsAndThenCostsNothing) {
     for (const bool bounce : {true, false}) {
         list->setBounceEnabled(bounce);

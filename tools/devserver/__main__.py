@@ -8,7 +8,7 @@ import sys
 import threading
 from pathlib import Path
 
-from . import areas, dates, demo  # noqa: F401 (importing the areas registers their handlers)
+from . import areas, dates, demo, migration  # noqa: F401 (importing the areas registers their handlers)
 from .api import Api
 from .database import Database
 from .deployment import Deployment, base_url
@@ -53,12 +53,17 @@ def main():
     if arguments.frozen:
         dates.freeze(arguments.frozen)
     deployment = Deployment(arguments.state)
+    database_path = deployment.folder / "studio.sqlite"
+    try:
+        migration.prepare(database_path)
+    except migration.Refused as refused:
+        sys.exit(str(refused))
     server = listen(deployment, arguments.port)
     deployment.publish(server.port)
 
     url = base_url(server.port)
     pictures = Pictures(deployment.folder / "pictures", url)
-    database = Database(deployment.folder / "studio.sqlite", pictures)
+    database = Database(database_path, pictures)
     with database.transaction():
         if database.is_empty():
             demo.create_studio(database, pictures, deployment.demo_password, arguments.members)

@@ -3,14 +3,13 @@
 import sqlite3
 import threading
 from contextlib import contextmanager
-from pathlib import Path
 
 from . import dates
 
-SCHEMA = Path(__file__).with_name("schema.sql")
-
 
 class Database:
+    """The studio's rows, in tables that `migration.prepare` has made or brought up to date."""
+
     def __init__(self, path, pictures):
         self._lock = threading.Lock()
         self._connection = sqlite3.connect(path, check_same_thread=False)
@@ -18,8 +17,6 @@ class Database:
         self._connection.create_function("picture_url", 1, pictures.url)
         self._connection.create_function("age", 1, dates.age)
         self._connection.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = OFF; PRAGMA foreign_keys = ON")
-        if not self.value("SELECT count(*) FROM sqlite_schema"):
-            self._connection.executescript(f"BEGIN; {SCHEMA.read_text(encoding='utf-8')} COMMIT")
 
     @contextmanager
     def transaction(self):

@@ -1,5 +1,7 @@
 -- Columns carry the names that the replies use. Dates are 'YYYY-MM-DD', times 'YYYY-MM-DD HH:MM:SS', both local; an
 -- empty text means none.
+--
+-- These are the tables of version 1, which a state folder may still hold: a change goes into a step of migration.py.
 
 -- People. Staff and members are users, so a staff id or a student id is a user id.
 

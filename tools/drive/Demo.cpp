@@ -58,7 +58,7 @@ void Sheet::place(engine::Node& node) {
 }
 
 Entry sheet(std::string name, std::function<void(Sheet&)> fill, double picturedAfter) {
-    return {LayerPop_none,
+    return {LayerPop{},
             std::move(name),
             {},
             [fill] {

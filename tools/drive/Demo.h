@@ -17,8 +17,8 @@
 namespace demo {
 
 struct Entry {
-    /// LayerPop_none for a sheet.
-    LayerPop screen = LayerPop_none;
+    /// 0 for a sheet.
+    LayerPop screen{};
     std::string name;
     /// Empty for a screen's usual mode.
     std::string variant;

@@ -1,6 +1,7 @@
 #include "ui/cells/ClassItemLeftNode.h"
 
 #include "app/CourseActions.h"
+#include "app/LayerPop.h"
 #include "ui/cells/MemberParts.h"
 
 void ClassItemLeftNode::initContentView() {

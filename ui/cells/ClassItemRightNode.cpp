@@ -1,6 +1,7 @@
 #include "ui/cells/ClassItemRightNode.h"
 
 #include "app/CourseActions.h"
+#include "app/LayerPop.h"
 
 void ClassItemRightNode::initContentView() {
     addCardButton("play")->onTap([this] { startCourse(LayerPop_StartClassPop, course_); });

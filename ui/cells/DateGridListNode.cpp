@@ -4,6 +4,7 @@
 
 #include "api/ZR.h"
 #include "app/CourseActions.h"
+#include "app/LayerPop.h"
 #include "app/Notifications.h"
 #include "app/ScreenRoles.h"
 #include "ui/BaseLayer.h"

@@ -2,6 +2,7 @@
 
 #include "api/ZR.h"
 #include "app/CourseActions.h"
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/PickerAnswer.h"

@@ -1,5 +1,6 @@
 #include "ui/cells/MainClassedItemNode.h"
 
+#include "app/LayerPop.h"
 #include "app/ScreenRoles.h"
 #include "ui/BaseLayer.h"
 #include "ui/LayerMgr.h"

@@ -1,5 +1,6 @@
 #include "ui/cells/MemberParts.h"
 
+#include "app/LayerPop.h"
 #include "app/ScreenRoles.h"
 #include "base/XCaseStringUtil.h"
 #include "base/util.h"

@@ -1,5 +1,6 @@
 #include "ui/cells/PhotoItemNode.h"
 
+#include "app/LayerPop.h"
 #include "ui/LayerMgr.h"
 
 void PhotoItemNode::initContentView() {

@@ -1,5 +1,6 @@
 // Sign-in, home, shops, staff and settings.
 
+#include "app/LayerPop.h"
 #include "tools/drive/Demo.h"
 #include "ui/BaseLayer.h"
 

@@ -1,6 +1,7 @@
 // The calendars and lists of courses, and the steps of a booking.
 
 #include "app/CourseActions.h"
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "base/util.h"
 #include "model/Rows.h"

@@ -1,5 +1,6 @@
 // Enrolment, the wizard, and the forms for body data and targets.
 
+#include "app/LayerPop.h"
 #include "screens/members/AddStudentPop.h"
 #include "screens/members/AddUserBodyPop.h"
 #include "screens/members/AddUserDataPop.h"

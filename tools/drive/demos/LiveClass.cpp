@@ -1,6 +1,7 @@
 // A class from its start to its report. A variant names one of the demo studio's classes.
 
 #include "app/CourseActions.h"
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "model/Rows.h"
 #include "screens/courses/ClassDetailPop.h"

@@ -1,5 +1,6 @@
 // The manager's tabs, the staff and the reports.
 
+#include "app/LayerPop.h"
 #include "model/Reports.h"
 #include "model/Rows.h"
 #include "screens/account/CoachInfoLayer.h"

@@ -1,5 +1,6 @@
 // Member lists, the pages about a member, and body photos.
 
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "model/Rows.h"
 #include "screens/members/AddUserPhotoPop.h"

@@ -1,5 +1,6 @@
 // Packages, the shop's products and orders.
 
+#include "app/LayerPop.h"
 #include "model/Rows.h"
 #include "screens/sales/AddUserBuyCoursePop.h"
 #include "screens/sales/AddUserTargetStepFirstDisplayPop.h"

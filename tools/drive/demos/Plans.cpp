@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/LayerPop.h"
 #include "screens/Screen.h"
 #include "screens/courses/AddCustomMovmentPop.h"
 #include "screens/courses/AddNewClassPop.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "model/Rows.h"
