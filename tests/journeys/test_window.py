@@ -19,7 +19,9 @@ from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, FULL_LOG, HEIGHT, PAS
 
 
 # Long enough that a clock that stops while the window is minimised shows other digits than one that goes on.
-MINIMISED = 15
+MINIMISED = 20
+# What a window may lag behind its clock on a busy machine: well below the time that it is minimised.
+LAG = 6
 COUNTDOWN = 7
 # Distance between pictures of a clock's quarter: the same digits in the window and from the driver are closer.
 DIGITS_ALIKE = 24
@@ -206,22 +208,28 @@ def test_class_clock_goes_on_while_the_window_is_minimised(mouse, rehearsal, dis
     shown = clock(rehearsal)
     assert shows_clock(mouse, [clock_picture(rehearsal)], PATIENCE), "the class does not start"
     began = time.monotonic()
-
-    display.minimise(mouse.window)
-    time.sleep(MINIMISED)
-    display.restore(mouse.window)
-    rehearsal.background()
-    rehearsal.foreground()
     stopped = clock_picture(rehearsal)
 
-    # The window's clock went on if it shows what the rehearsal's shows once moved on as far, give or take the seconds
-    # that pass while it is compared.
-    rehearsal.wait(shown + time.monotonic() - began - clock(rehearsal) - 1)
-    going_on = [clock_picture(rehearsal)]
-    for _ in range(6):
-        rehearsal.wait(1)
-        going_on.append(clock_picture(rehearsal))
-    assert shows_clock(mouse, going_on, 3)
+    display.minimise(mouse.window)
+    # Pictures of the seconds that the window's clock comes to after it is restored, however long they take to make:
+    # while they are made, the window stays minimised.
+    ahead = MINIMISED
+    while True:
+        made = time.monotonic()
+        rehearsal.wait(shown + ahead - clock(rehearsal))
+        going_on = [clock_picture(rehearsal)]
+        for _ in range(6):
+            rehearsal.wait(1)
+            going_on.append(clock_picture(rehearsal))
+        if time.monotonic() - began < ahead - 1:
+            break
+        ahead = time.monotonic() - began + 2 * (time.monotonic() - made)
+    time.sleep(max(0, began + MINIMISED - time.monotonic()))
+    display.restore(mouse.window)
+
+    # A clock that stood while minimised would come to them seconds later than its last one.
+    late = began + ahead + len(going_on) + LAG - time.monotonic()
+    assert shows_clock(mouse, going_on, late), "the clock stood while the window was minimised"
     assert not shows_clock(mouse, [stopped], 0)
 
 
