@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -27,7 +28,10 @@ std::atomic<bool> looping = false;
 std::atomic<bool> closing = false;
 std::mutex placeLock;
 Rect place;
-/// Of the main thread.
+// Of the main thread.
+/// Whether SDL's video has started; empty before it is first tried.
+std::optional<bool> video;
+/// The GL library loading.
 std::future<void> preparation;
 
 Size fittedToDisplay(Size wanted) {
@@ -116,8 +120,8 @@ struct Window::Surface {
 };
 
 bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted) {
+    const bool started = prepare(options.offscreen);
     if (preparation.valid()) preparation.get();
-    const bool started = startVideo(options.offscreen);
     if (!started || (!options.offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
         log("There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.");
         return false;
@@ -226,13 +230,15 @@ Window::Window(Options options) : options_(std::move(options)) {}
 
 Window::~Window() = default;
 
-void Window::prepare(bool offscreen) {
-    if (preparation.valid()) return;
-    preparation = std::async(std::launch::async, [offscreen] {
-        if (!startVideo(offscreen)) return;
-        requestProfile();
-        SDL_GL_LoadLibrary(nullptr);
-    });
+bool Window::prepare(bool offscreen) {
+    if (video) return *video;
+    video = startVideo(offscreen);
+    if (*video)
+        preparation = std::async(std::launch::async, [] {
+            requestProfile();
+            SDL_GL_LoadLibrary(nullptr);
+        });
+    return *video;
 }
 
 bool Window::open() {
