@@ -14,6 +14,8 @@ import java.awt.Rectangle;
 import java.awt.Robot;
 import java.awt.Window;
 import java.awt.event.KeyEvent;
+import java.awt.event.MouseAdapter;
+import java.awt.event.MouseEvent;
 import java.awt.image.BufferedImage;
 import java.util.ArrayDeque;
 import java.util.Arrays;
@@ -31,6 +33,7 @@ import javax.swing.JDialog;
 import javax.swing.JLabel;
 import javax.swing.JPanel;
 import javax.swing.JTextArea;
+import javax.swing.JWindow;
 import javax.swing.KeyStroke;
 import javax.swing.UIManager;
 import javax.swing.plaf.FontUIResource;
@@ -188,9 +191,7 @@ final class Dialogs {
      * content's buttons to the dialog; Escape and the back key close it as its cancel button does.
      */
     static void showModal(String title, JComponent content, Rectangle place, Consumer<JDialog> wire) {
-        // The dialog belongs to the dimmer, so that it stays above it, and the dimmer goes with it.
-        JDialog dimmer = dim(Look.current().screen);
-        JDialog dialog = new JDialog(dimmer, title, Dialog.ModalityType.APPLICATION_MODAL);
+        JDialog dialog = new JDialog((Window) null, title, Dialog.ModalityType.APPLICATION_MODAL);
         dialog.setUndecorated(true);
         dialog.setContentPane(content);
         wire.accept(dialog);
@@ -201,6 +202,7 @@ final class Dialogs {
         // The app's window is not Swing's, so it cannot own the dialog and would cover it.
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
+        JWindow dimmer = dim(Look.current().screen, dialog);
         open.push(dialog);
         try {
             dialog.setVisible(true);
@@ -221,7 +223,7 @@ final class Dialogs {
      * Covers the app's screen with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
      * A picture, for a window without a compositor cannot be translucent. Null when the screen cannot be read.
      */
-    private static JDialog dim(Rectangle screen) {
+    private static JWindow dim(Rectangle screen, JDialog dialog) {
         BufferedImage picture;
         try {
             picture = new Robot().createScreenCapture(screen);
@@ -233,11 +235,16 @@ final class Dialogs {
         canvas.fillRect(0, 0, picture.getWidth(), picture.getHeight());
         canvas.dispose();
 
-        // Its name on the display, by which a test tells it from the dialog. A dialog, for only a frame or a dialog can
-        // own one.
-        JDialog dimmer = new JDialog((Window) null, "dimmed");
+        JWindow dimmer = new JWindow();
+        // Its name on the display, by which a test tells it from the dialog.
         dimmer.setName("dimmed");
-        dimmer.setUndecorated(true);
+        // The dimmer goes with its dialog, and a tap on it brings the dialog back on top, so that neither is left.
+        dimmer.addMouseListener(new MouseAdapter() {
+            @Override
+            public void mousePressed(MouseEvent event) {
+                dialog.toFront();
+            }
+        });
         dimmer.setContentPane(new JLabel(new ImageIcon(picture)));
         dimmer.setFocusableWindowState(false);
         dimmer.setAlwaysOnTop(true);

@@ -2,14 +2,19 @@ package com.adapter;
 
 import java.awt.BorderLayout;
 import java.awt.Color;
+import java.awt.Component;
+import java.awt.Container;
 import java.awt.Graphics2D;
 import java.awt.Image;
 import java.awt.Rectangle;
+import java.awt.event.WindowAdapter;
+import java.awt.event.WindowEvent;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
 import java.io.UncheckedIOException;
 import java.nio.file.Files;
+import java.util.Arrays;
 import java.util.Optional;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.regex.Matcher;
@@ -18,6 +23,7 @@ import javax.imageio.ImageIO;
 import javax.swing.BorderFactory;
 import javax.swing.JFileChooser;
 import javax.swing.JPanel;
+import javax.swing.JTextField;
 import javax.swing.filechooser.FileNameExtensionFilter;
 
 /** Stands in for the camera and the album: the user chooses a picture file, and the app gets a JPEG of it. */
@@ -102,11 +108,26 @@ final class Photos {
         content.add(Dialogs.titleBar(title), BorderLayout.NORTH);
         content.add(chooser);
         AtomicBoolean chosen = new AtomicBoolean();
-        Dialogs.showModal(title, content, place, dialog -> chooser.addActionListener(event -> {
-            chosen.set(JFileChooser.APPROVE_SELECTION.equals(event.getActionCommand()));
-            dialog.dispose();
-        }));
+        Dialogs.showModal(title, content, place, dialog -> {
+            chooser.addActionListener(event -> {
+                chosen.set(JFileChooser.APPROVE_SELECTION.equals(event.getActionCommand()));
+                dialog.dispose();
+            });
+            // So that a name can be typed at once.
+            dialog.addWindowListener(new WindowAdapter() {
+                @Override
+                public void windowOpened(WindowEvent event) {
+                    nameField(chooser).ifPresent(JTextField::requestFocusInWindow);
+                }
+            });
+        });
         return chosen.get() && chooser.getSelectedFile() != null;
+    }
+
+    private static Optional<JTextField> nameField(Component part) {
+        if (part instanceof JTextField field) return Optional.of(field);
+        Component[] children = part instanceof Container container ? container.getComponents() : new Component[0];
+        return Arrays.stream(children).map(Photos::nameField).flatMap(Optional::stream).findFirst();
     }
 
     private static boolean saveAsJpeg(File source, File target) {
