@@ -199,6 +199,7 @@ def test_the_back_key_closes_only_the_open_picker(screen, mouse, rehearsal, serv
     (asked,) = [message for message in rehearsal.messages() if message["id"] in (LIST_PICKER, COLUMN_PICKER)]
     rehearsal.java(6, asked["params"]["msgName"] if screen == "tab" else "")
     mouse.see(WHOLE_SCREEN)
+    display.picture(mouse.window).save(tmp_path / f"after-the-back-key-{screen}.png")
     mouse.press(*opener)
     display.wait_for_window("JavaBridge")
 
@@ -270,7 +271,7 @@ def test_a_body_photo_is_chosen_among_the_sample_photos_while_the_app_waits(rehe
         assert list(upload.files) == ["side"]
 
 
-def test_a_ruler_released_at_rest_is_scored_with_the_values_that_are_saved(mouse, rehearsal, server, display):
+def test_a_ruler_released_at_rest_is_scored_with_the_values_that_are_saved(mouse, rehearsal, server, display, tmp_path):
     open_member_page(mouse)
     mouse.click("change")
     ruler = mouse.see("目标体重")
@@ -286,6 +287,8 @@ def test_a_ruler_released_at_rest_is_scored_with_the_values_that_are_saved(mouse
     display.do("sleep", 0.8, "mouseup", 1)
     scored = server.wait_for("get_target_score/", count=2, timeout=PATIENCE)[-1]
     assert float(scored["target_weight"]) > float(first["target_weight"])
+    time.sleep(1)
+    display.picture(mouse.window).save(tmp_path / "ruler.png")
 
     mouse.press(*centre(rehearsal.nodes("save")[0]))
     [saved] = server.wait_for("update_student_target/", timeout=PATIENCE)
