@@ -253,10 +253,12 @@ def test_a_body_photo_is_chosen_among_the_sample_photos_while_the_app_waits(rehe
         chooser = display.wait_for_window("JavaBridge")
         shows_dimmed(mouse, chooser, tmp_path / "chooser.png")
 
-        # Behind the chooser the back button does nothing, and the chooser stays.
+        # Behind the chooser the back button does nothing, and the chooser stays on top of its dimmer.
+        before = display.picture(chooser).resize((16, 16))
         mouse.press(*centre(rehearsal.nodes("LeftButton")[0]))
         time.sleep(1)
         assert chooser in _dialogs(display)
+        assert distance(before, display.picture(chooser).resize((16, 16))) < ALIKE, "the chooser went behind its dimmer"
         display.do("windowactivate", "--sync", chooser, "sleep", 1, "type", "side.png\n")
         assert comes_true(lambda: not _dialogs(display), PATIENCE), "the chooser stays open"
 

@@ -14,8 +14,6 @@ import java.awt.Rectangle;
 import java.awt.Robot;
 import java.awt.Window;
 import java.awt.event.KeyEvent;
-import java.awt.event.MouseAdapter;
-import java.awt.event.MouseEvent;
 import java.awt.image.BufferedImage;
 import java.util.ArrayDeque;
 import java.util.Arrays;
@@ -202,7 +200,8 @@ final class Dialogs {
         // The app's window is not Swing's, so it cannot own the dialog and would cover it.
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
-        JWindow dimmer = dim(Look.current().screen, dialog);
+        // Blocked by the dialog, the dimmer takes no tap and does not rise above it; it goes with the dialog.
+        JWindow dimmer = dim(Look.current().screen);
         open.push(dialog);
         try {
             dialog.setVisible(true);
@@ -223,7 +222,7 @@ final class Dialogs {
      * Covers the app's screen with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
      * A picture, for a window without a compositor cannot be translucent. Null when the screen cannot be read.
      */
-    private static JWindow dim(Rectangle screen, JDialog dialog) {
+    private static JWindow dim(Rectangle screen) {
         BufferedImage picture;
         try {
             picture = new Robot().createScreenCapture(screen);
@@ -238,13 +237,6 @@ final class Dialogs {
         JWindow dimmer = new JWindow();
         // Its name on the display, by which a test tells it from the dialog.
         dimmer.setName("dimmed");
-        // The dimmer goes with its dialog, and a tap on it brings the dialog back on top, so that neither is left.
-        dimmer.addMouseListener(new MouseAdapter() {
-            @Override
-            public void mousePressed(MouseEvent event) {
-                dialog.toFront();
-            }
-        });
         dimmer.setContentPane(new JLabel(new ImageIcon(picture)));
         dimmer.setFocusableWindowState(false);
         dimmer.setAlwaysOnTop(true);
