@@ -52,6 +52,13 @@ bool startVideo(bool offscreen) {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Of the main thread. Without `Window::prepare` first, the GL library loads with the first surface, on this thread:
+/// SDL keeps an error text for each thread that calls it and never frees that of a thread that ends.
+bool startVideoOnce(bool offscreen) {
+    if (!video) video = startVideo(offscreen);
+    return *video;
+}
+
 /// Decides which GL library is loaded.
 void requestProfile() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -120,7 +127,7 @@ struct Window::Surface {
 };
 
 bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted) {
-    const bool started = prepare(options.offscreen);
+    const bool started = startVideoOnce(options.offscreen);
     if (preparation.valid()) preparation.get();
     if (!started || (!options.offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
         log("There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.");
@@ -232,13 +239,12 @@ Window::~Window() = default;
 
 bool Window::prepare(bool offscreen) {
     if (video) return *video;
-    video = startVideo(offscreen);
-    if (*video)
-        preparation = std::async(std::launch::async, [] {
-            requestProfile();
-            SDL_GL_LoadLibrary(nullptr);
-        });
-    return *video;
+    if (!startVideoOnce(offscreen)) return false;
+    preparation = std::async(std::launch::async, [] {
+        requestProfile();
+        SDL_GL_LoadLibrary(nullptr);
+    });
+    return true;
 }
 
 bool Window::open() {
