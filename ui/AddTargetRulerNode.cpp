@@ -43,8 +43,9 @@ void AddTargetRulerNode::addRuler() {
     ruler_->setGravity(RefreshListView::Gravity::CENTER_HORIZONTAL);
     ruler_->addMovingListener([this](float x) { onRulerMoved(x); });
     ruler_->addEventListener([this](RefreshScrollView*, RefreshScrollView::EventType type) {
-        if (type != RefreshScrollView::EventType::AUTOSCROLL_ENDED) return;
-        if (const auto listener = onRest_) listener();
+        using Event = RefreshScrollView::EventType;
+        if (type == Event::AUTOSCROLL_ENDED) awaitRest(true);
+        if (type == Event::TOUCH_RELEASED) awaitRest(false);
     });
 
     if (const auto picture = engine::textures::load(unitPicture)) unitWidth_ = picture->size().width;
@@ -83,6 +84,20 @@ void AddTargetRulerNode::setNumber(const std::string& text) {
     ruler_->rebuild([this] { fillStrip(maximum_ - minimum_); });
     ruler_->setInnerContainerPosition({(minimum_ - leadingNumber(text)) * unitWidth_, 0});
     showValue(text);
+    restingValue_ = text;
+}
+
+// Both events come before the move that they end with, and a release may still start a fling or a bounce, so the
+// ruler is looked at in the next frame.
+void AddTargetRulerNode::awaitRest(bool scrolled) {
+    schedule(
+        "rest", 0,
+        [this, scrolled](float) {
+            if (ruler_->isAutoScrolling() || (!scrolled && getNumber() == restingValue_)) return;
+            restingValue_ = getNumber();
+            if (const auto listener = onRest_) listener();
+        },
+        0);
 }
 
 void AddTargetRulerNode::onRulerMoved(float x) {

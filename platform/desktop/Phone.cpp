@@ -13,7 +13,6 @@ namespace desktop {
 namespace {
 
 constexpr auto bridgeClass = "com/adapter/JavaBridge";
-constexpr int backKeyMessage = 8;
 
 /// Frees the local references made during its life: this thread never returns to Java, which otherwise would.
 class LocalFrame {
@@ -68,6 +67,12 @@ std::vector<std::string> vmOptions(Phone::Mode mode) {
     return options;
 }
 
+/// SDL's video starts before the VM does, on this thread: started side by side, a window could fail to open.
+Phone::Mode withVideo(Phone::Mode mode) {
+    engine::Window::prepare(mode == Phone::Mode::driven);
+    return mode;
+}
+
 bool fail(const std::string& reason) {
     std::fprintf(stderr, "Vantor cannot start. %s.\n", reason.c_str());
     return false;
@@ -75,7 +80,7 @@ bool fail(const std::string& reason) {
 
 }  // namespace
 
-Phone::Phone(Mode mode) : mode_(mode), jvm_(vmOptions(mode)) {}
+Phone::Phone(Mode mode) : mode_(withVideo(mode)), jvm_(vmOptions(mode)) {}
 
 bool Phone::launch(const std::string& writableFolder) {
     if (const std::string problem = deployment().problem(); !problem.empty()) return fail(problem);
@@ -89,8 +94,6 @@ bool Phone::launch(const std::string& writableFolder) {
     engine::files::setWritablePath(folder);
     engine::Downloader::setCaFile(deployment().caFile);
     // While the VM starts on its thread, the screen's surface is made, so that the first frame need not wait for it.
-    // A driven phone draws offscreen.
-    engine::Window::prepare(mode_ == Mode::driven);
     if (engine::Window* window = engine::Stage::get().window()) window->open();
     if (!jvm_.vm() || !startJavaPart(folder)) return fail("The Java part did not start");
     return engine::Stage::get().launch() || fail("The launch failed");
@@ -118,7 +121,9 @@ void Phone::sendFromJava(int action, int code, const std::string& text) {
 }
 
 void Phone::pressBackKey() {
-    sendFromJava(backKeyMessage, 0, {});
+    JNIEnv* env = jvm_.env();
+    const LocalFrame frame(env);
+    callBridge(env, "pressBackKey", "()V");
 }
 
 std::string Phone::takeMessages() {

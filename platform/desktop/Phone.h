@@ -23,6 +23,7 @@ public:
 
     /// Sends a numbered message to the library from the Java side; it arrives through the function queue.
     void sendFromJava(int action, int code, const std::string& text);
+    /// Goes to the Java part, which closes its dialog on top, or else tells the library.
     void pressBackKey();
 
     /// What a driven Java part has been sent since the last call, as a JSON array.

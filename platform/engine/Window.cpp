@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -27,7 +28,10 @@ std::atomic<bool> looping = false;
 std::atomic<bool> closing = false;
 std::mutex placeLock;
 Rect place;
-/// Of the main thread.
+// Of the main thread.
+/// Whether SDL's video has started; empty before it is first tried.
+std::optional<bool> video;
+/// The GL library loading.
 std::future<void> preparation;
 
 Size fittedToDisplay(Size wanted) {
@@ -46,6 +50,13 @@ bool startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// Of the main thread. Without `Window::prepare` first, the GL library loads with the first surface, on this thread:
+/// SDL keeps an error text for each thread that calls it and never frees that of a thread that ends.
+bool startVideoOnce(bool offscreen) {
+    if (!video) video = startVideo(offscreen);
+    return *video;
 }
 
 /// Decides which GL library is loaded.
@@ -116,8 +127,8 @@ struct Window::Surface {
 };
 
 bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted) {
+    const bool started = startVideoOnce(options.offscreen);
     if (preparation.valid()) preparation.get();
-    const bool started = startVideo(options.offscreen);
     if (!started || (!options.offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
         log("There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.");
         return false;
@@ -226,13 +237,14 @@ Window::Window(Options options) : options_(std::move(options)) {}
 
 Window::~Window() = default;
 
-void Window::prepare(bool offscreen) {
-    if (preparation.valid()) return;
-    preparation = std::async(std::launch::async, [offscreen] {
-        if (!startVideo(offscreen)) return;
+bool Window::prepare(bool offscreen) {
+    if (video) return *video;
+    if (!startVideoOnce(offscreen)) return false;
+    preparation = std::async(std::launch::async, [] {
         requestProfile();
         SDL_GL_LoadLibrary(nullptr);
     });
+    return true;
 }
 
 bool Window::open() {

@@ -28,6 +28,7 @@ public final class JavaPartTest {
         namesAreSortedByPinyin();
         aScannerReadsTheQrCode(new File(arguments[0]));
         photosAreChosenFromThePicturesFolder(new File(arguments[0]));
+        theBackKeyCancelsTheDialogOnTop();
         System.exit(failures == 0 ? 0 : 1);
     }
 
@@ -127,20 +128,34 @@ public final class JavaPartTest {
         File config = new File(home, ".config");
         File pictures = new File(home, "图片");
         File elsewhere = new File(folder, "elsewhere");
+        File samples = new File(folder, "samples");
         for (File made : new File[] {config, pictures, elsewhere}) made.mkdirs();
         Object[][] cases = {
-                {null, home}, {"XDG_PICTURES_DIR=\"$HOME/图片\"", pictures},
+                {null, samples}, {"XDG_PICTURES_DIR=\"$HOME/图片\"", pictures},
                 {"# XDG_PICTURES_DIR=\"$HOME/图片\"\n  XDG_PICTURES_DIR=\"" + elsewhere + "\"", elsewhere},
-                {"XDG_DOCUMENTS_DIR=\"$HOME/图片\"", home},
-                {"XDG_PICTURES_DIR=\"$HOME/Pictures\"", home}, // which is missing
-                {"XDG_PICTURES_DIR=\"图片\"", home}, // neither absolute nor in the home folder
+                {"XDG_DOCUMENTS_DIR=\"$HOME/图片\"", samples},
+                {"XDG_PICTURES_DIR=\"$HOME/Pictures\"", samples}, // which is missing
+                {"XDG_PICTURES_DIR=\"图片\"", samples}, // neither absolute nor in the home folder
         };
         File list = new File(config, "user-dirs.dirs");
         for (Object[] entry : cases) {
             list.delete();
             if (entry[0] != null) Files.writeString(list.toPath(), (String) entry[0]);
-            expect(entry[1], Photos.picturesFolder(home, config));
+            expect(entry[1], Photos.picturesFolder(home, config, samples));
         }
+    }
+
+    /** As the cancel button does, so that the frame loop starts again; and the dimmer goes with the dialog. */
+    private static void theBackKeyCancelsTheDialogOnTop() throws Exception {
+        Message list = request("vValueList", "{'vValueList':['a','b','c']}");
+        FutureTask<Answer> answer = new FutureTask<>(() -> ListPickers.list(list));
+        EventQueue.invokeLater(answer);
+        EventQueue.invokeAndWait(() -> expect(true, Dialogs.cancelTop()));
+        expect(answer(6, ""), answer.get());
+        EventQueue.invokeAndWait(() -> {
+            expect(false, Dialogs.cancelTop());
+            expect(0L, Arrays.stream(Window.getWindows()).filter(Window::isVisible).count());
+        });
     }
 
     /** Opens a picker, selects the rows in its columns from the left, and presses a button. */

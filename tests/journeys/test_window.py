@@ -1,5 +1,6 @@
 """The launcher in a real window, used with mouse and keyboard under Xvfb."""
 
+import os
 import re
 import shutil
 import subprocess
@@ -10,7 +11,7 @@ import pytest
 from account import SHOP_FIELDS
 from calendars import UNPLANNED, cell, demo_day
 from live_class import EXERCISE, REST, clock, uploaded
-from pickers import pick_date, pick_region
+from pickers import COLUMN_PICKER, LIST_PICKER, pick_date, pick_region
 from PIL import Image, ImageDraw
 from window import ALIKE, PATIENCE, WHOLE_SCREEN, Mouse, comes_true, detail, distance
 from window_steps import QUIT_BUTTON, book_free_hour, in_picker, open_morning, start_class
@@ -30,18 +31,37 @@ DIM, DIM_OPACITY = (44, 51, 69), 100 / 255
 
 
 @contextmanager
-def launch(display, server, folder):
+def launch(display, server, folder, settings=None):
     """The app in its window, with the files in `folder`/files."""
     log = folder / "window.txt"
     with log.open("wb") as errors:
         command = [DRIVER.with_name("vantor"), folder / "files"]
-        launcher = subprocess.Popen(command, env=display.environment | server.environment | FULL_LOG, stderr=errors)
+        environment = display.environment | server.environment | FULL_LOG | (settings or {})
+        launcher = subprocess.Popen(command, env=environment, stderr=errors)
     try:
         yield launcher
     finally:
         launcher.kill()
         launcher.wait()
     assert not FAULT.search(log.read_text(errors="replace"))
+
+
+# One start in ninety once opened no window, so a run of `./test` tries a few dozen, and VANTOR_STARTS more.
+STARTS = int(os.environ.get("VANTOR_STARTS", 30))
+
+
+def test_every_start_opens_its_window(server, display, tmp_path):
+    for start in range(STARTS):
+        with launch(display, server, tmp_path) as launcher:
+
+            def shown():
+                assert launcher.poll() is None, f"start {start + 1} of {STARTS} ended: {(tmp_path / 'window.txt').read_text()}"
+                try:
+                    return display.do("search", "--onlyvisible", "--class", "^vantor$").split()
+                except subprocess.CalledProcessError:
+                    return []
+
+            assert comes_true(shown, PATIENCE), f"start {start + 1} of {STARTS} shows no window"
 
 
 def test_sign_in_turn_and_quit(app, server, display, tmp_path):
@@ -134,6 +154,58 @@ def test_quit_dialog_and_pickers_dim_the_whole_screen_behind_them(mouse, rehears
     mouse.see(WHOLE_SCREEN)
 
 
+def open_member_page(mouse):
+    """李娜's."""
+    mouse.click("学员")
+    mouse.touch("L")
+    mouse.click("李娜")
+
+
+def no_dialog_comes(display, seconds=3):
+    """Whether no dialog of the Java part shows within the seconds."""
+    return not comes_true(lambda: _dialogs(display), seconds)
+
+
+def _dialogs(display):
+    try:
+        return [int(window) for window in display.do("search", "--onlyvisible", "--class", "JavaBridge").split()]
+    except subprocess.CalledProcessError:
+        return []
+
+
+def back_key_in_the_app(mouse):
+    """Escape in the app's own window, as the launcher gets it, not in the dialog."""
+    mouse.display.do("windowfocus", "--sync", mouse.window, "key", "Escape")
+
+
+@pytest.mark.parametrize("screen", ["tab", "pushed"])
+def test_the_back_key_closes_only_the_open_picker(screen, mouse, rehearsal, server, display, tmp_path):
+    if screen == "tab":
+        open_morning(mouse)
+        opener = cell(rehearsal, demo_day(server), 8)
+    else:
+        open_member_page(mouse)
+        mouse.click("体况详情", "updateData")
+        mouse.see("录入身体数据")
+        opener = centre(mouse.see("体重"))
+    mouse.press(*opener)
+    display.wait_for_window("JavaBridge")
+    shows_dimmed(mouse, display.wait_for_window("JavaBridge"), tmp_path / f"picker-{screen}.png")
+    back_key_in_the_app(mouse)
+    assert comes_true(lambda: not _dialogs(display), PATIENCE), "the back key leaves the picker open"
+    assert no_dialog_comes(display), "the back key reaches the app behind the picker"
+
+    # The picker answered as its cancel button does, and the app goes on where it was.
+    rehearsal.messages()
+    rehearsal.tap(*opener, settle=False)
+    (asked,) = [message for message in rehearsal.messages() if message["id"] in (LIST_PICKER, COLUMN_PICKER)]
+    rehearsal.java(6, asked["params"]["msgName"] if screen == "tab" else "")
+    mouse.see(WHOLE_SCREEN)
+    display.picture(mouse.window).save(tmp_path / f"after-the-back-key-{screen}.png")
+    mouse.press(*opener)
+    display.wait_for_window("JavaBridge")
+
+
 def shows_dimmed(mouse, dialog, picture):
     """Whether the window, beside the dialog, shows the rehearsal's screen under the dimming colour. Keeps what it
     saw as `picture`."""
@@ -156,8 +228,9 @@ def shows_dimmed(mouse, dialog, picture):
         seen = without_dialog(display.picture(mouse.window))
         return distance(seen, expected) < ALIKE < distance(seen, undimmed)
 
-    assert comes_true(dimmed_behind, PATIENCE), "the screen behind the dialog is not dimmed"
+    shown = comes_true(dimmed_behind, PATIENCE)
     display.picture(mouse.window).save(picture)
+    assert shown, f"the screen behind the dialog is not dimmed: {picture}"
 
 
 def use_dialog(mouse, opener, *points):
@@ -169,11 +242,69 @@ def use_dialog(mouse, opener, *points):
         mouse.display.click(dialog, across, down)
 
 
+def test_a_body_photo_is_chosen_among_the_sample_photos_while_the_app_waits(rehearsal, saved_session, server, display, tmp_path):
+    # A home without a pictures folder, as on a new machine.
+    (tmp_path / "home").mkdir()
+    shutil.copytree(saved_session, tmp_path / "files")
+    with launch(display, server, tmp_path, {"HOME": str(tmp_path / "home"), "XDG_CONFIG_HOME": ""}):
+        mouse = Mouse(display, display.wait_for_window("^vantor$"), rehearsal)
+        open_member_page(mouse)
+        mouse.click("身体相册")
+        mouse.click(rehearsal.nodes("p002.jpg")[0])
+        mouse.press(*centre(mouse.see("photo2")))
+        chooser = display.wait_for_window("JavaBridge")
+        shows_dimmed(mouse, chooser, tmp_path / "chooser.png")
+
+        # Behind the chooser the back button does nothing, and the chooser stays on top of its dimmer.
+        before = display.picture(chooser).resize((16, 16))
+        mouse.press(*centre(rehearsal.nodes("LeftButton")[0]))
+        time.sleep(1)
+        assert chooser in _dialogs(display)
+        assert distance(before, display.picture(chooser).resize((16, 16))) < ALIKE, "the chooser went behind its dimmer"
+        display.do("windowactivate", "--sync", chooser, "sleep", 1, "type", "side.png\n")
+        assert comes_true(lambda: not _dialogs(display), PATIENCE), "the chooser stays open"
+
+        taken = tmp_path / "files" / "photo_2.jpg"
+        assert comes_true(taken.exists, PATIENCE)
+        rehearsal.messages()
+        rehearsal.tap("photo2")
+        rehearsal.java(10012, str(taken), code=2)
+        mouse.see("photo2")
+        mouse.click("save")
+        [upload] = server.wait_for("upload_student_body_photo/", timeout=PATIENCE)
+        assert list(upload.files) == ["side"]
+
+
+def test_a_ruler_released_at_rest_is_scored_with_the_values_that_are_saved(mouse, rehearsal, server, display, tmp_path):
+    open_member_page(mouse)
+    mouse.click("change")
+    ruler = mouse.see("目标体重")
+    [first] = server.wait_for("get_target_score/", timeout=PATIENCE)
+
+    # In the window alone, for the rehearsal's drag would glide on.
+    y = ruler["y"] - 200
+    display.point(mouse.window, *mouse._fractions(500, y))
+    display.do("mousedown", 1)
+    for x in range(480, 199, -40):
+        display.point(mouse.window, *mouse._fractions(x, y))
+        time.sleep(0.1)
+    display.do("sleep", 0.8, "mouseup", 1)
+    scored = server.wait_for("get_target_score/", count=2, timeout=PATIENCE)[-1]
+    assert float(scored["target_weight"]) > float(first["target_weight"])
+    time.sleep(1)
+    display.picture(mouse.window).save(tmp_path / "ruler.png")
+
+    mouse.press(*centre(rehearsal.nodes("save")[0]))
+    [saved] = server.wait_for("update_student_target/", timeout=PATIENCE)
+    assert (saved["target_weight"], saved["target_bfr"]) == (scored["target_weight"], scored["target_bfr"])
+    assert len(server.requests("get_target_score/")) == 2
+
+
 def test_avatar_and_birthday_are_chosen_in_the_desktop_dialogs(mouse, rehearsal, server, display, tmp_path):
     Image.new("RGB", (900, 900), "red").save(tmp_path / "me.png")
     birthday = server.call("get_user_info/")["birthday"]
     mouse.click("我的", "userData")
-    use_dialog(mouse, "头像", (0.6, 0.66))
+    use_dialog(mouse, "头像")
     display.do("sleep", 1, "type", f"{tmp_path}/me.png\n")
     server.wait_for("upload_avatar/", timeout=PATIENCE)
 

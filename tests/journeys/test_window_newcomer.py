@@ -140,7 +140,7 @@ def test_the_five_minute_tour(app, display, tmp_path):
         mouse.click("RightButton")
         mouse.fill("请输入手机号码", NEW_PHONE)
         mouse.click("code")
-        code = _wait_for(lambda: re.findall(f"SMS to {NEW_PHONE}: (\\d+)", run.printed()), PATIENCE)
+        code = _wait_for(lambda: re.findall(f"^SMS to {NEW_PHONE}: (\\d+)$", run.printed(), re.M), PATIENCE)
         assert code, "./run prints no SMS code"
         mouse.press(*centre(mouse.see("请输入验证码")))
         display.do("type", code[-1])

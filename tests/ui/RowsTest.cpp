@@ -27,7 +27,38 @@ TEST_F(RulerTest, OnePictureIsOneUnit) {
     EXPECT_EQ(ruler->getNumber(), "65.5kg");
     dragSlowly({600, 550}, {600 - 1.1 * unit, 550});
     EXPECT_EQ(ruler->getNumber(), "66.6");
-    EXPECT_TRUE(rests.empty());
+}
+
+// The screen asks for a score whenever the ruler rests, so the value that it hears of must be the one shown.
+TEST_F(RulerTest, EachRestOnAnotherValueIsHeardOfWithTheValueShown) {
+    struct Case {
+        const char* what;
+        float travel;  ///< In units, to the left.
+        double seconds;
+        double still;  ///< With the finger held still before the release, which then starts no fling.
+        bool heard;
+    };
+    for (const Case& release : {
+             Case{"a release at rest", 1.1f, 1, 0.6, true},
+             Case{"a fling", 0.5f, 0.05, 0, true},
+             Case{"a tap", 0, 0.1, 0, false},
+             Case{"a release at rest within a tenth", 0.04f, 1, 0.6, false},
+         }) {
+        SCOPED_TRACE(release.what);
+        ruler->setNumber("65.5");
+        const Vec2 to(600 - release.travel * unit, 550);
+        pull({600, 550}, to, release.seconds);
+        wait(release.still);
+        stage.touchEnded(to);
+        wait(6);  // A fling glides for seconds.
+        if (release.heard) {
+            EXPECT_THAT(rests, ElementsAre(ruler->getNumber()));
+            EXPECT_NE(ruler->getNumber(), "65.5");
+        } else {
+            EXPECT_TRUE(rests.empty());
+        }
+        rests.clear();
+    }
 }
 
 TEST_F(RulerTest, PullingPastAnEndShowsThatEnd) {

@@ -15,7 +15,8 @@ def send_code(db, account, purpose):
     require(PHONE_NUMBER.fullmatch(account), "手机号格式错误", Code.BAD_PHONE)
     code = f"{secrets.randbelow(10**6):06}"
     db.run("REPLACE INTO sms_code VALUES (?, ?, ?, ?)", account, purpose, code, dates.now(minutes=VALID_MINUTES))
-    print(f"SMS to {account}: {code}", file=sys.stderr, flush=True)
+    # The app's HTTP client ends its first line without a line break, in the same terminal.
+    print(f"\nSMS to {account}: {code}", file=sys.stderr, flush=True)
 
 
 def use_code(db, account, purpose, code):

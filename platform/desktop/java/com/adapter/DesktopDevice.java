@@ -3,14 +3,18 @@ package com.adapter;
 import java.awt.EventQueue;
 import java.io.File;
 import java.time.Instant;
+import java.util.concurrent.atomic.AtomicInteger;
 
 /** The device of an app in a window: dialogs for the pickers, files for the camera, simulated heart-rate straps. */
 final class DesktopDevice implements Device {
+    /** The dialogs asked for and not yet closed, also those that Swing has yet to show. */
+    private static final AtomicInteger dialogs = new AtomicInteger();
+
     private final Straps straps = new Straps();
     private final Photos photos;
 
-    DesktopDevice(File writableFolder) {
-        photos = new Photos(writableFolder);
+    DesktopDevice(File writableFolder, File samplePhotos) {
+        photos = new Photos(writableFolder, samplePhotos);
     }
 
     @Override
@@ -49,6 +53,17 @@ final class DesktopDevice implements Device {
         return true;
     }
 
+    /**
+     * As on a phone, the back key closes the dialog on top as its cancel button does, and reaches the app only when
+     * none is open. A dialog asked for shows before this runs, for Swing takes both in turn.
+     */
+    @Override
+    public boolean takeBackKey() {
+        if (dialogs.get() == 0) return false;
+        EventQueue.invokeLater(Dialogs::cancelTop);
+        return true;
+    }
+
     @Override
     public long epochSeconds() {
         return Instant.now().getEpochSecond();
@@ -71,10 +86,15 @@ final class DesktopDevice implements Device {
     }
 
     private static void show(Runnable dialog) {
+        dialogs.incrementAndGet();
         EventQueue.invokeLater(() -> {
-            Dialogs.applyLook();
-            Look.remeasure();
-            dialog.run();
+            try {
+                Dialogs.applyLook();
+                Look.remeasure();
+                dialog.run();
+            } finally {
+                dialogs.decrementAndGet();
+            }
         });
     }
 

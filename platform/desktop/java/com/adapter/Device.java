@@ -5,5 +5,10 @@ interface Device {
     /** Returns at once, with whether the message is a known one. Answers follow through {@link JavaBridge}. */
     boolean handle(Message message);
 
+    /** Whether the back key is the device's own, as when it shows a dialog; then the app does not hear of it. */
+    default boolean takeBackKey() {
+        return false;
+    }
+
     long epochSeconds();
 }

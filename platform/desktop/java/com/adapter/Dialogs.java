@@ -5,18 +5,23 @@ import java.awt.BorderLayout;
 import java.awt.Color;
 import java.awt.Component;
 import java.awt.Container;
+import java.awt.Dialog;
 import java.awt.Dimension;
 import java.awt.Font;
 import java.awt.Graphics2D;
 import java.awt.GridLayout;
 import java.awt.Rectangle;
 import java.awt.Robot;
+import java.awt.Window;
 import java.awt.event.KeyEvent;
 import java.awt.image.BufferedImage;
+import java.util.ArrayDeque;
 import java.util.Arrays;
 import java.util.Collections;
+import java.util.Deque;
 import java.util.Locale;
 import java.util.concurrent.atomic.AtomicInteger;
+import java.util.function.Consumer;
 import java.util.stream.Stream;
 import javax.swing.BorderFactory;
 import javax.swing.ImageIcon;
@@ -51,6 +56,8 @@ final class Dialogs {
     private static final int SWING_FONT_SIZE = 15;
 
     private static boolean lookApplied;
+    /** The dialogs open now, the last one shown first. */
+    private static final Deque<JDialog> open = new ArrayDeque<>();
 
     private Dialogs() {}
 
@@ -162,19 +169,30 @@ final class Dialogs {
     }
 
     private static int show(String title, JComponent content, Buttons buttons, Rectangle place) {
-        JDialog dialog = new JDialog((JDialog) null, title, true);
         AtomicInteger pressed = new AtomicInteger(CANCELLED);
-        buttons.dismissal.addActionListener(event -> dialog.dispose());
-        for (int i = 0; i < buttons.confirmations.length; i++) {
-            int position = i;
-            buttons.confirmations[i].addActionListener(event -> {
-                pressed.set(position);
-                dialog.dispose();
-            });
-        }
+        showModal(title, content, place, dialog -> {
+            buttons.dismissal.addActionListener(event -> dialog.dispose());
+            for (int i = 0; i < buttons.confirmations.length; i++) {
+                int position = i;
+                buttons.confirmations[i].addActionListener(event -> {
+                    pressed.set(position);
+                    dialog.dispose();
+                });
+            }
+            dialog.getRootPane().setDefaultButton(buttons.defaultButton());
+        });
+        return pressed.get();
+    }
+
+    /**
+     * Shows the content at its place over the dimmed app, and returns once the dialog is gone. `wire` connects the
+     * content's buttons to the dialog; Escape and the back key close it as its cancel button does.
+     */
+    static void showModal(String title, JComponent content, Rectangle place, Consumer<JDialog> wire) {
+        JDialog dialog = new JDialog((Window) null, title, Dialog.ModalityType.APPLICATION_MODAL);
         dialog.setUndecorated(true);
         dialog.setContentPane(content);
-        dialog.getRootPane().setDefaultButton(buttons.defaultButton());
+        wire.accept(dialog);
         dialog.getRootPane().registerKeyboardAction(event
                 -> dialog.dispose(),
                 KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0), JComponent.WHEN_IN_FOCUSED_WINDOW);
@@ -182,10 +200,22 @@ final class Dialogs {
         // The app's window is not Swing's, so it cannot own the dialog and would cover it.
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
+        // Blocked by the dialog, the dimmer takes no tap and does not rise above it; it goes with the dialog.
         JWindow dimmer = dim(Look.current().screen);
-        dialog.setVisible(true);
-        if (dimmer != null) dimmer.dispose();
-        return pressed.get();
+        open.push(dialog);
+        try {
+            dialog.setVisible(true);
+        } finally {
+            open.remove(dialog);
+            if (dimmer != null) dimmer.dispose();
+        }
+    }
+
+    /** Closes the dialog on top, as its cancel button would; false when none is open. */
+    static boolean cancelTop() {
+        JDialog top = open.peek();
+        if (top != null) top.dispose();
+        return top != null;
     }
 
     /**
@@ -236,7 +266,7 @@ final class Dialogs {
         return area;
     }
 
-    private static JComponent titleBar(String title) {
+    static JComponent titleBar(String title) {
         Look look = Look.current();
         JLabel bar = new JLabel(title, JLabel.CENTER);
         bar.putClientProperty("html.disable", true);

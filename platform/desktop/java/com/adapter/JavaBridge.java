@@ -2,6 +2,7 @@ package com.adapter;
 
 import android.content.Context;
 import com.zr.lib.ZRHelper;
+import java.io.File;
 import java.nio.charset.StandardCharsets;
 import java.util.concurrent.atomic.AtomicBoolean;
 
@@ -16,7 +17,8 @@ public final class JavaBridge {
     /** Loads the library. The paths are in UTF-8. A driven app gets no pickers and no straps. */
     public static void start(byte[] library, byte[] writableFolder, byte[] assetFolder, boolean driven) {
         context = new Context(text(writableFolder), text(assetFolder));
-        device = driven ? new DrivenDevice() : new DesktopDevice(context.getFilesDir());
+        device = driven ? new DrivenDevice()
+                        : new DesktopDevice(context.getFilesDir(), new File(text(assetFolder), "photos"));
         System.load(text(library));
     }
 
@@ -49,6 +51,11 @@ public final class JavaBridge {
 
     public static boolean isTraditionalChinese() {
         return false;
+    }
+
+    /** The back key of the launcher or the driver. */
+    static void pressBackKey() {
+        if (!device.takeBackKey()) send(ToNative.BACK_KEY, "");
     }
 
     /** Sends a message on behalf of the launcher or the driver; the data is in UTF-8. */

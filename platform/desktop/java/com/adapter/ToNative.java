@@ -3,6 +3,7 @@ package com.adapter;
 /** The ids of the messages that the Java part sends. */
 final class ToNative {
     static final int START = 4;
+    static final int BACK_KEY = 8;
     static final int ENTER_FOREGROUND = 6;
     static final int LIST_PICKER_RESULT = 104;
     static final int MULT_LIST_PICKER_RESULT = 105;
