@@ -435,8 +435,8 @@ Header readHeader(const std::string& path) {
     } else {
         return {};
     }
-    // Read whole, and then converted.
-    header.decodeBytes = std::size_t(8) * std::max(header.width, 0) * std::max(header.height, 0);
+    // Read whole, converted, and copied out.
+    header.decodeBytes = std::size_t(12) * std::max(header.width, 0) * std::max(header.height, 0);
     return header;
 }
 

@@ -173,9 +173,9 @@ def test_a_members_avatar_of_many_scans_leaves_the_workbench_answering_at_every_
     url = give_avatar(server, 101, picture)
     stored = coach.writable / "cadet_101.jpg"
     for start in 1, 2:
-        began = time.monotonic()
+        # The workbench is built, and its avatars are fetched and stored ones loaded, once its classes have come in.
         coach.restart(settle=False)
-        answers = [time.monotonic() - began]
+        answers = []
         # Each start fetches it anew, since one that does not decode is not kept.
         while coach.log().count("Cannot decode the picture") < start:
             began = time.monotonic()
