@@ -4,6 +4,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -514,6 +517,10 @@ public:
 
 private:
     void work() {
+        // Below the main thread and the drawing, as a phone's loaders of pictures run: on Linux the niceness of a
+        // thread is its own.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        pthread_setname_np(pthread_self(), "decoding");
         for (;;) {
             std::shared_ptr<Decoding> decoding;
             {

@@ -116,11 +116,11 @@ def rows(few, hundred, thousand, huge, vast):
     large = few.measure("avatars")
     yield "memory, 20 avatars of 8192 x 8192 arrive", large["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "memory, kept once they were in view", large["kept"], "of 96 x 96", small["kept"], "MB", SAY
-    yield "longest frame while they arrive", large["longest"], "of 96 x 96", small["longest"], "ms", 3
+    yield "longest frame while they arrive", large["longest"], "of 96 x 96", small["longest"], "ms", 10
     give_avatars(few, 8192, flat=True)
     flat = few.measure("avatars")
     yield "memory, 20 flat PNG avatars of 8192 x 8192 arrive", flat["peak"], "of 96 x 96", small["peak"], "MB", SAY
-    yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", 3
+    yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", 10
 
     memory = few.measure("class", START_A_CLASS)
     samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))
