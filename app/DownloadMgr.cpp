@@ -33,13 +33,6 @@ void discard(const std::string& path) {
     files::remove(path);
 }
 
-bool holdsPicture(const std::string& path) {
-    textures::evict(path);
-    const bool loads = textures::load(path) != nullptr;
-    textures::evict(path);
-    return loads;
-}
-
 void foldIndex(KeyValueStore& store, const std::vector<std::string>& keys, int count) {
     // Places that repeat a name, or hold none, are dropped; the rest move up in their order.
     const int kept = static_cast<int>(keys.size());
@@ -103,6 +96,8 @@ bool DownloadMgr::startDownload(const std::string& url, const std::string& direc
     item = {url, extension, fileName, key, directory + fileName, directory + key, notifyName};
 
     if (sameUrl && downloader_.isRunning(key)) return false;
+    // The file that is judged stays as it is; a new URL is fetched once the judgement is in.
+    if (checking_.contains(key)) return isNew;
     // The index outlives files: a sign-out deletes the photos.
     if (!sameUrl || !files::exists(item.finalPath)) {
         downloader_.start({.identifier = key, .url = url, .storagePath = item.tempPath});
@@ -118,8 +113,29 @@ void DownloadMgr::onDownloaded(const Task& task) {
 
     // A copy, because an observer may ask for the same picture again.
     const ResItem item = entry->second;
-    if (item.tempPath == task.storagePath && textures::isRefused(item.tempPath)) refused_[item.key] = item.url;
-    if (item.tempPath != task.storagePath || !moveIntoPlace(item)) return onFailed(task);
+    if (item.tempPath != task.storagePath) return onFailed(task);
+    if (textures::isRefused(item.tempPath)) {
+        refused_[item.key] = item.url;
+        return onFailed(task);
+    }
+    // Judged by decoding it, off the main thread: a sound header may head a broken body.
+    checking_.insert(item.key);
+    textures::checkDecodes(item.tempPath, [this, alive = std::weak_ptr(alive_), item, task](bool decodes) {
+        if (!alive.expired()) onChecked(task, item, decodes);
+    });
+}
+
+void DownloadMgr::onChecked(const Task& task, const ResItem& item, bool decodes) {
+    checking_.erase(item.key);
+    const auto entry = items_.find(item.key);
+    if (entry != items_.end() && entry->second.url != item.url) {
+        // Asked for from another URL while this one was judged.
+        files::remove(item.tempPath);
+        downloader_.start({.identifier = item.key, .url = entry->second.url, .storagePath = entry->second.tempPath});
+        return;
+    }
+    if (!decodes) engine::log("Cannot decode the picture %s from %s", item.tempPath.c_str(), item.url.c_str());
+    if (entry == items_.end() || !decodes || !moveIntoPlace(item)) return onFailed(task);
     addToIndex(item);
     engine::post(item.notifyName, item.fileName);
 }
@@ -131,7 +147,7 @@ void DownloadMgr::onFailed(const Task& task) {
 
 bool DownloadMgr::moveIntoPlace(const ResItem& item) {
     if (item.extension != "jpg" && item.extension != "png") return false;
-    if (!holdsPicture(item.tempPath) || !files::rename(item.tempPath, item.finalPath)) return false;
+    if (!files::rename(item.tempPath, item.finalPath)) return false;
 
     textures::evict(item.finalPath);
     if (textures::load(item.finalPath)) return true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "base/Singleton.h"
@@ -19,7 +21,8 @@ struct ResItem {
 };
 
 /// Fetches avatars and photos into files, and remembers across restarts which URL each came from, so that a picture is
-/// fetched only once. A file is replaced only by one that loads. Main thread only.
+/// fetched only once. A file is replaced only by one that decodes, which is judged off the main thread; one that does
+/// not is fetched again when next asked for. Main thread only.
 class DownloadMgr : public Singleton<DownloadMgr> {
 public:
     DownloadMgr();
@@ -40,6 +43,7 @@ public:
 
 private:
     void onDownloaded(const engine::Downloader::Task& task);
+    void onChecked(const engine::Downloader::Task& task, const ResItem& item, bool decodes);
     void onFailed(const engine::Downloader::Task& task);
     static bool moveIntoPlace(const ResItem& item);
     static void addToIndex(const ResItem& item);
@@ -48,4 +52,8 @@ private:
     std::map<std::string, ResItem> items_;
     /// Key to the URL of a picture that was refused for its size, which is not fetched again while the app runs.
     std::map<std::string, std::string> refused_;
+    /// Keys whose file is being judged.
+    std::set<std::string> checking_;
+    /// Lets a judgement that ends after this cache has gone be ignored.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };

@@ -86,8 +86,9 @@ void AvatarNode::addPortrait(const StudentItem& person, AvatarKind kind, float s
     // the pictures that it does not have yet.
     const std::string& folder = engine::files::writablePath();
     auto* picture = ui::addImage(frame, folder + fileName, anchor::middle, frame->center(), -1);
-    if (!picture->texture())
-        picture->setPicture(person.student_sex == Sex_male ? "avatar_base_b.png" : "avatar_base_g.png");
+    const char* placeholder = person.student_sex == Sex_male ? "avatar_base_b.png" : "avatar_base_g.png";
+    if (!picture->texture()) picture->setPicture(placeholder);
+    picture->setStandIn(engine::textures::load(placeholder));
     picture->setName("avatar");
     fitIntoFrame(picture);
     portraits_.push_back({fileName, picture});

@@ -47,21 +47,30 @@ public:
         Base::setSize(size);
     }
 
+    /// Shown in its place while the picture, decoded off the main thread, has nothing to show yet, or failed to.
+    void setStandIn(TexturePtr standIn) {
+        standIn_ = std::move(standIn);
+        this->invalidate();
+    }
+
 protected:
     void draw(Renderer& renderer) override {
         if (texture_) drawTexture(renderer, *texture_);
+        if (standIn_ && (!texture_ || !texture_->hasPixels())) drawTexture(renderer, *standIn_);
     }
     void drawTexture(Renderer& renderer, Texture& texture) {
         drawPicture(renderer, texture, stretch_, this->size(), this->color());
     }
     void copyPicture(const PictureNode& other) {
         texture_ = other.texture_;
+        standIn_ = other.standIn_;
         stretch_ = other.stretch_;
         sizeGiven_ = other.sizeGiven_;
     }
 
 private:
     TexturePtr texture_;
+    TexturePtr standIn_;
     Stretch stretch_;
     bool sizeGiven_ = false;
 };

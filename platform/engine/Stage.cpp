@@ -114,6 +114,11 @@ bool Stage::repaint() {
 
 std::optional<Image> Stage::capture() {
     if (!drawScene()) return {};
+    // A picture of the whole screen shows the pictures whose decoding the drawing started, as a user soon sees them.
+    if (textures::decodesUnderWay() > 0) {
+        textures::finishDecodes();
+        if (!drawScene()) return {};
+    }
     return Renderer::current()->readPixels();
 }
 
@@ -124,6 +129,8 @@ bool Stage::isAnimating() const {
 std::optional<double> Stage::idleSeconds() const {
     if (hasQueuedFunctions()) return 0;
     if (!isRunning()) return {};
+    // Each decoding that ends queues a function, but a step then draws what came in.
+    if (textures::decodesUnderWay() > 0) return std::min(Timeline::idleSeconds().value_or(1.0), 0.05);
     return needsDraw_ || !awaitingLayout_.empty() ? 0 : Timeline::idleSeconds();
 }
 

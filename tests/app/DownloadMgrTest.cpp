@@ -172,3 +172,35 @@ TEST_F(DownloadMgrTest, APicturePastTheLimitsIsNeitherKeptNorFetchedAgain) {
     EXPECT_EQ(engine::textures::load("coach_8.jpg"), nullptr);
     EXPECT_FALSE(files::exists("coach_8.jpg"));
 }
+
+TEST_F(DownloadMgrTest, APictureThatDoesNotDecodeIsNeitherKeptNorIndexedAndIsFetchedAgainWhenNextAskedFor) {
+    // Both are past the size that a header alone could vouch for.
+    const std::string whole = server().folder() + "/pictures/whole.png";
+    engine::Image noise{1100, 1100, std::vector<std::uint8_t>(4 * 1100 * 1100)};
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+    ASSERT_TRUE(noise.savePng(whole));
+    const std::string sound = files::read(whole).value();
+    const struct {
+        const char* kind;
+        std::string file;
+    } cases[]{
+        {"cut off halfway", sound.substr(0, sound.size() / 2)},
+        {"a header of 8192 x 8192 pixels and nothing more",
+         sound.substr(0, 16) + std::string("\0\0\x20\0\0\0\x20\0", 8) + sound.substr(24, 9)},
+    };
+    for (const auto& [kind, file] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = format("pictures/broken%zu.png", file.size());
+        files::writeAtomically(server().folder() + "/" + path, file);
+        const std::size_t before = fetches();
+        for (int visit = 1; visit <= 2; ++visit) {
+            fetch(deployment().apiUrl + path, "coach_7.jpg");
+            settle();
+            EXPECT_THAT(takeHeard(), ElementsAre("Ready"));
+            EXPECT_FALSE(files::exists("coach_7.jpg"));
+            EXPECT_FALSE(files::exists("coach_7_temp.jpg"));
+            EXPECT_EQ(engine::KeyValueStore::get().getString("coach_7_temp.jpg"), "");
+            EXPECT_EQ(fetches(), before + visit);
+        }
+    }
+}

@@ -363,6 +363,20 @@ TEST_F(DrawingTest, ShownPicturesStayWithinOneBudgetAndComeBackWhenShownAgain) {
     }
 }
 
+TEST_F(DrawingTest, APictureDrawnTwiceInAFrameFinerTheSecondTimeShowsBothTimes) {
+    // Too large for the atlas at half its size too, it has a texture of its own, which the finer decoding replaces
+    // while the first quad waits in the batch.
+    const std::string path = saveLarge("large.png", green);
+    const TexturePtr texture = textures::load(path);
+    textures::finishDecodes();
+    texture->drop();
+    add(Sprite::create(path), {0, 0})->setScale(1.0f / 3);
+    add(Sprite::create(path), {200, 0});
+    shoot();
+    EXPECT_EQ(at(30, 30), green);
+    EXPECT_EQ(at(250, 30), green);
+}
+
 TEST_F(DrawingTest, AShaderThatFailsSaysWhyOnTheLog) {
     using testing::AllOf, testing::HasSubstr, testing::IsEmpty;
     const struct {

@@ -1,6 +1,9 @@
 """The photo wall, and taking and uploading body photos."""
 
+import io
+import sqlite3
 import struct
+import time
 import zlib
 from datetime import date
 from functools import cache
@@ -32,6 +35,25 @@ def picture_bomb(side=24000):
     packed = b"".join(packer.compress(rows) for _ in range(side // 200)) + packer.flush()
     header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", packed) + chunk(b"IEND", b"")
+
+
+def many_scans(scans=50_000):
+    """A grey progressive JPEG of 512 x 512 pixels whose last scan comes again and again: each scan takes 12 bytes and
+    a pass over the whole picture."""
+    out = io.BytesIO()
+    Image.new("L", (512, 512), 128).save(out, "JPEG", progressive=True)
+    data = out.getvalue()
+    last = data.rfind(b"\xff\xda")
+    return data[:-2] + data[last:-2] * scans + b"\xff\xd9"
+
+
+def give_avatar(server, user_id, picture, name="5ca115" * 5 + "ab.jpg"):
+    """Under a name as the server gives its uploads."""
+    folder = server.deployment.folder
+    (folder / "pictures" / name).write_bytes(picture)
+    with sqlite3.connect(folder / "studio.sqlite") as database:
+        database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user_id))
+    return "pictures/" + name
 
 
 def avatar_pixel(app, name):
@@ -144,3 +166,23 @@ def test_pictures_too_large_to_decode_show_as_failed_and_the_app_lives_on(coach,
     assert avatar_pixel(coach, "林晓雯") == avatar_pixel(coach, "赵雅婷")
     assert not (coach.writable / "coach_2.jpg").exists()
     assert "coach_1_temp.jpg of 24000 x 24000 pixels" in coach.log()
+
+
+def test_a_members_avatar_of_many_scans_leaves_the_workbench_answering_at_every_start(coach, server):
+    picture = many_scans()
+    url = give_avatar(server, 101, picture)
+    stored = coach.writable / "cadet_101.jpg"
+    for start in 1, 2:
+        # The workbench is built, and its avatars are fetched and stored ones loaded, once its classes have come in.
+        coach.restart(settle=False)
+        answers = []
+        # Each start fetches it anew, since one that does not decode is not kept.
+        while coach.log().count("Cannot decode the picture") < start:
+            began = time.monotonic()
+            coach.texts()
+            answers.append(time.monotonic() - began)
+            assert sum(answers) < 60, "the avatar was never judged"
+        assert max(answers) < 1, answers
+        coach.settle()
+        assert "今日待上课程" in coach.texts() and not (stored.exists() and stored.read_bytes() == picture)
+    assert len(server.requests(url)) == 2

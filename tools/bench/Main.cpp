@@ -18,8 +18,10 @@
 #include "base/ZRRef.h"
 #include "base/net/ZRHttpClient.h"
 #include "platform/desktop/Phone.h"
+#include "platform/engine/Downloader.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Texture.h"
 #include "tools/bench/BareFrame.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Time.h"
@@ -86,23 +88,43 @@ double peakMegabytes() {
     return peak / 1e3 * 1.024;
 }
 
+/// Whether a reply, a picture or its decoding is still on its way.
+bool arriving() {
+    return zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0 || engine::Downloader::pendingCount() > 0 ||
+           engine::textures::decodesUnderWay() > 0 || Stage::get().hasQueuedFunctions();
+}
+
+/// Runs the command, then steps and draws until all that it started has arrived; gives the longest that the main
+/// thread was busy at a time, in milliseconds.
+double longestBusy(const Bench& bench, const std::string& command) {
+    double longest = milliseconds([&] {
+        const std::string answer = drive::execute(bench.phone, command);
+        if (!answer.starts_with(R"({"ok":true)")) fail(command + ": " + answer);
+    });
+    do {
+        longest = std::max(longest, milliseconds([] {
+                               Stage::get().runQueuedFunctions();
+                               drive::passFrame();
+                               drawFrame();
+                           }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (arriving());
+    return longest;
+}
+
 /// Memory above what the app held before the member tab opened: at its peak while the members' avatars arrive and
-/// all come into view, and once the tab has been left again.
+/// all come into view, and once the tab has been left again. Also the longest frame meanwhile.
 Figures avatars(const Bench& bench) {
     drawFrame();
     const double before = residentMegabytes();
     peakMegabytes();
-    bench.run("tap 学员");
-    drawFrame();
+    double longest = longestBusy(bench, "tap 学员");
     // Down to the last of the twenty.
-    for (int drag = 0; drag < 4; ++drag) {
-        bench.run("drag 375 300 375 1100");
-        drawFrame();
-    }
+    for (int drag = 0; drag < 4; ++drag) longest = std::max(longest, longestBusy(bench, "drag 375 300 375 1100"));
     const double peak = peakMegabytes() - before;
     bench.run("tap 94 50");
     drawFrame();
-    return {{"peak", peak}, {"kept", residentMegabytes() - before}};
+    return {{"peak", peak}, {"kept", residentMegabytes() - before}, {"longest", longest}};
 }
 
 Figures launch(const Bench&) {
@@ -137,12 +159,11 @@ Figures members(const Bench& bench) {
     bench.run("tap 学员");
     Samples builds;
     for (int i = 0; i < 15; ++i) builds.push_back(buildMemberList());
-    const double memory = residentMegabytes();
     // The caller checks that every member has a row; an empty list would be quick to build and scroll.
     const double rows = memberRowsShown(*stage.scene());
     if (rows == 0) fail("The member list did not load.");
     // For a profile of the builds alone.
-    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", memory}, {"rows", rows}};
+    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", residentMegabytes()}, {"rows", rows}};
 
     Samples frames, bareFrames;
     stage.touchBegan({300, 300});
@@ -162,6 +183,8 @@ Figures members(const Bench& bench) {
             glFinish();
         }));
     }
+    // With all that drawing the rows took.
+    const double memory = residentMegabytes();
     return {{"build", median(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)},
             {"quads", bare.quads()},   {"memory", memory},        {"rows", rows}};
 }

@@ -63,15 +63,19 @@ class Studio:
         return json.loads(line) | {"total": total}
 
 
-def give_avatars(studio, side):
+def give_avatars(studio, side, flat=False):
     """Gives everyone an avatar of side x side pixels of noise, each under a name of its own, which the app has not
-    fetched yet. At 8192 pixels, the file is about 30 MB."""
+    fetched yet. At 8192 pixels, the file is about 30 MB. A flat one is a PNG of one colour, of a few hundred KB."""
     pictures = studio.folder / "server" / "pictures"
-    picture = pictures / f"noise-{side}.jpg"
-    Image.frombytes("RGB", (side, side), os.urandom(side * side * 3)).save(picture, quality=55)
+    kind = "png" if flat else "jpg"
+    picture = pictures / f"{'flat' if flat else 'noise'}-{side}.{kind}"
+    if flat:
+        Image.new("RGB", (side, side), (120, 160, 200)).save(picture)
+    else:
+        Image.frombytes("RGB", (side, side), os.urandom(side * side * 3)).save(picture, quality=55)
     with sqlite3.connect(studio.folder / "server" / "studio.sqlite") as database:
         for (user,) in database.execute("SELECT user_id FROM user").fetchall():
-            name = f"{side:016x}{user:016x}.jpg"
+            name = f"{side:016x}{user:016x}{'f' if flat else ''}.{kind}"
             os.link(picture, pictures / name)
             database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user))
 
@@ -112,6 +116,11 @@ def rows(few, hundred, thousand, huge, vast):
     large = few.measure("avatars")
     yield "memory, 20 avatars of 8192 x 8192 arrive", large["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "memory, kept once they were in view", large["kept"], "of 96 x 96", small["kept"], "MB", SAY
+    yield "longest frame while they arrive", large["longest"], "of 96 x 96", small["longest"], "ms", 10
+    give_avatars(few, 8192, flat=True)
+    flat = few.measure("avatars")
+    yield "memory, 20 flat PNG avatars of 8192 x 8192 arrive", flat["peak"], "of 96 x 96", small["peak"], "MB", SAY
+    yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", 10
 
     memory = few.measure("class", START_A_CLASS)
     samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))

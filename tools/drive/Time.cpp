@@ -8,6 +8,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Downloader.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Texture.h"
 
 namespace drive {
 namespace {
@@ -19,7 +20,8 @@ constexpr auto realPatience = 90s;
 constexpr double simulatedPatience = 120;
 
 bool isTransferring() {
-    return zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0 || engine::Downloader::pendingCount() > 0;
+    return zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0 || engine::Downloader::pendingCount() > 0 ||
+           engine::textures::decodesUnderWay() > 0;
 }
 
 }  // namespace

@@ -197,14 +197,16 @@ Rect Renderer::selectWhite() {
     return {atlas_.white(), Size()};
 }
 
-Rect Renderer::select(const Texture& texture, float shrink) {
+std::optional<Rect> Renderer::select(const Texture& texture, float shrink) {
     // Shrunk much, a photo shown as an avatar would sparkle. A copy halved until it is shrunk less than twice stands in
     // for it, as the nearer level of a mipmap would; the atlas cannot hold mipmaps themselves.
     constexpr float muchSmaller = 2.5f;
     const int halvings = shrink > muchSmaller ? static_cast<int>(std::log2(std::min(shrink, 4096.0f))) : 0;
     // First, because a picture that reads its pixels anew is forgotten here.
     int held = 0;
-    const Image& image = texture.pixels(halvings, held);
+    const Image* pixels = texture.pixels(halvings, held);
+    if (!pixels) return {};
+    const Image& image = *pixels;
     Uploaded& uploaded = uploaded_[&texture];
     if (const auto place = placeInAtlas(image, halvings - held, uploaded)) {
         select(atlas_.texture());
@@ -222,7 +224,7 @@ Rect Renderer::select(const Texture& texture, float shrink) {
         if (glGetError() == GL_NO_ERROR) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
     select(uploaded.handle);
-    return {0, 0, 1, 1};
+    return Rect{0, 0, 1, 1};
 }
 
 std::optional<Rect> Renderer::placeInAtlas(const Image& image, int halvings, Uploaded& uploaded) {
@@ -250,6 +252,8 @@ std::optional<Rect> Renderer::placeInAtlas(const Image& image, int halvings, Upl
 void Renderer::forget(const Texture& texture) {
     // Its place in the atlas stays taken until the atlas is cleared.
     if (const auto entry = uploaded_.extract(&texture); entry && entry.mapped().handle) {
+        // A picture drawn again, finer, in the same frame: what is batched still reads the old one.
+        if (texture_ == entry.mapped().handle) flush();
         glDeleteTextures(1, &entry.mapped().handle);
     }
 }
@@ -344,8 +348,10 @@ void Renderer::fill(const Rect& area, const Gradient& gradient) {
 void Renderer::drawTexture(const Texture& texture, const Rect& area, const Rect& source, Color tint) {
     if (area.empty()) return;
     const float scale = transform_.scale();
-    const Rect place =
+    const std::optional<Rect> found =
         select(texture, std::min(source.width / (area.width * scale), source.height / (area.height * scale)));
+    if (!found) return;
+    const Rect& place = *found;
     const Size size = texture.size();
     const Vec2 from = inside(place, {source.x / size.width, source.y / size.height});
     const Vec2 to = inside(place, {source.right() / size.width, source.top() / size.height});
@@ -355,7 +361,9 @@ void Renderer::drawTexture(const Texture& texture, const Rect& area, const Rect&
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Texture* texture) {
-    const Rect place = texture ? select(*texture, 1) : selectWhite();
+    const std::optional<Rect> found = texture ? select(*texture, 1) : selectWhite();
+    if (!found) return;
+    const Rect& place = *found;
     for (const Vertex& vertex : vertices) {
         batch_.push_back({transform_.apply(vertex.position), premultiplied(vertex.color), inside(place, vertex.uv)});
     }

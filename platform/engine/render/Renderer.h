@@ -105,8 +105,8 @@ private:
     /// Batches what follows with this texture, in the program for the current mask, if any.
     void select(unsigned texture);
     /// Where the picture lies in the texture that it selects, as fractions of that texture. `shrink` is how many of
-    /// its pixels, the lesser way, fall on one pixel of the surface.
-    Rect select(const Texture& texture, float shrink);
+    /// its pixels, the lesser way, fall on one pixel of the surface. Nothing for one with nothing to show yet.
+    std::optional<Rect> select(const Texture& texture, float shrink);
     /// Where the pixels, halved so many more times, lie in the atlas.
     std::optional<Rect> placeInAtlas(const Image& image, int halvings, Uploaded& uploaded);
     /// Where the atlas reads white, as a picture of no size.

@@ -1,0 +1,125 @@
+// Pictures that come from outside are decoded off the main thread, and no decoding takes more than its share.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Texture.h"
+#include "tests/pictures/Pictures.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using namespace pictures;
+
+class DecodingTest : public testing::Test {
+protected:
+    DecodingTest() { files::setWritablePath(folder.path()); }
+    ~DecodingTest() override {
+        textures::finishDecodes();
+        files::setWritablePath(before);
+    }
+
+    /// What the texture shows now, without waiting; nothing while it has nothing to show.
+    static std::optional<Color> shown(const Texture& texture) {
+        int held = 0;
+        const Image* image = texture.pixels(0, held);
+        return image ? std::optional(image->at(0, 0)) : std::nullopt;
+    }
+
+    const std::string before = files::writablePath();
+    TempFolder folder;
+};
+
+constexpr Color red{255, 0, 0};
+
+TEST_F(DecodingTest, ADownloadShowsOnceItsDecodingIsInAndAgainTheSameWayAfterItsPixelsWentAndAFailedOneGoes) {
+    const TexturePtr texture =
+        textures::load(folder.write("coach_1.jpg", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1)));
+    ASSERT_NE(texture, nullptr);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(shown(*texture), std::nullopt);
+        textures::finishDecodes();
+        EXPECT_EQ(shown(*texture), red);
+        texture->drop();
+    }
+
+    // Its header is sound, its body is not.
+    const std::string broken =
+        folder.write("coach_2.jpg", withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1), 1, 900));
+    testing::internal::CaptureStderr();
+    const TexturePtr failed = textures::load(broken);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(shown(*failed), std::nullopt);
+    textures::finishDecodes();
+    EXPECT_EQ(shown(*failed), std::nullopt);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot decode the picture " + broken), std::string::npos);
+    EXPECT_FALSE(files::exists(broken));
+    EXPECT_EQ(textures::load(broken), nullptr);
+}
+
+TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetAtOnce) {
+    TempFolder own;
+    const std::string path = own.path("background.png");
+    ASSERT_TRUE((Image{1024, 1200, std::vector<std::uint8_t>(std::size_t(4) * 1024 * 1200, 255)}.savePng(path)));
+    const std::size_t before = textures::decodedBytes();
+    const TexturePtr texture = textures::load(path);
+    ASSERT_NE(texture, nullptr);
+    textures::finishDecodes();
+    EXPECT_EQ(textures::decodedBytes() - before, std::size_t(4) * 1024 * 1200);
+    EXPECT_TRUE(texture->hasPixels());
+}
+
+/// The resident memory of this process in bytes, now or at its peak since `resetPeak`.
+std::size_t resident(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stoul(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
+}
+
+TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
+    const struct {
+        const char* kind;
+        Bytes file;
+        int halvings;
+    } cases[]{
+        {"a PNG of 8192 x 8192 pixels shown as an avatar", largePng(8192), 7},
+        {"a PNG whose header claims 8192 x 8192 pixels, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), 8192, 8192), 0},
+        {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
+        {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
+         withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
+    };
+    // The decoders' own first allocations are not a decoding's.
+    const TexturePtr first = textures::load(folder.write("first.jpg", jpeg(Jpeg::progressive)));
+    int held = 0;
+    first->pixels(0, held);
+    textures::finishDecodes();
+    for (int i = 0; const auto& [kind, file, halvings] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.write("cadet_" + std::to_string(++i) + ".jpg", file);
+        if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
+        const std::size_t before = resident("VmRSS");
+        if (const TexturePtr texture = textures::load(path)) {
+            texture->pixels(halvings, held);
+            textures::finishDecodes();
+        }
+        EXPECT_LE(resident("VmHWM") - before, textures::decodeShare);
+    }
+}
+
+}  // namespace
+}  // namespace engine

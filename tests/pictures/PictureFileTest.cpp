@@ -1,0 +1,160 @@
+// Every kind of picture file that a phone shows goes through the real decoder and shows in its colours, upright.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Texture.h"
+#include "tests/pictures/Pictures.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using namespace pictures;
+
+constexpr Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255}, black{0, 0, 0},
+    clear{0, 0, 0, 0};
+
+struct Case {
+    const char* kind;
+    Bytes file;
+    /// Premultiplied: the top row from the left, or the corners top left, top right, bottom left, bottom right.
+    std::vector<Color> shows;
+    Size size = {};
+};
+
+/// Each channel within `tolerance` of the one it should be.
+testing::AssertionResult near(Color shown, Color wanted, int tolerance) {
+    for (const auto& [a, b] :
+         {std::pair{shown.r, wanted.r}, {shown.g, wanted.g}, {shown.b, wanted.b}, {shown.a, wanted.a}}) {
+        if (std::abs(a - b) > tolerance) {
+            return testing::AssertionFailure()
+                   << "shows " << int(shown.r) << ", " << int(shown.g) << ", " << int(shown.b) << ", " << int(shown.a)
+                   << " for " << int(wanted.r) << ", " << int(wanted.g) << ", " << int(wanted.b) << ", "
+                   << int(wanted.a);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// The middle of each quarter.
+std::vector<Color> corners(const Image& image) {
+    const int left = image.width / 4, right = 3 * image.width / 4, top = image.height / 4,
+              bottom = 3 * image.height / 4;
+    return {image.at(left, top), image.at(right, top), image.at(left, bottom), image.at(right, bottom)};
+}
+
+std::string save(const TempFolder& folder, const Case& item) {
+    static int count = 0;
+    // No extension: pictures are told by their content.
+    return folder.write("picture" + std::to_string(++count), item.file);
+}
+
+TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
+    const Size wide{32, 16}, tall{16, 32};
+    const Color grey{76, 76, 76}, lightGrey{150, 150, 150}, darkGrey{29, 29, 29};
+    std::vector<Case> photos{
+        {"baseline", jpeg(Jpeg::baseline), {red, green, blue, white}, wide},
+        {"progressive", jpeg(Jpeg::progressive), {red, green, blue, white}, wide},
+        {"arithmetic coding", jpeg(Jpeg::arithmetic), {red, green, blue, white}, wide},
+        {"restart markers", jpeg(Jpeg::restarts), {red, green, blue, white}, wide},
+        {"grey", jpeg(Jpeg::grey), {grey, lightGrey, darkGrey, white}, wide},
+        {"inks", jpeg(Jpeg::inks), {red, green, blue, white}, wide},
+        {"inks as luma and chroma", jpeg(Jpeg::inksAsLumaAndChroma), {red, green, blue, white}, wide},
+        {"upright", jpeg(Jpeg::baseline, 1), {red, green, blue, white}, wide},
+        {"mirrored", jpeg(Jpeg::baseline, 2), {green, red, white, blue}, wide},
+        {"upside down", jpeg(Jpeg::baseline, 3), {white, blue, green, red}, wide},
+        {"upside down and mirrored", jpeg(Jpeg::baseline, 4), {blue, white, red, green}, wide},
+        {"on its side and mirrored", jpeg(Jpeg::baseline, 5), {red, blue, green, white}, tall},
+        {"portrait, turned right", jpeg(Jpeg::baseline, 6), {blue, red, white, green}, tall},
+        {"on its other side and mirrored", jpeg(Jpeg::baseline, 7), {white, green, blue, red}, tall},
+        {"portrait, turned left", jpeg(Jpeg::baseline, 8), {green, white, red, blue}, tall},
+        {"progressive and portrait", jpeg(Jpeg::progressive, 6), {blue, red, white, green}, tall},
+    };
+    const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
+    std::vector<Case> flat{
+        {"grey of 1 bit", png({PNG_COLOR_TYPE_GRAY, 1, {0, 1}}, 2), {black, white}},
+        {"grey of 2 bits", png({PNG_COLOR_TYPE_GRAY, 2, {1, 3}}, 2), {{85, 85, 85}, white}},
+        {"grey of 4 bits", png({PNG_COLOR_TYPE_GRAY, 4, {8, 15}}, 2), {{136, 136, 136}, white}},
+        {"grey with a key colour", png({PNG_COLOR_TYPE_GRAY, 8, {0x80, 0x40}, {}, {0x80}}, 2), {clear, grey64}},
+        {"grey of 16 bits with a key colour",
+         png({PNG_COLOR_TYPE_GRAY, 16, {0x8080, 0x4000}, {}, {0x8080}}, 2),
+         {clear, grey64}},
+        {"grey of 4 bits with a key colour", png({PNG_COLOR_TYPE_GRAY, 4, {8, 4}, {}, {8}}, 2), {clear, {68, 68, 68}}},
+        {"grey and alpha", png({PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x80, 0xff, 0xff, 0x80}}, 2), {grey128, halfWhite}},
+        {"grey and alpha of 16 bits",
+         png({PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0x8080, 0xffff, 0xffff, 0x8080}}, 2),
+         {grey128, halfWhite}},
+        {"colour of 16 bits", png({PNG_COLOR_TYPE_RGB, 16, {0xffff, 0, 0, 0, 0, 0xffff}}, 2), {red, blue}},
+        {"colour of 16 bits with a key colour",
+         png({PNG_COLOR_TYPE_RGB, 16, {0xffff, 0, 0, 0, 0, 0xffff}, {}, {0, 0, 0xffff}}, 2),
+         {red, clear}},
+        {"colour and alpha of 16 bits",
+         png({PNG_COLOR_TYPE_RGBA, 16, {0xffff, 0, 0, 0x8080, 0, 0, 0, 0}}, 2),
+         {halfRed, clear}},
+        {"palette of 1 bit with transparency",
+         png({PNG_COLOR_TYPE_PALETTE, 1, {0, 1}, {red, green}, {0xff, 0}}, 2),
+         {red, clear}},
+        {"palette of 2 bits", png({PNG_COLOR_TYPE_PALETTE, 2, {2, 0}, {red, green, blue}}, 2), {blue, red}},
+        {"palette of 4 bits with a translucent colour",
+         png({PNG_COLOR_TYPE_PALETTE, 4, {0, 1}, {red, green}, {0x80}}, 2),
+         {halfRed, green}},
+        {"interlaced colour", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0, 0, 0, 255}, {}, {}, true}, 2, 9), {red, blue}},
+        {"interlaced grey with a key colour",
+         png({PNG_COLOR_TYPE_GRAY, 8, {0x80, 0x40}, {}, {0x80}, true}, 2, 9),
+         {clear, grey64}},
+        {"interlaced palette", png({PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {red, green}, {}, true}, 2, 9), {green, red}},
+        {"GIF, its first frame", gif(), {red, blue}},
+        {"BMP", bmp(), {red, blue}},
+        {"WebP", webp(), {red, halfWhite}},
+    };
+
+    TempFolder folder;
+    for (const Case& item : photos) {
+        SCOPED_TRACE(item.kind);
+        const TexturePtr texture = textures::load(save(folder, item));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->size(), item.size);
+        const std::vector<Color> shown = corners(texture->image());
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(near(shown[i], item.shows[i], 40)) << "corner " << i;
+    }
+    for (const Case& item : flat) {
+        SCOPED_TRACE(item.kind);
+        const TexturePtr texture = textures::load(save(folder, item));
+        ASSERT_NE(texture, nullptr);
+        const Image& image = texture->image();
+        for (std::size_t x = 0; x < item.shows.size(); ++x) {
+            EXPECT_TRUE(near(image.at(static_cast<int>(x), 0), item.shows[x], 1)) << "pixel " << x;
+            EXPECT_EQ(image.at(static_cast<int>(x), 0), image.at(static_cast<int>(x), image.height - 1));
+        }
+    }
+}
+
+TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
+    const Bytes sound = jpeg(Jpeg::progressive);
+    const Bytes flat = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
+    const struct {
+        const char* kind;
+        Bytes file;
+    } cases[]{
+        {"a JPEG of too many scans", jpegOfScans(textures::mostJpegScans)},
+        {"a progressive JPEG whose header claims 8192 x 8192 pixels", withSides(sound, 8192, 8192)},
+        {"a JPEG whose data holds not one of the rows that its header claims",
+         withSides(jpeg(Jpeg::baseline), 1000, 1000)},
+        {"a PNG whose header claims more rows than its data holds", withPngSides(flat, 1, 1000)},
+        {"an interlaced PNG that is read whole before it is reduced, past its share",
+         png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 0}, {}, {}, true}, 4096, 4097)},
+    };
+    TempFolder folder;
+    EXPECT_NE(textures::load(folder.write("few scans", jpegOfScans(textures::mostJpegScans - 20))), nullptr);
+    for (const auto& [kind, file] : cases) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(textures::load(folder.write(kind, file)), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "tests/pictures/Pictures.h"
+
+#include <SDL.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <webp/encode.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace pictures {
+namespace {
+
+constexpr int quartersWidth = 32, quartersHeight = 16;
+
+/// Inks as programs write them, inverted: 255 is none.
+std::array<std::uint8_t, 4> invertedInks(engine::Color color) {
+    const int black = 255 - std::max({color.r, color.g, color.b});
+    const auto ink = [&](int channel) { return black == 255 ? 0 : (255 - channel - black) * 255 / (255 - black); };
+    return {std::uint8_t(255 - ink(color.r)), std::uint8_t(255 - ink(color.g)), std::uint8_t(255 - ink(color.b)),
+            std::uint8_t(255 - black)};
+}
+
+engine::Color quarter(int x, int y) {
+    constexpr engine::Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+    const bool right = x >= quartersWidth / 2, bottom = y >= quartersHeight / 2;
+    return bottom ? (right ? white : blue) : (right ? green : red);
+}
+
+std::string bigEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += char(value >> (8 * i));
+    return out;
+}
+
+}  // namespace
+
+Bytes jpeg(Jpeg kind, int orientation) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = quartersWidth;
+    encoder.image_height = quartersHeight;
+    const bool inks = kind == Jpeg::inks || kind == Jpeg::inksAsLumaAndChroma;
+    encoder.input_components = kind == Jpeg::grey ? 1 : inks ? 4 : 3;
+    encoder.in_color_space = kind == Jpeg::grey ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 95, TRUE);
+    if (kind == Jpeg::inksAsLumaAndChroma) jpeg_set_colorspace(&encoder, JCS_YCCK);
+    if (kind == Jpeg::progressive) jpeg_simple_progression(&encoder);
+    if (kind == Jpeg::arithmetic) encoder.arith_code = TRUE;
+    if (kind == Jpeg::restarts) encoder.restart_interval = 1;
+    jpeg_start_compress(&encoder, TRUE);
+    if (orientation != 1) {
+        // One directory of one entry: the orientation, a number of two bytes.
+        const Bytes exif = Bytes("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24) +
+                           bigEndian(orientation, 2) + Bytes(6, '\0');
+        jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
+    }
+    std::vector<std::uint8_t> row;
+    for (int y = 0; y < quartersHeight; ++y) {
+        row.clear();
+        for (int x = 0; x < quartersWidth; ++x) {
+            const engine::Color color = quarter(x, y);
+            if (kind == Jpeg::grey) {
+                row.push_back(static_cast<std::uint8_t>((color.r * 299 + color.g * 587 + color.b * 114) / 1000));
+            } else if (inks) {
+                const auto stored = invertedInks(color);
+                row.insert(row.end(), stored.begin(), stored.end());
+            } else {
+                row.insert(row.end(), {color.r, color.g, color.b});
+            }
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&encoder, &rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    Bytes file(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return file;
+}
+
+Bytes jpegOfScans(int extraScans) {
+    const Bytes file = jpeg(Jpeg::progressive);
+    // The last scan, from its marker to the end of the picture, refines what the others gave: read again, it adds
+    // nothing, which the decoder only warns of.
+    const std::size_t last = file.rfind("\xff\xda");
+    const std::size_t end = file.size() - 2;
+    const Bytes scan = file.substr(last, end - last);
+    Bytes out = file.substr(0, end);
+    for (int i = 0; i < extraScans; ++i) out += scan;
+    return out + "\xff\xd9";
+}
+
+Bytes withSides(Bytes jpeg, int width, int height) {
+    for (const char* frame : {"\xff\xc0", "\xff\xc2", "\xff\xc9"}) {
+        if (const std::size_t at = jpeg.find(frame); at != Bytes::npos) {
+            jpeg.replace(at + 5, 4, bigEndian(height, 2) + bigEndian(width, 2));
+            return jpeg;
+        }
+    }
+    throw std::logic_error("a JPEG without a frame header");
+}
+
+Bytes png(const Png& picture, int width, int rows) {
+    std::FILE* memory = std::tmpfile();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, memory);
+    png_set_IHDR(png, info, width, rows, picture.depth, picture.colorType,
+                 picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (const engine::Color color : picture.palette) palette.push_back({color.r, color.g, color.b});
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    if (!picture.transparency.empty()) {
+        std::vector<png_byte> alphas;
+        png_color_16 key{};
+        if (picture.colorType == PNG_COLOR_TYPE_PALETTE) {
+            for (const int alpha : picture.transparency) alphas.push_back(static_cast<png_byte>(alpha));
+        } else if (picture.colorType == PNG_COLOR_TYPE_GRAY) {
+            key.gray = static_cast<png_uint_16>(picture.transparency[0]);
+        } else {
+            key.red = static_cast<png_uint_16>(picture.transparency[0]);
+            key.green = static_cast<png_uint_16>(picture.transparency[1]);
+            key.blue = static_cast<png_uint_16>(picture.transparency[2]);
+        }
+        png_set_tRNS(png, info, alphas.empty() ? nullptr : alphas.data(), static_cast<int>(alphas.size()), &key);
+    }
+    png_write_info(png, info);
+
+    // Samples below a byte are packed from its high bits, and those of 16 bits come high byte first.
+    // The samples given, again and again to the end of the row.
+    const int channels = picture.colorType == PNG_COLOR_TYPE_RGB          ? 3
+                         : picture.colorType == PNG_COLOR_TYPE_RGBA       ? 4
+                         : picture.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                          : 1;
+    std::vector<png_byte> row;
+    int bits = 0;
+    for (std::size_t i = 0; i < std::size_t(channels) * width; ++i) {
+        const int sample = picture.samples[i % picture.samples.size()];
+        if (picture.depth == 16) {
+            row.insert(row.end(), {png_byte(sample >> 8), png_byte(sample)});
+        } else if (picture.depth == 8) {
+            row.push_back(static_cast<png_byte>(sample));
+        } else {
+            if (bits % 8 == 0) row.push_back(0);
+            row.back() |= static_cast<png_byte>(sample << (8 - picture.depth - bits % 8));
+            bits += picture.depth;
+        }
+    }
+    std::vector<png_bytep> pointers(rows, row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+
+    Bytes file(static_cast<std::size_t>(std::ftell(memory)), '\0');
+    std::rewind(memory);
+    const std::size_t read = std::fread(file.data(), 1, file.size(), memory);
+    std::fclose(memory);
+    file.resize(read);
+    return file;
+}
+
+Bytes withPngSides(Bytes png, int width, int height) {
+    png.replace(16, 8, bigEndian(width, 4) + bigEndian(height, 4));
+    const Bytes typed = png.substr(12, 17);
+    png.replace(29, 4, bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()), 4));
+    return png;
+}
+
+Bytes largePng(int side) {
+    const auto chunk = [](const char* type, const Bytes& data) {
+        const Bytes typed = type + data;
+        return bigEndian(data.size(), 4) + typed +
+               bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()), 4);
+    };
+    z_stream stream{};
+    deflateInit(&stream, 1);
+    const Bytes row(std::size_t(1) + 4 * side, '\0');
+    Bytes packed;
+    std::vector<Bytef> out(1 << 16);
+    for (int y = 0; y <= side; ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        stream.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, y < side ? Z_NO_FLUSH : Z_FINISH);
+            packed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    const Bytes header = bigEndian(side, 4) + bigEndian(side, 4) + Bytes("\x08\x06\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+Bytes gif() {
+    // Two frames of 2 x 1 pixels: red and blue, then blue and red. Each is coded in codes of three bits: clear, the
+    // two colours, end.
+    const Bytes frame = Bytes("\x2c\0\0\0\0\x02\0\x01\0\0\x02\x02", 12);
+    return Bytes("GIF89a\x02\0\x01\0\x80\0\0\xff\0\0\0\0\xff", 19) + frame + Bytes("\x44\x0a\0", 3) + frame +
+           Bytes("\x0c\x0a\0", 3) + ";";
+}
+
+Bytes bmp() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const std::uint8_t colours[6]{255, 0, 0, 0, 0, 255};
+    std::memcpy(pixels, colours, sizeof colours);
+    std::vector<char> buffer(1024);
+    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    SDL_SaveBMP_RW(surface, out, 0);
+    const auto size = SDL_RWtell(out);
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return {buffer.data(), static_cast<std::size_t>(size)};
+}
+
+Bytes webp() {
+    // Red, and white at half its strength.
+    const std::uint8_t pixels[8]{255, 0, 0, 255, 255, 255, 255, 128};
+    std::uint8_t* output = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(pixels, 2, 1, 8, &output);
+    Bytes file(reinterpret_cast<const char*>(output), size);
+    WebPFree(output);
+    return file;
+}
+
+}  // namespace pictures
