@@ -38,8 +38,12 @@ double bootSeconds() {
 }
 
 std::string bootId() {
-    std::string id;
-    std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+    // It changes only with a new start of the device, so once a process is enough.
+    static const std::string id = [] {
+        std::string text;
+        std::ifstream("/proc/sys/kernel/random/boot_id") >> text;
+        return text;
+    }();
     return id;
 }
 
