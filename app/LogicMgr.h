@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -235,8 +236,22 @@ public:
     void stopCountdown();
     void updateTime(float elapsedSeconds = 1);
     void setHeartRate(int bpm);
-    /// Sends the buffered heart rates, and those that a restart found unsent, and empties the buffer in any case.
+    /// Makes the buffered heart rates, and those that a restart found unsent, a batch and empties the buffer. The batch
+    /// is kept until the server confirms it, and is sent after those before it: once the class has one student and a
+    /// device, or else never.
     void uploadData();
+    /// A batch as the server is sent it, every member fixed when the batch was made, so that a second try is the same
+    /// request as the first.
+    struct Upload {
+        int student = 0;
+        int course = 0;
+        std::string device;
+        int phase = ActionType_none;
+        int interval = 0;
+        std::string rates;
+        int begin = 0;
+        int end = 0;
+    };
     /// Adds the time spent in the background to a running class.
     void setAppForegroundState(bool foreground);
     /// Reopens a class that was running when the process ended.
@@ -364,23 +379,33 @@ private:
 
     void resetLiveClass();
     void advanceClock(int seconds, int now);
+    /// Stamps the date and the boot clock of now, from which the time away is counted.
+    void stampClock(int now);
     void addTimeAway();
     void watchForStall();
     void addChartPoint(int bpm);
 
-    /// Heart rates of one phase, from the date of the first to that of the last, and the whole seconds between them.
+    /// Heart rates of one phase, from the date of the first, and the whole seconds from the first to the last.
     struct HeartRateBatch {
         std::vector<int> samples;
         int begin = 0;
-        int end = 0;
         int seconds = 0;
         int phase = ActionType_none;
     };
-    void sendBatch(const HeartRateBatch& batch);
+    Upload uploadOf(const HeartRateBatch& batch) const;
+    /// The uploads that the server has not confirmed, oldest first, as the store keeps them.
+    std::deque<Upload>& unsentUploads();
+    void keepUploads();
+    /// Sends the oldest unconfirmed upload, unless one is on its way; the next follows its confirmation.
+    void sendNextUpload();
+    void uploadEnded(bool confirmed);
+    void retryUploads(float elapsedSeconds);
     /// The buffer is kept in the store too, so that a kill loses none of it.
-    void keepSamples(int lastStamp);
+    void keepSamples();
     void forgetSamples();
     void restoreSamples();
+    /// The whole seconds since the first sample in the buffer, on the boot clock.
+    int bufferSeconds() const;
 
     bool foregroundStatus_ = true;
     bool logoutPending_ = false;
@@ -403,10 +428,15 @@ private:
     int pointUnit_ = defaultPointUnit;
     int pointMax_ = defaultPointMax;
     int beginTime_ = 0;
-    /// The steady clock at the first sample in the buffer.
+    /// The boot clock at the first sample in the buffer.
     double beginSeconds_ = 0;
     /// What the buffer held when the process ended, to be sent with the next batch.
     std::optional<HeartRateBatch> unsentBatch_;
+    std::optional<std::deque<Upload>> unsentUploads_;
+    bool uploading_ = false;
+    /// The boot clock before which a failed upload is not tried again, and the failures in a row.
+    double retryAt_ = 0;
+    int failedUploads_ = 0;
     bool backgroundSaved_ = false;
     /// The heart rates taken since the clock started, and as many as at the tick before.
     std::size_t samplesTaken_ = 0;

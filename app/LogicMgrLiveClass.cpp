@@ -1,9 +1,12 @@
 // The part of LogicMgr that runs a class: its clock, its heart rates and what it keeps for a restart.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "api/ZR.h"
 #include "app/LayerPop.h"
@@ -39,10 +42,20 @@ constexpr char burnedCalorie[] = "G_Burned_calorie";
 constexpr char samples[] = "G_HeartRates";
 constexpr char samplesBegin[] = "G_HeartRatesBegin";
 constexpr char samplesEnd[] = "G_HeartRatesEnd";
+// The uploads that the server has not confirmed, a line each.
+constexpr char uploads[] = "G_UnsentUploads";
+// The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
+constexpr char bootStamp[] = "G_BootStamp";
+constexpr char bootId[] = "G_BootId";
 }  // namespace key
 
 constexpr char clockTimer[] = "updateTime";
+constexpr char retryTimer[] = "retryUploads";
 constexpr int ticksUntilStall = 3;
+/// The pause after a failed upload, which doubles with each failure in a row up to a minute: a server that refuses a
+/// batch with a message shows it each time.
+constexpr double firstRetrySeconds = 5;
+constexpr double lastRetrySeconds = 60;
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::get();
@@ -66,6 +79,76 @@ std::string joinSamples(const std::vector<int>& samples) {
     std::string text;
     for (int sample : samples) text += (text.empty() ? "" : "_") + std::to_string(sample);
     return text;
+}
+
+int wholeSeconds(double seconds) {
+    // Frames that add up to a second may fall short of it by a rounding error.
+    return static_cast<int>(std::clamp(std::floor(seconds + 1e-4), 0.0, double{std::numeric_limits<int>::max()}));
+}
+
+/// Ends once the server has confirmed the upload or its callback is let go without that: a failed transfer, a
+/// status, a page that is no reply, or a requester that is gone all end there.
+class UploadAttempt {
+public:
+    explicit UploadAttempt(std::function<void(bool)> ended) : ended_(std::move(ended)) {}
+    UploadAttempt(const UploadAttempt&) = delete;
+    UploadAttempt& operator=(const UploadAttempt&) = delete;
+    ~UploadAttempt() { ended_(confirmed); }
+
+    bool confirmed = false;
+
+private:
+    std::function<void(bool)> ended_;
+};
+
+/// A line for each: six numbers and the rates, then the device as "LENGTH:NAME", which may hold anything.
+std::string encode(const std::deque<LogicMgr::Upload>& uploads) {
+    std::string text;
+    for (const LogicMgr::Upload& upload : uploads) {
+        text += engine::format("%d %d %d %d %d %d %s %zu:", upload.student, upload.course, upload.phase,
+                               upload.interval, upload.begin, upload.end, upload.rates.c_str(), upload.device.size());
+        text += upload.device + '\n';
+    }
+    return text;
+}
+
+std::optional<int> takeNumber(std::string_view& text, char end) {
+    int number = 0;
+    const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || after == text.data() + text.size() || *after != end) return {};
+    text.remove_prefix(after - text.data() + 1);
+    return number;
+}
+
+std::optional<LogicMgr::Upload> takeUpload(std::string_view& text) {
+    LogicMgr::Upload upload;
+    for (int* number : {&upload.student, &upload.course, &upload.phase, &upload.interval, &upload.begin, &upload.end}) {
+        const auto value = takeNumber(text, ' ');
+        if (!value) return {};
+        *number = *value;
+    }
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) return {};
+    upload.rates = text.substr(0, space);
+    text.remove_prefix(space + 1);
+    const auto length = takeNumber(text, ':');
+    if (!length || *length < 0 || std::size_t(*length) >= text.size() || text[*length] != '\n') return {};
+    upload.device = text.substr(0, *length);
+    text.remove_prefix(*length + 1);
+    return upload;
+}
+
+std::deque<LogicMgr::Upload> decode(std::string_view text) {
+    std::deque<LogicMgr::Upload> uploads;
+    while (!text.empty()) {
+        auto upload = takeUpload(text);
+        if (!upload) {
+            LogicMgr::printLog("The rest of the unsent heart rates is unreadable and is given up");
+            break;
+        }
+        uploads.push_back(std::move(*upload));
+    }
+    return uploads;
 }
 
 }  // namespace
@@ -107,18 +190,34 @@ void LogicMgr::updateTime(float) {
     if (getneed_device() == NeedDevice_required && !bluetoothConnected_ && isClassRunning()) vibrate();
 }
 
-/// One flush for all three, so that no kill can leave the times without their stamp.
+/// One flush for all of them, so that no kill can leave the times without their stamps.
 void LogicMgr::advanceClock(int seconds, int now) {
+    const engine::KeyValueStore::Batch oneWrite;
     store().setInt(key::allTime, std::int64_t{getAllTime()} + seconds);
     store().setInt(key::waveTime, std::int64_t{getWaveTime()} + seconds);
     setAllTimeStamp(now);
 }
 
+void LogicMgr::stampClock(int now) {
+    const engine::KeyValueStore::Batch oneWrite;
+    store().setInt(key::timeStamp, now);
+    store().setDouble(key::bootStamp, engine::clock::bootSeconds());
+    store().setString(key::bootId, engine::clock::bootId());
+}
+
 void LogicMgr::addTimeAway() {
-    const int stamp = getAllTimeStamp();
     const int now = getSystemTimeStamp();
-    printLog(engine::format("The class clock was last right at %d; now it is %d", stamp, now));
-    if (now > stamp) advanceClock(now - stamp, now);
+    const double boot = engine::clock::bootSeconds();
+    // The boot clock counts the sleep of the device, and no one can set it; the date is left only after a new start of
+    // the device, which sets the boot clock back.
+    int away = 0;
+    if (store().has(key::bootStamp) && store().getString(key::bootId) == engine::clock::bootId()) {
+        away = wholeSeconds(boot - store().getDouble(key::bootStamp));
+    } else {
+        away = std::max(0, now - getAllTimeStamp());
+    }
+    printLog(engine::format("The class clock was last right %d s ago; the date is %d", away, now));
+    if (away > 0) advanceClock(away, now);
 }
 
 void LogicMgr::watchForStall() {
@@ -137,11 +236,13 @@ void LogicMgr::setAppForegroundState(bool foreground) {
     backgroundSaved_ = !foreground;
     if (foreground) return addTimeAway();
     const int now = getSystemTimeStamp();
-    setAllTimeStamp(now);
+    stampClock(now);
     printLog(engine::format("The class goes to the background at %d", now));
 }
 
 void LogicMgr::restartClassing() {
+    // What the server has not confirmed goes first, also when no class runs any more.
+    sendNextUpload();
     if (screenHost().getLayerWithIndex(LayerPop_ClassingPop) || !isClassRunning())
         return setRunningType(RunningType_none);
 
@@ -172,10 +273,9 @@ void LogicMgr::setHeartRate(int bpm) {
     if (getActionType() == ActionType_none) return;
 
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
-    const int now = getSystemTimeStamp();
     if (heartRateBuffer.empty()) {
-        beginTime_ = now;
-        beginSeconds_ = engine::clock::seconds();
+        beginTime_ = getSystemTimeStamp();
+        beginSeconds_ = engine::clock::bootSeconds();
     }
     heartRateBuffer.push_back(bpm);
     ++samplesTaken_;
@@ -183,7 +283,7 @@ void LogicMgr::setHeartRate(int bpm) {
     if (std::ssize(heartRateBuffer) >= getUpload_number()) {
         uploadData();
     } else {
-        keepSamples(now);
+        keepSamples();
     }
 
     const std::string text = std::to_string(bpm);
@@ -200,42 +300,103 @@ void LogicMgr::addChartPoint(int bpm) {
     hPointArray_.emplace_back(std::ssize(hPointArray_) * pointUnit_, std::trunc(y));
 }
 
+int LogicMgr::bufferSeconds() const {
+    return wholeSeconds(engine::clock::bootSeconds() - beginSeconds_);
+}
+
 void LogicMgr::uploadData() {
     std::vector<HeartRateBatch> batches;
     if (unsentBatch_) batches.push_back(*std::exchange(unsentBatch_, std::nullopt));
     if (!heartRateBuffer.empty()) {
         // The date may be set back or forth during a class; the span between the samples may not.
-        const auto span = static_cast<int>(std::floor(engine::clock::seconds() - beginSeconds_ + 1e-4));
-        batches.push_back(
-            {std::exchange(heartRateBuffer, {}), beginTime_, getSystemTimeStamp(), span, getActionType()});
+        batches.push_back({std::exchange(heartRateBuffer, {}), beginTime_, bufferSeconds(), getActionType()});
     }
     if (batches.empty()) return;
-    forgetSamples();
 
     // The device is worn by one person: its rates say nothing about a group.
-    if (classStudents.size() != 1 || deviceID_.empty()) return;
-    for (const HeartRateBatch& batch : batches) sendBatch(batch);
-}
-
-void LogicMgr::sendBatch(const HeartRateBatch& batch) {
-    const std::int64_t milliseconds = (std::int64_t{std::max(batch.seconds, 0)} + 1) * 1000;
-    const auto interval = static_cast<int>(milliseconds / std::ssize(batch.samples));
-    const int end = std::max(batch.end, batch.begin);
-    const auto storeCalories = [this](ZRAction, ZRError error, const std::string&, const json::Shared& data) {
-        float calories = 0;
-        if (error == ZRError_success && data.view()["burned_calorie"].get(calories)) {
-            setBurned_calorie(calories);
+    const bool sent = classStudents.size() == 1 && !deviceID_.empty();
+    {
+        // The rates leave the buffer's key and enter the uploads' in one write, so that a kill keeps them once.
+        const engine::KeyValueStore::Batch oneWrite;
+        if (sent) {
+            for (const HeartRateBatch& batch : batches) unsentUploads().push_back(uploadOf(batch));
+            keepUploads();
         }
-    };
-    ZR::getInstance()->upload_course_hr(classStudents.front().student_id, getCourseID(), deviceID_, batch.phase,
-                                        interval, joinSamples(batch.samples), batch.begin, end, storeCalories, this,
-                                        false);
+        forgetSamples();
+    }
+    sendNextUpload();
 }
 
-void LogicMgr::keepSamples(int lastStamp) {
+LogicMgr::Upload LogicMgr::uploadOf(const HeartRateBatch& batch) const {
+    const std::int64_t milliseconds = (std::int64_t{batch.seconds} + 1) * 1000;
+    return {.student = classStudents.front().student_id,
+            .course = getCourseID(),
+            .device = deviceID_,
+            .phase = batch.phase,
+            .interval = static_cast<int>(milliseconds / std::ssize(batch.samples)),
+            .rates = joinSamples(batch.samples),
+            .begin = batch.begin,
+            .end = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{batch.begin} + batch.seconds, std::numeric_limits<int>::max()))};
+}
+
+std::deque<LogicMgr::Upload>& LogicMgr::unsentUploads() {
+    if (!unsentUploads_) unsentUploads_ = decode(store().getString(key::uploads));
+    return *unsentUploads_;
+}
+
+void LogicMgr::keepUploads() {
+    store().setString(key::uploads, encode(unsentUploads()));
+    store().flush();
+}
+
+void LogicMgr::sendNextUpload() {
+    if (uploading_ || unsentUploads().empty()) {
+        if (!uploading_) unschedule(retryTimer);
+        return;
+    }
+    if (!isScheduled(retryTimer)) schedule(retryTimer, 1, [this](float elapsed) { retryUploads(elapsed); });
+    if (engine::clock::bootSeconds() < retryAt_) return;
+
+    uploading_ = true;
+    const Upload& upload = unsentUploads().front();
+    // The callback alone holds the attempt, so that a request refused at once ends it at once.
+    auto attempt = std::make_shared<UploadAttempt>([this](bool confirmed) { uploadEnded(confirmed); });
+    const auto storeCalories = [this, attempt = std::move(attempt)](ZRAction, ZRError error, const std::string&,
+                                                                    const json::Shared& data) {
+        if (error != ZRError_success) return;
+        attempt->confirmed = true;
+        float calories = 0;
+        if (data.view()["burned_calorie"].get(calories)) setBurned_calorie(calories);
+    };
+    ZR::getInstance()->upload_course_hr(upload.student, upload.course, upload.device, upload.phase, upload.interval,
+                                        upload.rates, upload.begin, upload.end, storeCalories, this, false);
+}
+
+void LogicMgr::uploadEnded(bool confirmed) {
+    uploading_ = false;
+    if (!confirmed) {
+        const double pause = std::min(firstRetrySeconds * std::exp2(std::min(failedUploads_++, 8)), lastRetrySeconds);
+        retryAt_ = engine::clock::bootSeconds() + pause;
+        return;
+    }
+    // Written at once: until the file has it, a kill would send the batch a second time.
+    unsentUploads().pop_front();
+    keepUploads();
+    failedUploads_ = 0;
+    retryAt_ = 0;
+    sendNextUpload();
+}
+
+void LogicMgr::retryUploads(float) {
+    sendNextUpload();
+}
+
+void LogicMgr::keepSamples() {
+    const engine::KeyValueStore::Batch oneWrite;
     store().setString(key::samples, joinSamples(heartRateBuffer));
     store().setInt(key::samplesBegin, beginTime_);
-    store().setInt(key::samplesEnd, lastStamp);
+    store().setInt(key::samplesEnd, std::int64_t{beginTime_} + bufferSeconds());
     store().flush();
 }
 
@@ -250,11 +411,10 @@ void LogicMgr::restoreSamples() {
     const std::string kept = store().getString(key::samples);
     if (kept.empty() || !heartRateBuffer.empty() || unsentBatch_) return;
 
-    // The steady clock does not survive a restart: the kept stamps are all that is left of the span.
-    HeartRateBatch batch{
-        .begin = store().getInt(key::samplesBegin), .end = store().getInt(key::samplesEnd), .phase = getActionType()};
-    batch.seconds = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{batch.end} - batch.begin, 0, std::numeric_limits<int>::max()));
+    // The kept stamps are all that is left of the span: the first date, and it with the boot clock's seconds since.
+    HeartRateBatch batch{.begin = store().getInt(key::samplesBegin), .phase = getActionType()};
+    batch.seconds = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{store().getInt(key::samplesEnd)} - batch.begin, 0, std::numeric_limits<int>::max()));
     for (const std::string& sample : zr::StringUtils::split(kept, '_')) {
         batch.samples.push_back(zr::leadingInteger(sample));
     }
@@ -269,9 +429,8 @@ int LogicMgr::getActionType() const {
 
 void LogicMgr::setActionType(int type) {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
-    if (type != ActionType_none && getActionType() == ActionType_none) {
-        store().setInt(key::timeStamp, getSystemTimeStamp());
-    }
+    const engine::KeyValueStore::Batch oneWrite;
+    if (type != ActionType_none && getActionType() == ActionType_none) stampClock(getSystemTimeStamp());
     save(key::actionType, type);
 }
 
@@ -281,7 +440,8 @@ int LogicMgr::getAllTimeStamp() const {
 }
 
 void LogicMgr::setAllTimeStamp(int stamp) {
-    save(key::timeStamp, stamp);
+    stampClock(stamp);
+    store().flush();
 }
 
 std::string LogicMgr::getCorseTitle() const {

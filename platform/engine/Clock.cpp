@@ -1,8 +1,11 @@
 #include "platform/engine/Clock.h"
 
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 namespace engine::clock {
 namespace {
@@ -27,6 +30,23 @@ double seconds() {
     return simulated ? simulatedSeconds.load() : read<std::chrono::steady_clock>();
 }
 
+double bootSeconds() {
+    if (simulated) return simulatedSeconds;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+std::string bootId() {
+    // It changes only with a new start of the device, so once a process is enough.
+    static const std::string id = [] {
+        std::string text;
+        std::ifstream("/proc/sys/kernel/random/boot_id") >> text;
+        return text;
+    }();
+    return id;
+}
+
 std::int64_t milliseconds() {
     return std::llround(seconds() * 1000);
 }
@@ -39,7 +59,8 @@ std::int64_t unixTime() {
 void simulate() {
     if (simulated) return;
     const std::int64_t date = unixTime();
-    simulatedSeconds = std::ceil(seconds());
+    // From the boot clock, so that a run after a kill finds its stamps of the run before in the past.
+    simulatedSeconds = std::ceil(bootSeconds());
     simulated = true;
     setUnixTime(date);
 }

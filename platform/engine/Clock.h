@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// The one clock behind frames, timers, fling speed and the date. Any thread may read it.
 namespace engine::clock {
@@ -10,6 +11,12 @@ double seconds();
 std::int64_t milliseconds();
 /// The date, as whole seconds since 1970.
 std::int64_t unixTime();
+/// Seconds since the device started, counting the time it slept: a clock that no one can set, for spans that must
+/// outlast the background and a restart of the process. Simulated, it moves with `seconds`.
+double bootSeconds();
+/// Tells one start of the device from another, so that a stamp of `bootSeconds` is compared only within the same;
+/// empty when the system does not say.
+std::string bootId();
 
 /// Stops following the machine's clock: from now on time passes only through `advance`.
 void simulate();

@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -58,7 +61,8 @@ void beforeDurableStep() {}
 #endif
 
 /// The one thread that writes files for `writeLater`. It lives as long as the process, as the HTTP worker may hand it
-/// the settings while the process ends.
+/// the settings while the process ends. A write that fails stays with it, and is tried again each `retrySeconds` until
+/// it lands or newer content for that file takes its place.
 class Writer {
 public:
     static Writer& get() {
@@ -69,6 +73,7 @@ public:
     void hand(const std::string& path, std::string content) {
         {
             const std::lock_guard lock(mutex_);
+            std::erase_if(failed_, [&path](const Write& write) { return write.first == path; });
             const auto waiting = std::ranges::find(waiting_, path, &Write::first);
             if (waiting == waiting_.end()) {
                 waiting_.emplace_back(path, std::move(content));
@@ -79,12 +84,20 @@ public:
         changed_.notify_all();
     }
 
+    /// Content that failed counts as done here: it waits for the disk, and no caller may wait with it.
     void wait() {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
     }
 
+    bool failing(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        return failing_.contains(path);
+    }
+
 private:
+    static constexpr auto retrySeconds = std::chrono::seconds(1);
+
     Writer() {
         std::thread([this] { run(); }).detach();
     }
@@ -92,16 +105,40 @@ private:
     void run() {
         std::unique_lock lock(mutex_);
         while (true) {
+            if (waiting_.empty() && !failed_.empty()) {
+                // A new hand-over does not wait for the pause; the failed ones go again after it.
+                if (!changed_.wait_for(lock, retrySeconds, [this] { return !waiting_.empty(); })) {
+                    for (Write& write : failed_) waiting_.push_back(std::move(write));
+                    failed_.clear();
+                }
+                continue;
+            }
             changed_.wait(lock, [this] { return !waiting_.empty(); });
             // In the order of their first hand-over, so that a file that changes all the time holds up no other.
-            const auto [path, content] = std::move(waiting_.front());
+            auto [path, content] = std::move(waiting_.front());
             waiting_.pop_front();
             busy_ = true;
             lock.unlock();
-            if (!writeAtomically(path, content)) std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+            const bool written = writeAtomically(path, content);
+            const int cause = errno;
             lock.lock();
             busy_ = false;
+            note(path, written, cause);
+            // Unless newer content came meanwhile, which then goes in its place.
+            if (!written && std::ranges::find(waiting_, path, &Write::first) == waiting_.end()) {
+                failed_.emplace_back(std::move(path), std::move(content));
+            }
             changed_.notify_all();
+        }
+    }
+
+    /// One line when a file stops reaching the disk, and one when it is back: not one for each try.
+    void note(const std::string& path, bool written, int cause) {
+        if (written) {
+            if (failing_.erase(path) > 0) std::fprintf(stderr, "%s is written again\n", path.c_str());
+        } else if (failing_.insert(path).second) {
+            std::fprintf(stderr, "Cannot write %s (%s); it is kept and tried again\n", path.c_str(),
+                         std::strerror(cause));
         }
     }
 
@@ -110,6 +147,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Write> waiting_;
+    std::vector<Write> failed_;
+    std::set<std::string> failing_;
     bool busy_ = false;
 };
 
@@ -173,7 +212,10 @@ bool writeAtomically(const std::string& path, std::string_view content) {
     // On the disk before the rename, or a power cut could leave the new name on an empty file.
     const bool written = writeAll(descriptor, content) && sync(descriptor);
     if (close(descriptor) == 0 && written && rename(temporary, path)) return syncFolderOf(path);
+    // The caller hears why, not why the clean-up failed.
+    const int cause = errno;
     remove(temporary);
+    errno = cause;
     return false;
 }
 
@@ -183,6 +225,10 @@ void writeLater(const std::string& path, std::string content) {
 
 void waitForWrites() {
     Writer::get().wait();
+}
+
+bool failing(const std::string& path) {
+    return Writer::get().failing(path);
 }
 
 void removeLeftovers(const std::string& directory) {

@@ -30,8 +30,11 @@ bool writeAtomically(const std::string& path, std::string_view content);
 /// Hands the content to the one writer thread, which replaces the file as `writeAtomically` does, so that the caller
 /// waits for no disk. Content for a path that still waits is replaced: the latest wins. Any thread.
 void writeLater(const std::string& path, std::string content);
-/// Returns once everything handed to `writeLater` so far is on the disk, or has failed to get there.
+/// Returns once everything handed to `writeLater` so far is on the disk, or has failed to get there. What failed stays
+/// with the writer thread, which tries it again every second until it lands or newer content replaces it.
 void waitForWrites();
+/// Whether the last write of that file failed, and it has not reached the disk since.
+bool failing(const std::string& path);
 
 /// Removes the files that `createUnique` made for `writeAtomically` and for downloads in that folder, which a kill
 /// leaves behind. Call it before anything writes there.

@@ -113,15 +113,15 @@ void KeyValueStore::erase(const std::string& key) {
 bool KeyValueStore::flush() {
     if (openBatches_ > 0) {
         flushWaits_ = true;
-        return true;
+    } else if (changed_) {
+        std::string content;
+        for (const auto& [key, value] : values_) content += field(key) + field(value);
+        content += endMark;
+        // The writer keeps what fails and tries it again, so the values are its to bring to the disk from here on.
+        files::writeLater(path_, std::move(content));
+        changed_ = false;
     }
-    if (!changed_) return true;
-    std::string content;
-    for (const auto& [key, value] : values_) content += field(key) + field(value);
-    content += endMark;
-    files::writeLater(path_, std::move(content));
-    changed_ = false;
-    return true;
+    return !files::failing(path_);
 }
 
 KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) {

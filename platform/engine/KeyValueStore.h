@@ -42,7 +42,9 @@ public:
     void setBool(const std::string& key, bool value);
     void erase(const std::string& key);
 
-    /// A kill at any moment leaves the old file or the new one, and may lose the changes of the last moment.
+    /// A kill at any moment leaves the old file or the new one, and may lose the changes of the last moment. A write
+    /// that fails is tried again until it lands, while the values stay here. False while the file's last write has
+    /// failed: what the store holds is then not on the disk.
     bool flush();
 
 private:

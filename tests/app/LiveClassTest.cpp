@@ -1,5 +1,7 @@
 #include "app/LayerPop.h"
+#include "base/net/ZRHttpClient.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 #include "tests/app/CoreTest.h"
 
@@ -9,6 +11,8 @@ class LiveClassTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // The demo studio has no course 34; a refusal would be sent again and again.
+        server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":0})");
         LogicMgr& live = logic();
         live.classStudents = {{.student_id = 12}};
         live.setDeviceID("Strap-1");
@@ -57,30 +61,85 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     EXPECT_EQ(sent["end_time"].asInt(), begin + 9);
 }
 
-TEST_F(LiveClassTest, ADateSetBackDuringABatchNeitherEndsItEarlyNorStretchesItsInterval) {
+TEST_F(LiveClassTest, ADateMovedDuringABatchChangesNeitherItsSpanNorItsInterval) {
     logic().setUpload_number(3);
-    const auto begin = engine::clock::unixTime();
-    sample(70);
-    drive::pass(1);
-    sample(71);
-    shiftDate(-120);
-    drive::pass(1);
-    sample(72);
-    settle();
+    for (const int shift : {-120, -3600, 7200, 86400}) {
+        server().control("forget");
+        const auto begin = engine::clock::unixTime();
+        sample(70);
+        drive::pass(1);
+        sample(71);
+        shiftDate(shift);
+        drive::pass(1);
+        sample(72);
+        settle();
 
-    const json::Document uploads = server().requests("upload_course_hr/");
-    ASSERT_EQ(uploads.root().size(), 1u);
-    const json::View sent = (*uploads.root().begin())["members"];
-    EXPECT_EQ(sent["begin_time"].asInt(), begin);
-    EXPECT_EQ(sent["end_time"].asInt(), begin);
-    EXPECT_EQ(sent["interval"].asInt(), 1000);
+        const json::Document uploads = server().requests("upload_course_hr/");
+        ASSERT_EQ(uploads.root().size(), 1u);
+        const json::View sent = (*uploads.root().begin())["members"];
+        EXPECT_EQ(sent["begin_time"].asInt(), begin) << shift;
+        EXPECT_EQ(sent["end_time"].asInt(), begin + 2) << shift;
+        EXPECT_EQ(sent["interval"].asInt(), 1000) << shift;
+    }
+}
+
+TEST_F(LiveClassTest, AFailedUploadIsSentAgainUnchangedBeforeNewerRates) {
+    const struct {
+        const char* name;
+        const char* answer;
+    } failures[] = {
+        {"no connection", R"("drop":true)"},
+        {"a status", R"("status":500)"},
+        {"a refusal", R"("code":1001,"msg":"稍后再试")"},
+        {"a reply that is no envelope", R"("body":"<html>busy</html>")"},
+        {"a time-out", R"("drop":true,"delay":3)"},
+    };
+    auto* http = zr::autonetwork::ZRHttpClient::getInstance();
+    logic().setUpload_number(3);
+    for (const auto& [name, answer] : failures) {
+        server().control("forget");
+        server().answer("upload_course_hr/", answer);
+        http->setTimeoutForRead(1);
+        for (int bpm : {70, 71, 72}) {
+            sample(bpm);
+            drive::pass(1);
+        }
+        settle();
+        http->setTimeoutForRead(zr::autonetwork::ZRHttpClient::defaultTimeout);
+        for (int bpm : {80, 81, 82}) {
+            sample(bpm);
+            drive::pass(1);
+        }
+        settle();
+        // Neither the class nor a new batch waits for the failed one, which goes on its own after a pause.
+        EXPECT_THAT(logic().heartRateBuffer, IsEmpty()) << name;
+        EXPECT_EQ(server().requests("upload_course_hr/").root().size(), 1u) << name;
+        drive::pass(5);
+        settle();
+
+        const json::Document uploads = server().requests("upload_course_hr/");
+        std::vector<std::string> sent;
+        for (json::View upload : uploads.root()) {
+            const json::View members = upload["members"];
+            sent.push_back(engine::format("%s %d-%d %d", members["hr_data"].asString().c_str(),
+                                          members["begin_time"].asInt(), members["end_time"].asInt(),
+                                          members["interval"].asInt()));
+        }
+        ASSERT_THAT(sent, SizeIs(3)) << name;
+        EXPECT_EQ(sent[0], sent[1]) << name;
+        EXPECT_THAT(sent[1], StartsWith("70_71_72 ")) << name;
+        EXPECT_THAT(sent[2], StartsWith("80_81_82 ")) << name;
+        drive::pass(60);
+        settle();
+        EXPECT_EQ(server().requests("upload_course_hr/").root().size(), 3u) << name;
+    }
 }
 
 TEST_F(LiveClassTest, RatesThatAKillLeftUnsentGoWithTheNextBatchOnce) {
     logic().setUpload_number(3);
     const auto begin = engine::clock::unixTime();
     sample(70);
-    shiftDate(1);
+    drive::pass(1);
     sample(71);
     // The process ends, and with it what was only in memory.
     logic().heartRateBuffer.clear();
@@ -178,6 +237,16 @@ TEST_F(LiveClassTest, TimeInTheBackgroundCountsOnce) {
     drive::pass(3);
     stage.enterForeground();
     EXPECT_NEAR(logic().getAllTime(), before + 33, 1);
+
+    // A date moved a day on or back while away: only the real time counts.
+    for (const int shift : {86400, -86400}) {
+        const int start = logic().getAllTime();
+        stage.enterBackground();
+        shiftDate(shift);
+        engine::clock::advance(100);
+        stage.enterForeground();
+        EXPECT_NEAR(logic().getAllTime(), start + 100, 1) << shift;
+    }
 }
 
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
@@ -186,7 +255,9 @@ TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
     EXPECT_EQ(onDisk.getInt("G_AllTime"), 50);
     EXPECT_NEAR(onDisk.getInt("G_DeltaAllTimeStamp"), engine::clock::unixTime(), 1);
 
-    shiftDate(20);
+    // Twenty seconds in which no frame ran, as between a kill and the next start; the date is moved a day besides.
+    engine::clock::advance(20);
+    shiftDate(86400);
     logic().restartClassing();
     const int resumed = logic().getAllTime();
     EXPECT_NEAR(resumed, 70, 1);

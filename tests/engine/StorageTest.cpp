@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -51,6 +53,45 @@ TEST(KeyValueStoreTest, ValuesSetInABatchReachTheFileTogether) {
     const KeyValueStore again(folder.path("store"));
     EXPECT_EQ(again.getString("shop"), "2");
     EXPECT_EQ(again.getString("name"), "西湖店");
+}
+
+TEST(KeyValueStoreTest, AFolderThatFailsKeepsTheValuesInMemoryUntilItComesBack) {
+    TempFolder folder;
+    const std::string data = folder.path("data");
+    std::filesystem::create_directory(data);
+    KeyValueStore store(data + "/store");
+    store.setString("download", "0");
+    ASSERT_TRUE(store.flush());
+    files::waitForWrites();
+
+    std::filesystem::rename(data, folder.path("gone"));
+    testing::internal::CaptureStderr();
+    // The first value is set once: only the writer's own tries can bring it to the disk.
+    store.setString("k_1", "avatar.jpg");
+    store.flush();
+    files::waitForWrites();
+    EXPECT_FALSE(store.flush());
+    for (int second = 1; second <= 3; ++second) {
+        store.setInt("G_AllTime", second);
+        EXPECT_FALSE(store.flush());
+        files::waitForWrites();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    EXPECT_EQ(store.getString("k_1"), "avatar.jpg");
+    const std::string failures = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(failures, '\n'), 1) << failures;
+    EXPECT_NE(failures.find("No such file or directory"), std::string::npos) << failures;
+
+    std::filesystem::rename(folder.path("gone"), data);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!store.flush() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    files::waitForWrites();
+    const KeyValueStore again(data + "/store");
+    EXPECT_EQ(again.getString("k_1"), "avatar.jpg");
+    EXPECT_EQ(again.getInt("G_AllTime"), 3);
+    EXPECT_TRUE(store.flush());
 }
 
 TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {

@@ -10,7 +10,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pytest
 from account import HOME, LOGIN, open_mine
-from live_class import LIVE, beat, start_with_strap
+from live_class import LIVE, beat, end_training, report_strap, start_with_strap
 from sales import confirm_sale, fill_sale
 
 from tools.devserver.control import DevServer
@@ -19,6 +19,8 @@ from tools.drive.client import App, DriverError
 SALE = 144
 SHOPS = {1: "青禾健身徐汇店", 2: "青禾健身西湖店"}
 LEFTOVER = re.compile(r".\.(new|part)\.[a-z0-9]{8}$")
+# Two batches and five rates besides before the kill, and a batch after it: each rate of its own, to be told apart.
+RATES, LATER = list(range(60, 85)), list(range(90, 100))
 
 
 def day_of_work(app):
@@ -33,7 +35,7 @@ def day_of_work(app):
     app.back()
     app.open_tab("工作台")
     start_with_strap(app)
-    beat(app, [72] * 10)
+    beat(app, RATES)
 
 
 def settings(app):
@@ -59,6 +61,32 @@ def assert_store_is_whole(app):
             length, colon, content = content.partition(b":")
             assert colon and content[int(length) : int(length) + 1] == b"\n"
             content = content[int(length) + 1 :]
+
+
+def uploads(server):
+    return [[int(rate) for rate in batch["hr_data"].split("_")] for batch in server.requests("upload_course_hr/")]
+
+
+def finish_class(app):
+    """Ends the class that the restart brought back, after a batch more."""
+    report_strap(app)
+    beat(app, LATER)
+    end_training(app)
+    app.tap("确认结课")
+
+
+def assert_every_rate_reached_the_server_once(before, after, restored, crash_at):
+    """The rates of both runs are those taken, in order, but for the last moments before the kill.
+
+    Only one batch may come twice: the last of the first run, when the kill came between the server's confirmation and
+    the file that records it. The request carries nothing by which the server could know it again.
+    """
+    if before and after and after[0] == before[-1]:
+        after = after[1:]
+    rates = [rate for batch in before + after for rate in batch]
+    taken = [rate for rate in rates if rate in RATES]
+    assert taken == RATES[: len(taken)], crash_at
+    assert rates == taken + (LATER if restored else []), crash_at
 
 
 def run(app, crash_at):
@@ -103,11 +131,17 @@ def test_a_kill_at_any_durable_write_leaves_whole_files_and_a_valid_session(stud
                 assert_store_is_whole(app)
 
             app.environment = {}
+            before = uploads(server)
             server.forget_requests()
             app.start()
             assert app.screens() in ([LOGIN], [HOME], [HOME, LIVE]), crash_at
             requests = [request for request in server.requests() if not request.path.startswith(("pictures/", "second/"))]
             assert all(request.token_ok for request in requests), crash_at
             assert not [path.name for path in app.writable.iterdir() if LEFTOVER.search(path.name)], crash_at
+            restored = app.screens() == [HOME, LIVE]
+            if restored:
+                finish_class(app)
+            app.settle()
+            assert_every_rate_reached_the_server_once(before, uploads(server), restored, crash_at)
             app.quit()
         shutil.rmtree(folder)

@@ -10,7 +10,7 @@ LOGIN, HOME = 1, 3
 
 
 def test_bad_commands_are_refused_and_the_app_goes_on(app):
-    bad = [["fly"], ["tap"], ["tap", "nowhere"], ["tap", 1, "x"], ["wait", -1], ["type", "a"], ["open", 999], ["close"]]
+    bad = [["fly"], ["tap"], ["tap", "nowhere"], ["tap", 1, "x"], ["wait", -1], ["date", "soon"], ["date", 1.5], ["type", "a"], ["open", 999], ["close"]]
     for words in bad + [["shot", "/no/such/folder/a.png"]]:
         with pytest.raises(DriverError, match=f"^{words[0]}"):
             app.command(*words)

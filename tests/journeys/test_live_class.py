@@ -267,3 +267,57 @@ def test_report_shows_the_figures_of_the_first_student(coach, server, students, 
     seen = set(coach.texts())
     coach.scroll_to("热量消耗")
     assert shown <= seen | set(coach.texts())
+
+
+DAY = 24 * 3600
+
+
+@pytest.mark.parametrize("away", [True, False], ids=["in the background", "in the foreground"])
+@pytest.mark.parametrize("shift", [DAY, -DAY], ids=["a day on", "a day back"])
+def test_a_moved_date_moves_the_class_clock_by_the_real_time_only(coach, server, away, shift):
+    start_with_strap(coach)
+    beat(coach, [100] * 10)
+    [first] = server.requests("upload_course_hr/")
+    before = clock(coach)
+    if away:
+        coach.background()
+    coach.date(first["end_time"] + shift)
+    coach.wait(100)
+    if away:
+        coach.foreground()
+    coach.wait(1)
+    assert 100 <= clock(coach) - before <= 102
+
+    # Back an hour and on two within one batch: its stamps still span the nine seconds of its ten rates.
+    beat(coach, [110] * 3)
+    coach.date(first["end_time"] + shift - 3600)
+    beat(coach, [111] * 3)
+    coach.date(first["end_time"] + shift + 7200)
+    beat(coach, [112] * 4)
+    last = server.requests("upload_course_hr/")[-1]
+    assert last["hr_data"] == "_".join(["110"] * 3 + ["111"] * 3 + ["112"] * 4)
+    assert (last["end_time"] - last["begin_time"], last["interval"]) == (9, 1000)
+
+
+def test_a_class_goes_on_while_the_disk_fails_and_every_rate_reaches_the_server_once(coach, server):
+    start_with_strap(coach)
+    beat(coach, [100 + second for second in range(5)])
+    gone = coach.writable.with_name(coach.writable.name + ".gone")
+    coach.writable.rename(gone)
+    try:
+        beat(coach, [105 + second for second in range(12)])
+        assert coach.screens() == [HOME, LIVE]
+    finally:
+        gone.rename(coach.writable)
+    coach.wait(2)
+    beat(coach, [117 + second for second in range(8)])
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    assert [rate for _, rate in uploaded(server)] == list(range(100, 125))
+    assert coach.log().count("Cannot write") <= 2
+    assert coach.stored("G_UnsentUploads") == ""
+    coach.restart()
+    assert coach.screens() == [HOME]
+    coach.wait(10)
+    assert [rate for _, rate in uploaded(server)] == list(range(100, 125))

@@ -110,6 +110,16 @@ Problem wait(const Call& call) {
     return {};
 }
 
+Problem date(const Call& call) {
+    const auto time = toNumber(call.arguments[0]);
+    if (!time || *time != std::floor(*time)) return "expected whole seconds since 1970";
+    // The date alone, as a user who sets the phone's: frames and timers go on as before.
+    engine::clock::setUnixTime(static_cast<std::int64_t>(*time));
+    call.answer.Key("date");
+    call.answer.Int64(engine::clock::unixTime());
+    return {};
+}
+
 void writeNode(Writer& writer, const Seen& node) {
     writer.StartObject();
     writer.Key("name");
@@ -215,6 +225,7 @@ constexpr Command commands[] = {
     {"enter", 0, 0, enter},
     {"back", 0, 0, back},
     {"wait", 1, 1, wait},
+    {"date", 1, 1, date},
     {"settle", 0, 0, [](const Call&) { return settle(); }},
     {"look", 0, 0, look},
     {"shot", 1, 1, shot},

@@ -197,6 +197,10 @@ class App:
     def wait(self, seconds):
         self.command("wait", seconds)
 
+    def date(self, unix_time):
+        """Sets the phone's date alone; gives the date that the app now sees."""
+        return self.command("date", int(unix_time))["date"]
+
     def settle(self):
         self.command("settle")
 
