@@ -20,6 +20,20 @@ TEST(Model, MemberRowsNeedAnIdAndBothLessonCounts) {
     EXPECT_EQ(students[1].student_target_score, StudentItem::noTarget);
 }
 
+TEST(Model, ReadingRowsReservesForNoMoreThanTheLargestLegitimateList) {
+    // Past the largest list, zeros would have reserved a record for each before reading any.
+    std::string zeros(2 * (replies::mostRows + 1) + 1, ',');
+    for (std::size_t i = 1; i < zeros.size(); i += 2) zeros[i] = '0';
+    zeros.front() = '[';
+    zeros.back() = ']';
+    const json::Document rows(zeros);
+    ASSERT_EQ(rows.root().size(), replies::mostRows + 1);
+    std::vector<StudentItem> students;
+    readRows(rows.root(), students, readStudent);
+    EXPECT_TRUE(students.empty());
+    EXPECT_LE(students.capacity(), replies::mostRows);
+}
+
 TEST(Model, IdIndexFindsTheRecordWhateverBecameOfTheList) {
     struct Row {
         int id;
