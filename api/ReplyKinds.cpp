@@ -1,6 +1,6 @@
 #include "api/ReplyKinds.h"
 
-const replies::Limits& replyLimits(ZRAction action) {
+const replies::Limits& replyLimitsOf(ZRAction action) {
     switch (action) {
         case ZRAction_get_student_list:
         case ZRAction_get_idel_student_list:

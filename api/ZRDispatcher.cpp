@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "api/ReplyKinds.h"
 #include "api/ZR.h"
 #include "api/ZRBaseRequest.h"
 #include "api/ZRData.h"
@@ -83,7 +82,7 @@ void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpRespon
         return;
     }
     // Parsing stops at the limits, so a hostile reply costs no more than a large legitimate one.
-    const json::Limits& limits = replyLimits(actionOf(request)).json;
+    const json::Limits& limits = request.replyLimits().json;
     const auto reply = std::make_shared<const json::Document>(response->getBody(), limits);
     if (const json::Refusal refusal = reply->refusal();
         refusal != json::Refusal::none && refusal != json::Refusal::notJson) {

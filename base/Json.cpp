@@ -69,7 +69,9 @@ private:
     }
 
     bool opened(std::size_t elements) {
+        const bool isRow = !open_.empty() && open_.back() != object;
         if (!counted()) return false;
+        if (isRow && ++rows_ > limits_.rows) return refuse(Refusal::tooManyRows);
         if (open_.size() >= static_cast<std::size_t>(limits_.depth)) return refuse(Refusal::tooDeep);
         open_.push_back(elements);
         return true;
@@ -83,6 +85,7 @@ private:
     rapidjson::Document& document_;
     Limits limits_;
     std::size_t values_ = 0;
+    std::size_t rows_ = 0;
     /// The elements so far of each open array, or `object`, outermost first.
     std::vector<std::size_t> open_;
     Refusal refusal_ = Refusal::none;
@@ -97,6 +100,7 @@ std::string describe(Refusal refusal, const Limits& limits) {
         case Refusal::tooManyValues: return "more than " + std::to_string(limits.values) + " values";
         case Refusal::tooDeep: return "more than " + std::to_string(limits.depth) + " levels deep";
         case Refusal::tooManyElements: return "an array of more than " + std::to_string(limits.elements) + " elements";
+        case Refusal::tooManyRows: return "more than " + std::to_string(limits.rows) + " rows";
     }
     return {};
 }

@@ -115,10 +115,12 @@ struct Limits {
     int depth = 128;
     /// Of any one array.
     std::size_t elements = std::size_t{4} << 20;
+    /// The objects and arrays that arrays hold, in the whole text: the records that a reader may make of it.
+    std::size_t rows = std::size_t{4} << 20;
 };
 
 /// Why a text has no root.
-enum class Refusal { none, notJson, tooManyValues, tooDeep, tooManyElements };
+enum class Refusal { none, notJson, tooManyValues, tooDeep, tooManyElements, tooManyRows };
 
 /// The cause for a log line, as "more than 16 levels deep"; empty for none.
 std::string describe(Refusal refusal, const Limits& limits);

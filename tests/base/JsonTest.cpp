@@ -65,7 +65,7 @@ std::string repeated(std::string_view part, std::size_t times) {
 }
 
 TEST(Json, RefusesATextPastItsLimitsAndTakesOneJustWithinThem) {
-    const json::Limits limits{.values = 100, .depth = 4, .elements = 40};
+    const json::Limits limits{.values = 100, .depth = 4, .elements = 40, .rows = 30};
     const struct {
         std::string text;
         json::Refusal refusal;
@@ -76,8 +76,13 @@ TEST(Json, RefusesATextPastItsLimitsAndTakesOneJustWithinThem) {
         {"[" + repeated("[" + repeated("0", 32) + "]", 3) + "]", json::Refusal::none},
         {"[" + repeated("[" + repeated("0", 33) + "]", 3) + "]", json::Refusal::tooManyValues},
         // A member's name counts as a value.
-        {R"({"rows":[)" + repeated(R"({"a":0})", 32) + "]}", json::Refusal::none},
-        {R"({"rows":[)" + repeated(R"({"a":0})", 33) + "]}", json::Refusal::tooManyValues},
+        {R"({"rows":[)" + repeated(R"({"a":0})", 30) + "]," + repeated(R"("b":0)", 3) + "}", json::Refusal::none},
+        {R"({"rows":[)" + repeated(R"({"a":0})", 30) + "]," + repeated(R"("b":0)", 4) + "}",
+         json::Refusal::tooManyValues},
+        // Objects and arrays in arrays are rows, however they are spread.
+        {"[" + repeated("[{}]", 15) + "]", json::Refusal::none},
+        {"[" + repeated("[{}]", 15) + ",{}]", json::Refusal::tooManyRows},
+        {"[[" + repeated("{}", 20) + "],[" + repeated("{}", 11) + "]]", json::Refusal::tooManyRows},
         {"[[[[0]]]]", json::Refusal::none},
         {"[[[[[0]]]]]", json::Refusal::tooDeep},
         {R"({"a":{"b":{"c":{"d":{}}}}})", json::Refusal::tooDeep},

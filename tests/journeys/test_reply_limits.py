@@ -36,17 +36,19 @@ def nested(size):
     return {"body": ["", "[", ""], "repeat": size}
 
 
-# The workbench asks for a list; a list's reply may hold 8 MB, 1 M values and arrays of 50,000.
+# The workbench asks for one day's courses: 1 MB, 256 K values, arrays of 5,000 and as many rows in all.
 WORKBENCH_REPLIES = {
-    "33,000,000 zeros in rows, gzipped": (zeros_in_rows(33_000_000), "The reply is larger than 8 MB"),
-    "63.9 MB of nesting, gzipped": (nested(int(63.9 * MEGABYTE)) | {"gzip": True}, "The reply is larger than 8 MB"),
-    "bytes, just past": (padded(8 * MEGABYTE + 1), "The reply is larger than 8 MB"),
-    "bytes, just within": (padded(8 * MEGABYTE), None),
-    "nesting, just past": (nested(1 * MEGABYTE), "more than 16 levels deep"),
-    "cheap values, just past": (rows("[" + ",".join(["0"] * 49_999) + "]", 21), "more than 1048576 values"),
-    "cheap values, just within": (rows("[" + ",".join(["0"] * 49_999) + "]", 20), None),
-    "rows, just past": (rows("0", 50_001), "an array of more than 50000 elements"),
-    "rows, just within": (rows("0", 50_000), None),
+    "33,000,000 zeros in rows, gzipped": (zeros_in_rows(33_000_000), "The reply is larger than 1 MB"),
+    "63.9 MB of nesting, gzipped": (nested(int(63.9 * MEGABYTE)) | {"gzip": True}, "The reply is larger than 1 MB"),
+    "bytes, just past": (padded(MEGABYTE + 1), "The reply is larger than 1 MB"),
+    "bytes, just within": (padded(MEGABYTE), None),
+    "nesting, just past": (nested(MEGABYTE // 2), "more than 16 levels deep"),
+    "cheap values, just past": (rows("[" + ",".join(["0"] * 4_999) + "]", 53), "more than 262144 values"),
+    "cheap values, just within": (rows("[" + ",".join(["0"] * 4_999) + "]", 52), None),
+    "elements, just past": (rows("0", 5_001), "an array of more than 5000 elements"),
+    "elements, just within": (rows("0", 5_000), None),
+    "courses, just past": (rows('{"course_id":1,"course_student_list":[{"student_id":1}]}', 2_501), "more than 5000 rows"),
+    "courses, just within": (rows('{"course_id":1,"course_student_list":[{"student_id":1}]}', 2_500), None),
 }
 
 # The member list is a studio's: 64 MB, 4 M values and arrays of 150,000.
@@ -60,6 +62,7 @@ MEMBER_REPLIES = {
     "cheap values, just within": (rows("[" + ",".join(["0"] * 29) + "]", 130_000), None),
     "rows of one member, just past": (rows('{"student_id":1}', 150_001), "an array of more than 150000 elements"),
     "rows of one member, just within": (rows('{"student_id":1}', 150_000), None),
+    "rows in rows, just past": (rows("[{},{}]", 100_001), "more than 300000 rows"),
 }
 
 
@@ -89,7 +92,6 @@ def test_hostile_replies_to_the_workbench(coach, server, name):
         assert_told(coach, WORKBENCH, cause)
     else:
         coach.settle()
-        assert "今日没有备课学员" in coach.texts()
         assert f"{WORKBENCH} failed" not in coach.log()
 
 
@@ -122,4 +124,4 @@ def test_the_gzipped_bomb_at_three_starts(coach, server):
         # Above the peak of a start that got the usual reply.
         assert_within_its_share(coach, usual)
         lines = [line for line in coach.log().splitlines() if f"{WORKBENCH} failed: " in line]
-        assert len(lines) == start and "The reply is larger than 8 MB" in lines[-1]
+        assert len(lines) == start and "The reply is larger than 1 MB" in lines[-1]
