@@ -13,5 +13,6 @@ void api::start(const Call& call, ZRBaseRequest* request, bool needsLogin) {
     if (ZR::getInstance()->getZRDelegate()) request->setCompletionId(ZRCallbacks::keep(call.callback));
     request->setResponseCallback(std::bind_front(&ZRData::onHttpRequestCompleted, ZRData::getInstance()));
     request->setTag(std::to_string(call.action));
+    request->setMaxReplySize(request->replyLimits().bytes);
     request->sendRequest(needsLogin);
 }

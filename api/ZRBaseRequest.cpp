@@ -5,7 +5,9 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "api/ReplyKinds.h"
 #include "api/ZRData.h"
 #include "api/ZRUtils.h"
 #include "base/Deployment.h"
@@ -39,6 +41,10 @@ std::vector<std::string> signedTexts(const rapidjson::Document& body) {
 ZRBaseRequest::ZRBaseRequest() {
     setRequestType(Type::Post);
     setHeaders({"Content-Type:application/json;charset=UTF-8"});
+}
+
+const replies::Limits& ZRBaseRequest::replyLimits() const {
+    return replyLimitsOf(static_cast<ZRAction>(std::atoi(getTag().c_str())));
 }
 
 std::string ZRBaseRequest::apiUrl(const char* path) {

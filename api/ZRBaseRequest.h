@@ -6,6 +6,7 @@
 
 #include "api/Members.h"
 #include "api/ZRTypes.h"
+#include "base/net/ReplyLimits.h"
 #include "base/net/ZRHttpRequest.h"
 
 /// One signed POST to the server. A derived class gives its URL and its own members.
@@ -25,6 +26,9 @@ public:
 
     /// Not owned.
     void setUserData(zr::ZRRef* userData) { userData_ = userData; }
+
+    /// What the reply may hold; by the action in the tag, unless the request knows better.
+    virtual const replies::Limits& replyLimits() const;
 
     /// The session record's `moment` when the request was sent.
     std::uint64_t sentAt() const { return sentAt_; }

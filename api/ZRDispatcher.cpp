@@ -10,6 +10,7 @@
 #include "base/Json.h"
 #include "base/XmlDefault.h"
 #include "base/net/ZRHttpResponse.h"
+#include "platform/engine/Format.h"
 
 using zr::autonetwork::ZRHttpResponse;
 
@@ -80,8 +81,17 @@ void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpRespon
         if (show) reportFailure(*delegate, request, callback);
         return;
     }
+    // Parsing stops at the limits, so a hostile reply costs no more than a large legitimate one.
+    const json::Limits& limits = request.replyLimits().json;
+    const auto reply = std::make_shared<const json::Document>(response->getBody(), limits);
+    if (const json::Refusal refusal = reply->refusal();
+        refusal != json::Refusal::none && refusal != json::Refusal::notJson) {
+        engine::log("HTTP %s failed: the reply passes the limit: %s", request.getUrl().c_str(),
+                    json::describe(refusal, limits).c_str());
+        if (show) reportFailure(*delegate, request, callback);
+        return;
+    }
     // A page from a proxy, say, leaves the user as unsure whether it was done as no answer at all.
-    const auto reply = std::make_shared<const json::Document>(response->getBody());
     const bool isEnvelope = (*reply)["code"].isInt();
     if (show) {
         delegate->receiveResponseCallback(actionOf(request), isEnvelope ? ZRCode_received : ZRCode_failed,

@@ -1,6 +1,8 @@
 #include "base/Json.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -9,9 +11,6 @@
 
 namespace json {
 namespace {
-
-// Writing a value recurses, so a text nested without end must not get that far.
-constexpr int maxDepth = 128;
 
 const rapidjson::Value& node(const void* value) {
     static const rapidjson::Value null;
@@ -22,21 +21,89 @@ std::string_view stringOf(const rapidjson::Value& value) {
     return {value.GetString(), value.GetStringLength()};
 }
 
-bool nestsWithin(const rapidjson::Value& value, int depth) {
-    if (depth < 0) return false;
-    if (value.IsArray()) {
-        for (const auto& element : value.GetArray()) {
-            if (!nestsWithin(element, depth - 1)) return false;
-        }
-    } else if (value.IsObject()) {
-        for (const auto& member : value.GetObject()) {
-            if (!nestsWithin(member.value, depth - 1)) return false;
-        }
+/// Hands the parser's events on to a document while the text stays within its limits, and stops the parse at the
+/// first event past them. Writing a value recurses, so a text nested without end must not get that far.
+class Bounded {
+public:
+    Bounded(rapidjson::Document& document, Limits limits) : document_(document), limits_(limits) {}
+
+    Refusal refusal() const { return refusal_; }
+
+    bool Null() { return counted() && document_.Null(); }
+    bool Bool(bool value) { return counted() && document_.Bool(value); }
+    bool Int(int value) { return counted() && document_.Int(value); }
+    bool Uint(unsigned value) { return counted() && document_.Uint(value); }
+    bool Int64(std::int64_t value) { return counted() && document_.Int64(value); }
+    bool Uint64(std::uint64_t value) { return counted() && document_.Uint64(value); }
+    bool Double(double value) { return counted() && document_.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return counted() && document_.RawNumber(text, length, copy);
     }
-    return true;
-}
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return counted() && document_.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        return named() && document_.Key(text, length, copy);
+    }
+    bool StartObject() { return opened(object) && document_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) { return closed() && document_.EndObject(members); }
+    bool StartArray() { return opened(0) && document_.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return closed() && document_.EndArray(elements); }
+
+private:
+    /// Stands for an object among the element counts of the open arrays.
+    static constexpr std::size_t object = static_cast<std::size_t>(-1);
+
+    bool refuse(Refusal refusal) {
+        refusal_ = refusal;
+        return false;
+    }
+
+    bool named() { return ++values_ <= limits_.values || refuse(Refusal::tooManyValues); }
+
+    /// A value, which is also an element when an array holds it.
+    bool counted() {
+        if (!named()) return false;
+        if (open_.empty() || open_.back() == object) return true;
+        return ++open_.back() <= limits_.elements || refuse(Refusal::tooManyElements);
+    }
+
+    bool opened(std::size_t elements) {
+        const bool isRow = !open_.empty() && open_.back() != object;
+        if (!counted()) return false;
+        if (isRow && ++rows_ > limits_.rows) return refuse(Refusal::tooManyRows);
+        if (open_.size() >= static_cast<std::size_t>(limits_.depth)) return refuse(Refusal::tooDeep);
+        open_.push_back(elements);
+        return true;
+    }
+
+    bool closed() {
+        open_.pop_back();
+        return true;
+    }
+
+    rapidjson::Document& document_;
+    Limits limits_;
+    std::size_t values_ = 0;
+    std::size_t rows_ = 0;
+    /// The elements so far of each open array, or `object`, outermost first.
+    std::vector<std::size_t> open_;
+    Refusal refusal_ = Refusal::none;
+};
 
 }  // namespace
+
+std::string describe(Refusal refusal, const Limits& limits) {
+    switch (refusal) {
+        case Refusal::none: return {};
+        case Refusal::notJson: return "not JSON";
+        case Refusal::tooManyValues: return "more than " + std::to_string(limits.values) + " values";
+        case Refusal::tooDeep: return "more than " + std::to_string(limits.depth) + " levels deep";
+        case Refusal::tooManyElements: return "an array of more than " + std::to_string(limits.elements) + " elements";
+        case Refusal::tooManyRows: return "more than " + std::to_string(limits.rows) + " rows";
+    }
+    return {};
+}
 
 View::operator bool() const {
     return node(value_).IsNumber() ? isNumber() : !node(value_).IsNull();
@@ -133,13 +200,27 @@ struct Document::Tree {
     rapidjson::Document document;
 };
 
-Document::Document(std::string_view text) {
+Document::Document(std::string_view text, Limits limits) : refusal_(Refusal::notJson) {
     // The parser would take a zero byte for the end of the text.
     if (text.empty() || text.find('\0') != std::string_view::npos) return;
 
     auto tree = std::make_unique<Tree>();
-    tree->document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (!tree->document.HasParseError() && nestsWithin(tree->document, maxDepth)) tree_ = std::move(tree);
+    Bounded bounded(tree->document, limits);
+    bool parsed = false;
+    const auto parse = [&](rapidjson::Document&) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+        rapidjson::Reader reader;
+        parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(input, bounded).IsError();
+        return parsed;
+    };
+    tree->document.Populate(parse);
+    if (!parsed) {
+        if (bounded.refusal() != Refusal::none) refusal_ = bounded.refusal();
+        return;
+    }
+    tree_ = std::move(tree);
+    refusal_ = Refusal::none;
 }
 
 Document::Document(Document&&) noexcept = default;

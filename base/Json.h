@@ -108,20 +108,40 @@ inline View::Iterator View::end() const {
     return {*this, size()};
 }
 
-/// Owns a parsed text. The root of a text that is not one JSON value is absent.
+/// How much a text may hold before it is refused unread. Each value counts, and so does each member's name, as it
+/// costs as much to keep; the depth counts the arrays and objects around the deepest value, the root's included.
+struct Limits {
+    std::size_t values = std::size_t{4} << 20;
+    int depth = 128;
+    /// Of any one array.
+    std::size_t elements = std::size_t{4} << 20;
+    /// The objects and arrays that arrays hold, in the whole text: the records that a reader may make of it.
+    std::size_t rows = std::size_t{4} << 20;
+};
+
+/// Why a text has no root.
+enum class Refusal { none, notJson, tooManyValues, tooDeep, tooManyElements, tooManyRows };
+
+/// The cause for a log line, as "more than 16 levels deep"; empty for none.
+std::string describe(Refusal refusal, const Limits& limits);
+
+/// Owns a parsed text. The root of a text that is not one JSON value, or that passes its limits, is absent. Parsing
+/// stops at the limit, so a refused text costs no more than the limit allows.
 class Document {
 public:
-    explicit Document(std::string_view text);
+    explicit Document(std::string_view text, Limits limits = {});
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
     ~Document();
 
     View root() const;
     View operator[](std::string_view key) const { return root()[key]; }
+    Refusal refusal() const { return refusal_; }
 
 private:
     struct Tree;
     std::unique_ptr<Tree> tree_;
+    Refusal refusal_ = Refusal::none;
 };
 
 /// A value that keeps its document alive, and so can be handed on, even to another thread, without being written out

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/net/ReplyLimits.h"
 
 // What the readers of server rows have in common. A reader `bool readX(json::View row, X& item)` overwrites the fields
 // whose keys the row has, so it also refreshes a record that is already filled. It returns false, with the record
@@ -26,12 +27,13 @@ inline void preferLargePages(const void* data, std::size_t bytes) {
 }
 
 /// Empties `items` for `count` records, and keeps their storage: a studio's lists are long and read again on every
-/// reload, and fresh storage of that size costs a fault a page.
+/// reload, and fresh storage of that size costs a fault a page. It reserves for no more than a legitimate list holds,
+/// whatever `count` a reply claims.
 template <class Item>
 void emptyFor(std::vector<Item>& items, std::size_t count) {
     items.clear();
     const std::size_t capacity = items.capacity();
-    items.reserve(count);
+    items.reserve(std::min(count, replies::mostRows));
     if (items.capacity() != capacity) preferLargePages(items.data(), items.capacity() * sizeof(Item));
 }
 

@@ -20,7 +20,14 @@ public:
         timeValue_ = timeValue;
     }
 
+    /// A day's courses of one coach are few, and a screen shows them all at once.
+    const replies::Limits& replyLimits() const override {
+        return timeType_ == dayPeriod ? replies::day : ZRBaseRequest::replyLimits();
+    }
+
 private:
+    static constexpr int dayPeriod = 1;
+
     std::string requestUrl() override { return apiUrl("get_course_list/"); }
     void requestArgument(rapidjson::Document& body) override {
         Members(body)

@@ -20,21 +20,6 @@ constexpr long firstSuccessStatus = 200;
 constexpr long lastSuccessStatus = 299;
 constexpr long verifyHostName = 2;
 
-/// Appends what arrived to the vector of bytes that `target` points to, and takes it all, up to the limit.
-std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* target) {
-    // Taking nothing fails the transfer.
-    return engine::atBoundary("A reply is refused", std::size_t{0}, [&] {
-        auto& received = *static_cast<std::vector<char>*>(target);
-        const std::size_t length = size * count;
-        if (length > maxReplySize - received.size()) return std::size_t{0};
-        received.insert(received.end(), bytes, bytes + length);
-        return length;
-    });
-}
-
-/// The header lines are kept just as the body is.
-constexpr auto writeResponseHeader = writeResponseBody;
-
 int giveUpAtExit(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return engine::atBoundary("A request is ended", 1, [] { return ExitGuard::isExiting() ? 1 : 0; });
 }
@@ -48,6 +33,18 @@ std::string partText(const rapidjson::Value& value) {
 }
 
 }  // namespace
+
+/// Appends what arrived to the sink's bytes, and takes it all, up to the sink's limit.
+std::size_t ZRCURLRaii::write(char* bytes, std::size_t size, std::size_t count, void* sink) {
+    // Taking nothing fails the transfer.
+    return engine::atBoundary("A reply is refused", std::size_t{0}, [&] {
+        auto& [received, limit] = *static_cast<Sink*>(sink);
+        const std::size_t length = size * count;
+        if (received->size() > limit || length > limit - received->size()) return std::size_t{0};
+        received->insert(received->end(), bytes, bytes + length);
+        return length;
+    });
+}
 
 ZRCURLRaii::~ZRCURLRaii() {
     curl_easy_cleanup(handle_);
@@ -75,7 +72,12 @@ bool ZRCURLRaii::perform(long& status) {
     if (result_ != CURLE_OK) {
         // The write functions refuse only what passes the limit.
         if (result_ == CURLE_WRITE_ERROR && errorBuffer_) {
-            std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "The reply is larger than %zu MB", maxReplySize >> 20);
+            constexpr std::size_t megabyte = 1 << 20;
+            if (body_.limit % megabyte == 0) {
+                std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "The reply is larger than %zu MB", body_.limit / megabyte);
+            } else {
+                std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "The reply is larger than %zu bytes", body_.limit);
+            }
         }
         return false;
     }
@@ -125,11 +127,14 @@ bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char
         if (!set(CURLOPT_COOKIEFILE, cookies.c_str()) || !set(CURLOPT_COOKIEJAR, cookies.c_str())) return false;
     }
 
+    // The header lines are kept just as the body is.
+    body_ = {&response.bodyBytes(), request.getMaxReplySize()};
+    header_ = {&response.headerBytes(), request.getMaxReplySize()};
     // Once asked for over HTTPS, a reply never comes in the clear.
     const char* redirects = engine::isHttps(request.getUrl()) ? "https" : "http,https";
     return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_REDIR_PROTOCOLS_STR, redirects) &&
-           set(CURLOPT_WRITEFUNCTION, writeResponseBody) && set(CURLOPT_WRITEDATA, &response.bodyBytes()) &&
-           set(CURLOPT_HEADERFUNCTION, writeResponseHeader) && set(CURLOPT_HEADERDATA, &response.headerBytes());
+           set(CURLOPT_WRITEFUNCTION, write) && set(CURLOPT_WRITEDATA, &body_) && set(CURLOPT_HEADERFUNCTION, write) &&
+           set(CURLOPT_HEADERDATA, &header_);
 }
 
 bool ZRCURLRaii::initFormType(const ZRHttpRequest& request, char* errorBuffer) {

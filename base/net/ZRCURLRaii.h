@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace zr::autonetwork {
 
@@ -26,6 +28,14 @@ public:
     CURLcode result() const { return result_; }
 
 private:
+    /// Where a write function puts what arrives, and the most it takes.
+    struct Sink {
+        std::vector<char>* bytes = nullptr;
+        std::size_t limit = 0;
+    };
+
+    static std::size_t write(char* bytes, std::size_t size, std::size_t count, void* sink);
+
     bool configureCurlHandle(const ZRHttpClient& client, char* errorBuffer);
     bool init(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);
     bool initFormType(const ZRHttpRequest& request, char* errorBuffer);
@@ -41,6 +51,8 @@ private:
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     curl_mime* form_ = nullptr;
+    Sink body_;
+    Sink header_;
     char* errorBuffer_ = nullptr;
     CURLcode result_ = CURLE_OK;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ZRRef.h"
+#include "base/net/ReplyLimits.h"
 #include "platform/engine/Ref.h"
 
 namespace zr::autonetwork {
@@ -31,6 +32,10 @@ public:
     /// The bytes that a POST or a PUT sends.
     void setBody(std::string_view bytes) { body_.assign(bytes.begin(), bytes.end()); }
     const std::vector<char>& getBody() const { return body_; }
+
+    /// The most bytes that the reply may hold, counted as it is unpacked; the transfer fails past them.
+    void setMaxReplySize(std::size_t bytes) { maxReplySize_ = bytes; }
+    std::size_t getMaxReplySize() const { return maxReplySize_; }
 
     /// Complete lines, such as "Accept:*".
     void setHeaders(std::vector<std::string> lines) { headers_ = std::move(lines); }
@@ -79,6 +84,7 @@ private:
     Type type_ = Type::None;
     std::string url_;
     std::vector<char> body_;
+    std::size_t maxReplySize_ = replies::list.bytes;
     std::vector<std::string> headers_;
 
     bool form_ = false;

@@ -1,5 +1,7 @@
 #include "platform/desktop/Jvm.h"
 
+#include "platform/desktop/JavaPart.h"
+
 #ifdef __SANITIZE_ADDRESS__
 // The VM raises and handles segmentation faults as part of its work, and never frees its own memory.
 extern "C" const char* __asan_default_options() {
@@ -15,7 +17,7 @@ namespace desktop {
 
 Jvm::Jvm(const std::vector<std::string>& options) {
     std::vector<std::string> texts = {
-        "-Djava.class.path=" VANTOR_CLASS_PATH,
+        "-Djava.class.path=" + classPath(),
         "-Dvantor.version=" VANTOR_VERSION,
         "-Djava.awt.headless=true",
         "-Dfile.encoding=UTF-8",

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/Deployment.h"
+#include "platform/desktop/JavaPart.h"
 #include "platform/engine/Downloader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Stage.h"
@@ -57,10 +58,19 @@ std::string fromBytes(JNIEnv* env, jbyteArray bytes) {
     return text;
 }
 
-std::vector<std::string> vmOptions(Phone::Mode mode) {
+std::vector<std::string> vmOptions(Phone::Mode mode, bool javaPartIsWhole) {
     // The Java part's classes come from an archive. The VM still moves it to a random address, as it moves its own,
-    // since our native code, which reads what servers send, shares the process.
-    std::vector<std::string> options = {"-XX:SharedArchiveFile=" VANTOR_CLASS_ARCHIVE};
+    // since our native code, which reads what servers send, shares the process. It maps a damaged archive and dies
+    // of it, and warns at every start of one made for other jars; without the archive it reads the jars.
+    std::vector<std::string> options;
+    const std::string archive = classArchive();
+    if (!javaPartIsWhole) {
+        // The start stops with the jar's problem alone.
+    } else if (const auto problem = problemWithArchive(archive, classPath())) {
+        std::fprintf(stderr, "The class archive %s is left out: %s.\n", archive.c_str(), problem->c_str());
+    } else {
+        options.push_back("-XX:SharedArchiveFile=" + archive);
+    }
     // Swing's own native code does not pass the JNI checks, and would fill the terminal with warnings.
     if (mode == Phone::Mode::interactive)
         options.insert(options.end(), {"-Djava.awt.headless=false", "-XX:-CheckJNICalls"});
@@ -80,9 +90,13 @@ bool fail(const std::string& reason) {
 
 }  // namespace
 
-Phone::Phone(Mode mode) : mode_(withVideo(mode)), jvm_(vmOptions(mode)) {}
+Phone::Phone(Mode mode)
+    : mode_(withVideo(mode)),
+      javaPartProblem_(problemWithJavaPart(classPath())),
+      jvm_(vmOptions(mode, javaPartProblem_.empty())) {}
 
 bool Phone::launch(const std::string& writableFolder) {
+    if (!javaPartProblem_.empty()) return fail(javaPartProblem_);
     if (const std::string problem = deployment().problem(); !problem.empty()) return fail(problem);
 
     std::error_code error;

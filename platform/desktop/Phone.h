@@ -33,6 +33,8 @@ private:
     bool startJavaPart(const std::string& writableFolder);
 
     Mode mode_;
+    /// Found before the VM starts, which would take the files as they are.
+    std::string javaPartProblem_;
     Jvm jvm_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/net/ReplyLimits.h"
 #include "tests/api/ApiTest.h"
 
 namespace {
@@ -82,6 +83,44 @@ TEST_F(Replies, AFailedTransferIsToldWhenABoxShowsOrNoStatusCame) {
         Events heard = events();
         std::erase_if(heard, [](const std::string& event) { return event.starts_with("show"); });
         EXPECT_EQ(heard, expected) << answer;
+    }
+}
+
+std::string repeated(std::string_view part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text.append(i ? "," : "").append(part);
+    return text;
+}
+
+TEST_F(Replies, PastTheLimitsOfTheirKindAreRefusedAsAFailedTransferAndLogged) {
+    // The course deletion's reply is a record's.
+    const json::Limits& limits = replies::record.json;
+    const std::string nested = std::string(limits.depth - 1, '[') + std::string(limits.depth - 1, ']');
+    const struct {
+        std::string data;
+        const char* cause;
+    } cases[] = {
+        {"[" + repeated("0", limits.elements) + "]", nullptr},
+        {"[" + repeated("0", limits.elements + 1) + "]", "an array of more than 10000 elements"},
+        {nested, nullptr},
+        {"[" + nested + "]", "more than 16 levels deep"},
+        {"[" + repeated("[" + repeated("0", 9000) + "]", 8) + "]", "more than 65536 values"},
+    };
+    for (const auto& [data, cause] : cases) {
+        server.answer("del_course/", R"("body":"{\"code\":0,\"data\":)" + data + R"(}")");
+        testing::internal::CaptureStderr();
+        zr.del_course(7, callback, &screen, true);
+        const Events heard = events();
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (cause) {
+            EXPECT_THAT(heard, ElementsAre("show 22", "failed 22")) << cause;
+            EXPECT_THAT(log,
+                        testing::HasSubstr("del_course/ failed: the reply passes the limit: " + std::string(cause)));
+        } else {
+            ASSERT_EQ(heard.size(), 4u) << data.substr(0, 40);
+            EXPECT_EQ(heard[2].substr(0, 13), "reply 22 0 ||");
+            EXPECT_THAT(log, testing::Not(testing::HasSubstr("del_course/")));
+        }
     }
 }
 

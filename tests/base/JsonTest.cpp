@@ -58,4 +58,50 @@ TEST(Json, HasNoRootForATextThatIsNotOneValue) {
     }
 }
 
+std::string repeated(std::string_view part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text.append(i ? "," : "").append(part);
+    return text;
+}
+
+TEST(Json, RefusesATextPastItsLimitsAndTakesOneJustWithinThem) {
+    const json::Limits limits{.values = 100, .depth = 4, .elements = 40, .rows = 30};
+    const struct {
+        std::string text;
+        json::Refusal refusal;
+    } cases[] = {
+        {"[" + repeated("0", 40) + "]", json::Refusal::none},
+        {"[" + repeated("0", 41) + "]", json::Refusal::tooManyElements},
+        {R"({"rows":[)" + repeated("0", 3'300'000) + "]}", json::Refusal::tooManyElements},
+        {"[" + repeated("[" + repeated("0", 32) + "]", 3) + "]", json::Refusal::none},
+        {"[" + repeated("[" + repeated("0", 33) + "]", 3) + "]", json::Refusal::tooManyValues},
+        // A member's name counts as a value.
+        {R"({"rows":[)" + repeated(R"({"a":0})", 30) + "]," + repeated(R"("b":0)", 3) + "}", json::Refusal::none},
+        {R"({"rows":[)" + repeated(R"({"a":0})", 30) + "]," + repeated(R"("b":0)", 4) + "}",
+         json::Refusal::tooManyValues},
+        // Objects and arrays in arrays are rows, however they are spread.
+        {"[" + repeated("[{}]", 15) + "]", json::Refusal::none},
+        {"[" + repeated("[{}]", 15) + ",{}]", json::Refusal::tooManyRows},
+        {"[[" + repeated("{}", 20) + "],[" + repeated("{}", 11) + "]]", json::Refusal::tooManyRows},
+        {"[[[[0]]]]", json::Refusal::none},
+        {"[[[[[0]]]]]", json::Refusal::tooDeep},
+        {R"({"a":{"b":{"c":{"d":{}}}}})", json::Refusal::tooDeep},
+        {std::string(1'000'000, '[') + std::string(1'000'000, ']'), json::Refusal::tooDeep},
+        {"[0,", json::Refusal::notJson},
+    };
+    for (const auto& [text, refusal] : cases) {
+        const json::Document document(text, limits);
+        EXPECT_EQ(document.refusal(), refusal) << text.substr(0, 60);
+        EXPECT_EQ(static_cast<bool>(document.root()), refusal == json::Refusal::none) << text.substr(0, 60);
+    }
+}
+
+TEST(Json, DescribesWhyATextWasRefused) {
+    const json::Limits limits{.values = 7, .depth = 3, .elements = 5};
+    EXPECT_EQ(json::describe(json::Refusal::tooManyValues, limits), "more than 7 values");
+    EXPECT_EQ(json::describe(json::Refusal::tooDeep, limits), "more than 3 levels deep");
+    EXPECT_EQ(json::describe(json::Refusal::tooManyElements, limits), "an array of more than 5 elements");
+    EXPECT_EQ(json::describe(json::Refusal::none, limits), "");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/Reports.h"
 #include "model/Rows.h"
 #include "model/Shop.h"
+#include "platform/engine/Format.h"
 
 using testing::ElementsAre;
 
@@ -18,6 +19,42 @@ TEST(Model, MemberRowsNeedAnIdAndBothLessonCounts) {
     EXPECT_EQ(students[0].remaining_course, 7);
     EXPECT_EQ(students[1].total_course, 0);
     EXPECT_EQ(students[1].student_target_score, StudentItem::noTarget);
+}
+
+TEST(Model, ReadingRowsReservesForNoMoreThanTheLargestLegitimateList) {
+    // Past the largest list, zeros would have reserved a record for each before reading any.
+    std::string zeros(2 * (replies::mostRows + 1) + 1, ',');
+    for (std::size_t i = 1; i < zeros.size(); i += 2) zeros[i] = '0';
+    zeros.front() = '[';
+    zeros.back() = ']';
+    const json::Document rows(zeros);
+    ASSERT_EQ(rows.root().size(), replies::mostRows + 1);
+    std::vector<StudentItem> students;
+    readRows(rows.root(), students, readStudent);
+    EXPECT_TRUE(students.empty());
+    EXPECT_LE(students.capacity(), replies::mostRows);
+}
+
+TEST(Model, TheLargestStudioWithRowsAThirdLongerStaysWithinTheLimitsOfItsList) {
+    // A member row as the server sends it, about 290 bytes and 13 members, and 4 more of about 25 bytes each.
+    constexpr std::size_t members = 100'000;
+    std::string reply = R"({"code":0,"data":{"rows":[)";
+    for (std::size_t id = 1; id <= members; ++id) {
+        reply += (id > 1 ? "," : "") + engine::format(R"({"student_id":%zu,"account":"139%08zu","nickname":"宋紫萱",)"
+                                                      R"("avatar":"","sex":2,"student_body_quantity":1,)",
+                                                      id, id);
+        reply += R"("student_target_score":2350,"student_products":1,"total_course":12,"finished_course":0,)"
+                 R"("student_status":1,"last_finished_course_time":"","last_finished_product_time":"2026-11-24",)"
+                 R"("remark_one":"abcdefghijkl","remark_two":"abcdefghijkl","remark_three":"abcdefghijk",)"
+                 R"("remark_four":"abcdefghijk"})";
+    }
+    reply += "]}}";
+    ASSERT_GT(reply.size(), std::size_t{38} << 20);
+
+    const json::Document document(reply, replies::studio.json);
+    ASSERT_EQ(document.refusal(), json::Refusal::none);
+    EXPECT_LT(reply.size(), replies::studio.bytes);
+    EXPECT_EQ(readRows(document["data"]["rows"], readStudent).size(), members);
 }
 
 TEST(Model, IdIndexFindsTheRecordWhateverBecameOfTheList) {

@@ -145,7 +145,8 @@ class DevServer:
         return self._control("sms_code", account=account)
 
     def answer_next(self, path, times=1, **how):
-        """`how` is any of code, msg, data, body (text or bytes), status, delay, hold and drop."""
+        """`how` is any of code, msg, data, body (text or bytes, or a head, a part and a tail with repeat), gzip,
+        status, delay, hold and drop."""
         if isinstance(how.get("body"), bytes):
             how["body"] = how["body"].decode(errors="surrogateescape")
         self._control("answer", path=path, times=times, **how)

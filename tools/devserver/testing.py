@@ -1,5 +1,6 @@
 """The server's side of the test controls: a record of requests, and rules that tamper with replies."""
 
+import gzip as packing
 import threading
 import time
 from dataclasses import dataclass
@@ -20,7 +21,9 @@ class Rule:
     code: int | None = None
     msg: str = ""
     data: object = UNSET
-    body: str | None = None
+    body: str | list | None = None
+    repeat: int = 1
+    gzip: bool = False
     status: int = 200
     delay: float = 0
     hold: bool = False
@@ -28,6 +31,15 @@ class Rule:
 
     def replacement(self):
         """The response that stands in for the real one, if any."""
+        response = self._unpacked()
+        if response and self.gzip:
+            response.body, response.encoding = packing.compress(response.body, 9), "gzip"
+        return response
+
+    def _unpacked(self):
+        if isinstance(self.body, list):
+            head, part, tail = (text.encode(errors="surrogateescape") for text in self.body)
+            return Response(head + part * self.repeat + tail, self.status)
         if self.body is not None:
             return Response(self.body.encode(errors="surrogateescape"), self.status)
         if self.code is not None or self.data is not UNSET:

@@ -79,6 +79,8 @@ class Exchange(BaseHTTPRequestHandler):
             return
         self.send_response(response.status)
         self.send_header("Content-Type", response.content_type)
+        if response.encoding:
+            self.send_header("Content-Encoding", response.encoding)
         self.send_header("Content-Length", str(len(response.body)))
         self.send_header("Connection", "close")
         self.end_headers()

@@ -90,6 +90,7 @@ class Response:
     body: bytes = b""
     status: int = 200
     content_type: str = "application/json;charset=UTF-8"
+    encoding: str = ""  # the Content-Encoding, if any
 
     @classmethod
     def of(cls, value, status=200):

@@ -153,16 +153,35 @@ TEST_F(HttpClient, EndsAReplyThatIsTooLargeOnceUnpackedAndNeverLeavesHttps) {
 
 TEST_F(HttpClient, TakesTheMemberListOfTheLargestStudioInOneReply) {
     // 100,000 members in rows of about 390 bytes.
-    const Response response = exchange(make(Post, "big/40"));
+    const Request request = make(Post, "big/40");
+    request->setMaxReplySize(replies::studio.bytes);
+    const Response response = exchange(request);
     EXPECT_TRUE(response->isSucceed());
     EXPECT_EQ(response->getBody().size(), std::size_t{40} << 20);
+}
+
+TEST_F(HttpClient, TakesAReplyUpToItsRequestsLimitAndNoByteMore) {
+    constexpr std::size_t megabyte = 1 << 20;
+    for (const std::size_t limit : {replies::record.bytes, replies::list.bytes, replies::studio.bytes}) {
+        for (const std::size_t size : {limit, limit + megabyte}) {
+            const Request request = make(Post, "big/" + std::to_string(size / megabyte));
+            request->setMaxReplySize(limit);
+            const Response response = exchange(request);
+            EXPECT_EQ(response->isSucceed(), size <= limit) << size << " of " << limit;
+            EXPECT_LE(response->getBody().size(), limit);
+        }
+    }
+    // Unpacked, the bomb passes the smallest limit at once.
+    const Request request = make(Post, "bomb");
+    request->setMaxReplySize(replies::record.bytes);
+    expectNoStatus(request, "The reply is larger than 1 MB");
 }
 
 TEST_F(HttpClient, LogsWhyATransferFailed) {
     const struct {
         std::string url, cause;
         int readTimeout = 15;
-    } cases[] = {{server.url("big/100"), "the reply passes the limit: The reply is larger than 64 MB"},
+    } cases[] = {{server.url("big/100"), "the reply passes the limit: The reply is larger than 8 MB"},
                  {server.url("bomb"), "the reply passes the limit"},
                  {server.url("hang"), "time-out: ", 1},
                  {server.url("half"), "connection broken: "},
