@@ -47,7 +47,7 @@ def damaged_archive(kind, folder):
 
 
 ARCHIVES = {
-    "truncated": "it holds 649216 bytes of 1298432",
+    "truncated": "it holds {half} bytes of {whole}",
     "empty": "it holds 0 bytes of",
     "random": "its checksum is wrong",
     "one byte changed": "its checksum is wrong",
@@ -72,7 +72,8 @@ def test_a_damaged_or_foreign_class_archive_is_left_out_and_the_app_starts(serve
     with app:
         assert app.screens() == [LOGIN]
         assert "登 录" in app.texts()
-    cause = ARCHIVES[kind].replace("649216", str(ARCHIVE.stat().st_size // 2))
+    size = ARCHIVE.stat().st_size
+    cause = ARCHIVES[kind].format(half=size // 2, whole=size)
     lines = [line for line in app.log().splitlines() if "archive" in line or "cds" in line]
     assert len(lines) == 1 and lines[0].startswith(f"The class archive {archive} is left out: {cause}"), lines
 
