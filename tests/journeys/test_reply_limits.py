@@ -77,6 +77,15 @@ def assert_told(app, path, cause):
     assert app.screens()[0] == HOME
 
 
+def assert_refused_or_read(app, path, cause):
+    """A reply past a limit is a failed transfer that the log tells of; one within is read as any other."""
+    if cause:
+        assert_told(app, path, cause)
+    else:
+        app.settle()
+        assert f"{path} failed" not in app.log()
+
+
 @pytest.mark.parametrize("name", WORKBENCH_REPLIES)
 def test_hostile_replies_to_the_workbench(coach, server, name):
     how, cause = WORKBENCH_REPLIES[name]
@@ -88,11 +97,7 @@ def test_hostile_replies_to_the_workbench(coach, server, name):
     coach.foreground(**({"until": FAILED} if cause else {}))
     assert len(server.requests(WORKBENCH)) == 2
     assert_within_its_share(coach, before)
-    if cause:
-        assert_told(coach, WORKBENCH, cause)
-    else:
-        coach.settle()
-        assert f"{WORKBENCH} failed" not in coach.log()
+    assert_refused_or_read(coach, WORKBENCH, cause)
 
 
 @pytest.mark.parametrize("name", MEMBER_REPLIES)
@@ -103,11 +108,7 @@ def test_hostile_replies_to_the_member_list(coach, server, name):
     coach.forget_peak()
     coach.open_tab("学员", **({"until": FAILED} if cause else {}))
     assert_within_its_share(coach, before)
-    if cause:
-        assert_told(coach, MEMBERS, cause)
-    else:
-        coach.settle()
-        assert f"{MEMBERS} failed" not in coach.log()
+    assert_refused_or_read(coach, MEMBERS, cause)
     # The next load is read as usual.
     coach.background()
     coach.foreground()
