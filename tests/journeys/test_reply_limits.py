@@ -77,6 +77,15 @@ def assert_told(app, path, cause):
     assert app.screens()[0] == HOME
 
 
+def answer_next_hostile(app, server, path, reply):
+    """Arms the server with a reply of the table; gives what it must cause and the app's memory before it."""
+    how, cause = reply
+    server.answer_next(path, **how)
+    before, _ = app.memory()
+    app.forget_peak()
+    return cause, before
+
+
 def assert_refused_or_read(app, path, cause):
     """A reply past a limit is a failed transfer that the log tells of; one within is read as any other."""
     if cause:
@@ -88,10 +97,7 @@ def assert_refused_or_read(app, path, cause):
 
 @pytest.mark.parametrize("name", WORKBENCH_REPLIES)
 def test_hostile_replies_to_the_workbench(coach, server, name):
-    how, cause = WORKBENCH_REPLIES[name]
-    server.answer_next(WORKBENCH, **how)
-    before, _ = coach.memory()
-    coach.forget_peak()
+    cause, before = answer_next_hostile(coach, server, WORKBENCH, WORKBENCH_REPLIES[name])
     # The workbench loads again when the app comes back.
     coach.background()
     coach.foreground(**({"until": FAILED} if cause else {}))
@@ -102,10 +108,7 @@ def test_hostile_replies_to_the_workbench(coach, server, name):
 
 @pytest.mark.parametrize("name", MEMBER_REPLIES)
 def test_hostile_replies_to_the_member_list(coach, server, name):
-    how, cause = MEMBER_REPLIES[name]
-    server.answer_next(MEMBERS, **how)
-    before, _ = coach.memory()
-    coach.forget_peak()
+    cause, before = answer_next_hostile(coach, server, MEMBERS, MEMBER_REPLIES[name])
     coach.open_tab("学员", **({"until": FAILED} if cause else {}))
     assert_within_its_share(coach, before)
     assert_refused_or_read(coach, MEMBERS, cause)
