@@ -168,21 +168,35 @@ def test_pictures_too_large_to_decode_show_as_failed_and_the_app_lives_on(coach,
     assert "coach_1_temp.jpg of 24000 x 24000 pixels" in coach.log()
 
 
+def longest_answer_until(app, done):
+    """The longest that the driver took to answer from a start until `done()` holds: an answer waits for what the main
+    thread does in between."""
+    answers = []
+    while not done():
+        began = time.monotonic()
+        app.texts()
+        answers.append(time.monotonic() - began)
+        assert sum(answers) < 120, "it never came about"
+    return max(answers)
+
+
 def test_a_members_avatar_of_many_scans_leaves_the_workbench_answering_at_every_start(coach, server):
+    stored = coach.writable / "cadet_101.jpg"
+    plain = many_scans(scans=0)
+    give_avatar(server, 101, plain, name="0dd" * 10 + "ab.jpg")
+    # What a start costs the main thread with an avatar that decodes at once, on this machine as busy as it is now.
+    coach.restart(settle=False)
+    usual = longest_answer_until(coach, lambda: stored.exists() and stored.read_bytes() == plain)
+
     picture = many_scans()
     url = give_avatar(server, 101, picture)
-    stored = coach.writable / "cadet_101.jpg"
     for start in 1, 2:
         # The workbench is built, and its avatars are fetched and stored ones loaded, once its classes have come in.
         coach.restart(settle=False)
-        answers = []
-        # Each start fetches it anew, since one that does not decode is not kept.
-        while coach.log().count("Cannot decode the picture") < start:
-            began = time.monotonic()
-            coach.texts()
-            answers.append(time.monotonic() - began)
-            assert sum(answers) < 60, "the avatar was never judged"
-        assert max(answers) < 1, answers
+        # Each start fetches it anew, since one that does not decode is not kept. Decoded on the main thread, its scans
+        # would hold an answer for twenty times as long as a usual start.
+        longest = longest_answer_until(coach, lambda: coach.log().count("Cannot decode the picture") >= start)
+        assert longest < 3 * usual, (longest, usual)
         coach.settle()
         assert "今日待上课程" in coach.texts() and not (stored.exists() and stored.read_bytes() == picture)
     assert len(server.requests(url)) == 2
