@@ -37,11 +37,11 @@ def picture_bomb(side=24000):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", packed) + chunk(b"IEND", b"")
 
 
-def many_scans(scans=50_000):
-    """A grey progressive JPEG of 512 x 512 pixels whose last scan comes again and again: each scan takes 12 bytes and
-    a pass over the whole picture."""
+def many_scans(scans=50_000, side=512):
+    """A grey progressive JPEG of side x side pixels whose last scan comes again and again: each scan takes 12 bytes
+    and a pass over the whole picture."""
     out = io.BytesIO()
-    Image.new("L", (512, 512), 128).save(out, "JPEG", progressive=True)
+    Image.new("L", (side, side), 128).save(out, "JPEG", progressive=True)
     data = out.getvalue()
     last = data.rfind(b"\xff\xda")
     return data[:-2] + data[last:-2] * scans + b"\xff\xd9"
@@ -168,35 +168,31 @@ def test_pictures_too_large_to_decode_show_as_failed_and_the_app_lives_on(coach,
     assert "coach_1_temp.jpg of 24000 x 24000 pixels" in coach.log()
 
 
-def longest_answer_until(app, done):
-    """The longest that the driver took to answer from a start until `done()` holds: an answer waits for what the main
-    thread does in between."""
-    answers = []
-    while not done():
-        began = time.monotonic()
-        app.texts()
-        answers.append(time.monotonic() - began)
-        assert sum(answers) < 120, "it never came about"
-    return max(answers)
-
-
 def test_a_members_avatar_of_many_scans_leaves_the_workbench_answering_at_every_start(coach, server):
-    stored = coach.writable / "cadet_101.jpg"
-    plain = many_scans(scans=0)
-    give_avatar(server, 101, plain, name="0dd" * 10 + "ab.jpg")
-    # What a start costs the main thread with an avatar that decodes at once, on this machine as busy as it is now.
-    coach.restart(settle=False)
-    usual = longest_answer_until(coach, lambda: stored.exists() and stored.read_bytes() == plain)
-
-    picture = many_scans()
+    # Refused at its 300th scan, after some seconds of decoding; unrefused it would take many minutes.
+    picture = many_scans(side=2048)
     url = give_avatar(server, 101, picture)
+    stored = coach.writable / "cadet_101.jpg"
     for start in 1, 2:
-        # The workbench is built, and its avatars are fetched and stored ones loaded, once its classes have come in.
+        # Each start fetches it anew, since one that does not decode is not kept. It is held back until the start has
+        # built the workbench, whose rows ask for it, so that what follows is the fetch and the decoding alone.
+        server.answer_next(url, hold=True)
         coach.restart(settle=False)
-        # Each start fetches it anew, since one that does not decode is not kept. Decoded on the main thread, its scans
-        # would hold an answer for twenty times as long as a usual start.
-        longest = longest_answer_until(coach, lambda: coach.log().count("Cannot decode the picture") >= start)
-        assert longest < 3 * usual, (longest, usual)
+        coach.wait_for("今日待上课程")
+        for _ in range(1200):
+            if len(server.requests(url)) == start:
+                break
+            coach.wait(0.05)
+        server.wait_for(url, count=start)
+        server.release(url)
+        released, answers = time.monotonic(), []
+        while coach.log().count("Cannot decode the picture") < start:
+            began = time.monotonic()
+            coach.texts()
+            answers.append(time.monotonic() - began)
+            assert sum(answers) < 300, "the avatar was never judged"
+        # Decoded on the main thread, it would hold one answer for most of the time until it was judged.
+        assert max(answers) < (time.monotonic() - released) / 2, answers
         coach.settle()
         assert "今日待上课程" in coach.texts() and not (stored.exists() and stored.read_bytes() == picture)
     assert len(server.requests(url)) == 2
