@@ -157,35 +157,110 @@ int possibleHalvings(int width, int height, int halvings) {
     return times;
 }
 
-/// Means rows of premultiplied pixels, as they come, in blocks of 2^times each way, so that a large picture is reduced
-/// while it is decoded and never held whole.
-class RowReducer {
+/// Where the pixels of one pass of an interlaced picture lie: every `stepX`-th of every `stepY`-th row, from the
+/// pixel (`x`, `y`). A picture that is not interlaced is one pass of every pixel.
+struct Pass {
+    int x = 0;
+    int y = 0;
+    int stepX = 1;
+    int stepY = 1;
+
+    /// How many of its pixels lie in [from, from + length) along a side that starts at `first` in steps of `step`.
+    static std::int64_t along(std::int64_t from, std::int64_t length, int first, int step) {
+        const std::int64_t begin = std::max<std::int64_t>(from - first, 0), end = from + length - first;
+        return end <= 0 ? 0 : (end - 1) / step - (begin + step - 1) / step + 1;
+    }
+    std::int64_t columns(int width) const { return along(0, width, x, stepX); }
+    std::int64_t rows(int height) const { return along(0, height, y, stepY); }
+};
+
+/// Means premultiplied pixels, as they come, in blocks of 2^times each way, so that a large picture is reduced while it
+/// is decoded and never held whole. The pixels of a pass come in rows from the top (or, within a block, in any order);
+/// a block holds the mean of those of the passes so far, so that nothing but the reduced picture and one row of sums
+/// is held, whatever the order of the passes.
+class BlockReducer {
 public:
-    RowReducer(int width, int height, int times)
-        : block_(1 << times), image_{width >> times, height >> times, {}}, sums_(std::size_t(4) * (width >> times)) {
+    BlockReducer(int width, int height, int times, std::vector<Pass> passes = {Pass{}})
+        : times_(times),
+          image_{width >> times, height >> times, {}},
+          passes_(std::move(passes)),
+          sums_(std::size_t(4) * (width >> times)) {
+        // Its rows are taken as the data reaches them, so that a header that promises more than the data holds costs
+        // no more than the data.
         image_.pixels.reserve(std::size_t(4) * image_.width * image_.height);
+        for (const Pass& pass : passes_) rowsToCome_ += pass.columns(width) > 0 ? pass.rows(height) : 0;
     }
 
-    void add(const std::uint8_t* row) {
-        if (rows_++ >= image_.height * block_) return;
-        for (int x = 0; x < image_.width * block_; ++x) {
-            for (int channel = 0; channel < 4; ++channel) sums_[4 * (x / block_) + channel] += row[4 * x + channel];
+    /// Row `row` of the pass, counted within the pass, of as many pixels as the pass has in a row.
+    void add(int pass, std::int64_t row, const std::uint8_t* pixels) {
+        --rowsToCome_;
+        const Pass& at = passes_[pass];
+        const std::int64_t y = at.y + row * at.stepY;
+        const std::int64_t band = y >> times_;
+        if (band >= image_.height) return;
+        if (pass != pass_ || band != band_) {
+            flush();
+            pass_ = pass;
+            band_ = band;
         }
-        if (rows_ % block_) return;
-        const std::uint32_t area = block_ * block_;
-        for (std::uint32_t& sum : sums_) {
-            image_.pixels.push_back(static_cast<std::uint8_t>((sum + area / 2) / area));
-            sum = 0;
+        const std::int64_t within = std::int64_t(image_.width) << times_;
+        for (std::int64_t x = at.x; x < within; x += at.stepX, pixels += 4) {
+            std::uint64_t* sum = &sums_[4 * std::size_t(x >> times_)];
+            for (int channel = 0; channel < 4; ++channel) sum[channel] += pixels[channel];
         }
     }
-    bool complete() const { return image_.pixels.size() == std::size_t(4) * image_.width * image_.height; }
-    Image take() { return std::move(image_); }
+
+    /// Whether every row of every pass came.
+    bool complete() {
+        flush();
+        return rowsToCome_ == 0;
+    }
+    Image take() {
+        image_.pixels.resize(std::size_t(4) * image_.width * image_.height);
+        return std::move(image_);
+    }
 
 private:
-    int block_;
-    int rows_ = 0;
+    /// Adds the sums of the band to the means of its blocks, weighed by how many pixels each holds so far.
+    void flush() {
+        if (band_ < 0) return;
+        const std::int64_t block = std::int64_t(1) << times_;
+        const Pass& pass = passes_[pass_];
+        const std::int64_t rowsHere = Pass::along(band_ * block, block, pass.y, pass.stepY);
+        std::int64_t rowsBefore[8]{};
+        for (int earlier = 0; earlier < pass_; ++earlier) {
+            rowsBefore[earlier] = Pass::along(band_ * block, block, passes_[earlier].y, passes_[earlier].stepY);
+        }
+        const std::size_t rowBytes = std::size_t(4) * image_.width;
+        image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (band_ + 1)));
+        std::uint8_t* out = &image_.pixels[rowBytes * band_];
+        for (int column = 0; column < image_.width; ++column, out += 4) {
+            const std::int64_t from = std::int64_t(column) * block;
+            const std::int64_t here = rowsHere * Pass::along(from, block, pass.x, pass.stepX);
+            std::int64_t before = 0;
+            for (int earlier = 0; earlier < pass_; ++earlier) {
+                before += rowsBefore[earlier] * Pass::along(from, block, passes_[earlier].x, passes_[earlier].stepX);
+            }
+            std::uint64_t* sum = &sums_[4 * std::size_t(column)];
+            if (here > 0) {
+                const std::int64_t all = before + here;
+                for (int channel = 0; channel < 4; ++channel) {
+                    out[channel] =
+                        static_cast<std::uint8_t>((out[channel] * before + std::int64_t(sum[channel]) + all / 2) / all);
+                }
+            }
+            std::fill(sum, sum + 4, 0);
+        }
+        band_ = -1;
+    }
+
+    int times_;
     Image image_;
-    std::vector<std::uint32_t> sums_;
+    std::vector<Pass> passes_;
+    std::vector<std::uint64_t> sums_;
+    std::int64_t rowsToCome_ = 0;
+    int pass_ = 0;
+    std::int64_t band_ = -1;
 };
 
 /// Turns the decoder's errors into a jump back to where it was called, with nothing of ours to unwind in between.
@@ -308,9 +383,8 @@ struct PngDecoding {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<std::uint8_t> row;
-    std::vector<png_bytep> rows;
-    std::optional<RowReducer> reducer;
-    Image whole;
+    std::vector<Pass> passes;
+    std::optional<BlockReducer> reducer;
 
     PngDecoding() {
         png = png_create_read_struct(
@@ -321,8 +395,18 @@ struct PngDecoding {
     ~PngDecoding() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-/// Reads a PNG of any colour type, depth and transparency into premultiplied RGBA, halved so many times. A picture
-/// that is not interlaced is reduced row by row as it is read; an interlaced one is read whole first.
+/// The seven passes of an interlaced PNG, each of which is a small picture of its own.
+std::vector<Pass> adam7() {
+    std::vector<Pass> passes;
+    for (int pass = 0; pass < 7; ++pass) {
+        passes.push_back({PNG_PASS_START_COL(pass), PNG_PASS_START_ROW(pass), 1 << PNG_PASS_COL_SHIFT(pass),
+                          1 << PNG_PASS_ROW_SHIFT(pass)});
+    }
+    return passes;
+}
+
+/// Reads a PNG of any colour type, depth and transparency into premultiplied RGBA, halved so many times, reduced row
+/// by row as it is read; an interlaced one pass by pass, each row added where its pixels lie in the picture.
 std::optional<Image> decodePng(std::FILE* file, const Header& header, int halvings) {
     const auto decoding = std::make_unique<PngDecoding>();
     png_structp png = decoding->png;
@@ -345,26 +429,23 @@ std::optional<Image> decodePng(std::FILE* file, const Header& header, int halvin
     if (depth == 16) png_set_scale_16(png);
     if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t(4) * width) return {};
 
     const int times = possibleHalvings(header.width, header.height, halvings);
-    if (passes > 1) {
-        Image& whole = decoding->whole;
-        whole = {header.width, header.height, std::vector<std::uint8_t>(std::size_t(4) * width * height)};
-        decoding->rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y) decoding->rows[y] = &whole.pixels[std::size_t(4) * width * y];
-        png_read_image(png, decoding->rows.data());
-        premultiply(whole.pixels.data(), std::size_t(width) * height);
-        return halved(std::move(whole), times);
-    }
+    const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
+    const std::vector<Pass>& passes = decoding->passes = interlaced ? adam7() : std::vector{Pass{}};
+    decoding->reducer.emplace(header.width, header.height, times, passes);
     decoding->row.resize(std::size_t(4) * width);
-    decoding->reducer.emplace(header.width, header.height, times);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        png_read_row(png, decoding->row.data(), nullptr);
-        premultiply(decoding->row.data(), width);
-        decoding->reducer->add(decoding->row.data());
+    for (int pass = 0; pass < int(passes.size()); ++pass) {
+        // The library leaves out a pass without a pixel.
+        const std::int64_t columns = passes[pass].columns(header.width);
+        const std::int64_t rows = columns > 0 ? passes[pass].rows(header.height) : 0;
+        for (std::int64_t row = 0; row < rows; ++row) {
+            png_read_row(png, decoding->row.data(), nullptr);
+            premultiply(decoding->row.data(), columns);
+            decoding->reducer->add(pass, row, decoding->row.data());
+        }
     }
     if (!decoding->reducer->complete()) return {};
     return decoding->reducer->take();
@@ -402,6 +483,32 @@ void readWebpSize(const std::array<unsigned char, 32>& start, Header& header) {
     }
 }
 
+/// The orientation in the EXIF block of a file's chunk of that type, given as it stands (a TIFF structure), or after
+/// "Exif\0\0" as some programs write it; 1 for none.
+int exifChunkOrientation(std::FILE* file, std::uint32_t length) {
+    // A camera's EXIF block holds at most 64 KB.
+    if (length > 0xffff) return 1;
+    std::vector<unsigned char> exif{'E', 'x', 'i', 'f', 0, 0};
+    exif.resize(6 + length);
+    if (std::fread(&exif[6], 1, length, file) != length) return 1;
+    const bool prefixed = length >= 6 && std::memcmp(&exif[6], "Exif\0\0", 6) == 0;
+    return exifOrientation(&exif[prefixed ? 6 : 0], exif.size() - (prefixed ? 6 : 0));
+}
+
+/// The orientation of a PNG from its eXIf chunk, which comes before the pixels; the chunks are skipped over, not read.
+int pngOrientation(std::FILE* file) {
+    if (std::fseek(file, 33, SEEK_SET) != 0) return 1;
+    std::array<unsigned char, 8> chunk{};
+    while (std::fread(chunk.data(), 1, chunk.size(), file) == chunk.size()) {
+        const std::uint32_t length = bigEndian(chunk.data());
+        if (std::memcmp(&chunk[4], "eXIf", 4) == 0) return exifChunkOrientation(file, length);
+        if (std::memcmp(&chunk[4], "IDAT", 4) == 0 || length > INT32_MAX) return 1;
+        // Past the data and its check sum.
+        if (std::fseek(file, long(length) + 4, SEEK_CUR) != 0) return 1;
+    }
+    return 1;
+}
+
 /// What the file holds, told by its content; nothing of the pixels is decoded.
 Header readHeader(const std::string& path) {
     const File file = open(path);
@@ -416,8 +523,7 @@ Header readHeader(const std::string& path) {
             return static_cast<int>(std::min<std::uint32_t>(value, INT32_MAX));
         };
         header = {Format::png, side(bigEndian(&start[16])), side(bigEndian(&start[20]))};
-        // An interlaced picture is read whole before it is reduced.
-        if (read >= 29 && start[28] != 0) header.decodeBytes = std::size_t(4) * header.width * header.height;
+        header.orientation = pngOrientation(file.get());
         return header;
     }
     if (read >= 3 && start[0] == 0xff && start[1] == 0xd8 && start[2] == 0xff) {

@@ -91,33 +91,61 @@ bool resetPeak() {
 }
 
 TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
+    constexpr Color green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
     const struct {
         const char* kind;
         Bytes file;
         int halvings;
+        /// For a sound picture, the middles of its quarters: top left, top right, bottom left, bottom right.
+        std::vector<Color> shows = {};
     } cases[]{
         {"a PNG of 8192 x 8192 pixels shown as an avatar", largePng(8192), 7},
         {"a PNG whose header claims 8192 x 8192 pixels, shown whole",
          withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), 8192, 8192), 0},
+        {"an interlaced PNG whose header claims 8192 x 8192 pixels, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}, {}, {}, true}, 1), 8192, 8192), 0},
         {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
         {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
          withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
+        {"an interlaced PNG of 8192 x 8192 pixels shown as an avatar",
+         quartersPng(8192, 8192, true),
+         7,
+         {red, green, blue, white}},
+        {"an interlaced portrait PNG of 8192 x 6144 pixels in the photo viewer",
+         quartersPng(8192, 6144, true, 6),
+         1,
+         {blue, red, white, green}},
     };
     // The decoders' own first allocations are not a decoding's.
     const TexturePtr first = textures::load(folder.write("first.jpg", jpeg(Jpeg::progressive)));
     int held = 0;
     first->pixels(0, held);
     textures::finishDecodes();
-    for (int i = 0; const auto& [kind, file, halvings] : cases) {
+    for (int i = 0; const auto& [kind, file, halvings, shows] : cases) {
         SCOPED_TRACE(kind);
         const std::string path = folder.write("cadet_" + std::to_string(++i) + ".jpg", file);
         if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
         const std::size_t before = resident("VmRSS");
-        if (const TexturePtr texture = textures::load(path)) {
+        const TexturePtr texture = textures::load(path);
+        const Image* image = nullptr;
+        if (texture) {
             texture->pixels(halvings, held);
             textures::finishDecodes();
+            image = texture->pixels(halvings, held);
         }
-        EXPECT_LE(resident("VmHWM") - before, textures::decodeShare);
+        // What it gives is held within the budget; what it takes beside that, within its share.
+        const std::size_t given = image ? image->pixels.size() : 0;
+        EXPECT_LE(resident("VmHWM") - before, textures::decodeShare + given);
+        if (shows.empty()) continue;
+        ASSERT_NE(image, nullptr);
+        const Size size = texture->size();
+        EXPECT_EQ(halvedSize(int(size.width), int(size.height), halvings), Size(image->width, image->height));
+        const int left = image->width / 4, right = 3 * image->width / 4, top = image->height / 4,
+                  bottom = 3 * image->height / 4;
+        EXPECT_EQ(image->at(left, top), shows[0]);
+        EXPECT_EQ(image->at(right, top), shows[1]);
+        EXPECT_EQ(image->at(left, bottom), shows[2]);
+        EXPECT_EQ(image->at(right, bottom), shows[3]);
     }
 }
 

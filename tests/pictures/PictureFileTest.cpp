@@ -73,6 +73,10 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"on its other side and mirrored", jpeg(Jpeg::baseline, 7), {white, green, blue, red}, tall},
         {"portrait, turned left", jpeg(Jpeg::baseline, 8), {green, white, red, blue}, tall},
         {"progressive and portrait", jpeg(Jpeg::progressive, 6), {blue, red, white, green}, tall},
+        {"PNG", quartersPng(32, 16, false), {red, green, blue, white}, wide},
+        {"interlaced PNG", quartersPng(32, 16, true), {red, green, blue, white}, wide},
+        {"interlaced PNG, portrait, turned right", quartersPng(32, 16, true, 6), {blue, red, white, green}, tall},
+        {"PNG, upside down", quartersPng(32, 16, false, 3), {white, blue, green, red}, wide},
     };
     const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
     std::vector<Case> flat{
@@ -145,8 +149,8 @@ TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
         {"a JPEG whose data holds not one of the rows that its header claims",
          withSides(jpeg(Jpeg::baseline), 1000, 1000)},
         {"a PNG whose header claims more rows than its data holds", withPngSides(flat, 1, 1000)},
-        {"an interlaced PNG that is read whole before it is reduced, past its share",
-         png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 0}, {}, {}, true}, 4096, 4097)},
+        {"an interlaced PNG whose header claims more rows than its data holds",
+         withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}, {}, {}, true}, 9, 9), 9, 1000)},
     };
     TempFolder folder;
     EXPECT_NE(textures::load(folder.write("few scans", jpegOfScans(textures::mostJpegScans - 20))), nullptr);

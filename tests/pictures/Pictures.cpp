@@ -37,6 +37,20 @@ std::string bigEndian(std::uint32_t value, int bytes) {
     return out;
 }
 
+/// A TIFF structure of one directory of one entry: the orientation, a number of two bytes.
+Bytes exifOf(int orientation) {
+    return Bytes("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18) + bigEndian(orientation, 2) + Bytes(6, '\0');
+}
+
+/// What a file written to a temporary file holds.
+Bytes contentOf(std::FILE* file) {
+    Bytes content(static_cast<std::size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+    std::fclose(file);
+    return content;
+}
+
 }  // namespace
 
 Bytes jpeg(Jpeg kind, int orientation) {
@@ -61,8 +75,7 @@ Bytes jpeg(Jpeg kind, int orientation) {
     jpeg_start_compress(&encoder, TRUE);
     if (orientation != 1) {
         // One directory of one entry: the orientation, a number of two bytes.
-        const Bytes exif = Bytes("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24) +
-                           bigEndian(orientation, 2) + Bytes(6, '\0');
+        const Bytes exif = Bytes("Exif\0\0", 6) + exifOf(orientation);
         jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
     }
     std::vector<std::uint8_t> row;
@@ -162,13 +175,38 @@ Bytes png(const Png& picture, int width, int rows) {
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return contentOf(memory);
+}
 
-    Bytes file(static_cast<std::size_t>(std::ftell(memory)), '\0');
-    std::rewind(memory);
-    const std::size_t read = std::fread(file.data(), 1, file.size(), memory);
-    std::fclose(memory);
-    file.resize(read);
-    return file;
+Bytes quartersPng(int width, int height, bool interlaced, int orientation) {
+    std::FILE* memory = std::tmpfile();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, memory);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, width, height, 2, PNG_COLOR_TYPE_PALETTE,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[4]{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    png_set_PLTE(png, info, palette, 4);
+    Bytes exif = exifOf(orientation);
+    if (orientation != 1)
+        png_set_eXIf_1(png, info, static_cast<png_uint_32>(exif.size()), reinterpret_cast<png_bytep>(exif.data()));
+    png_write_info(png, info);
+    // Four pixels of two bits to a byte: the left half of the top row red, then green; of the bottom blue, then white.
+    std::vector<png_byte> top((width + 3) / 4), bottom(top.size());
+    for (int x = 0; x < width; ++x) {
+        const int right = x >= width / 2 ? 1 : 0, shift = 6 - 2 * (x % 4);
+        top[x / 4] |= static_cast<png_byte>(right << shift);
+        bottom[x / 4] |= static_cast<png_byte>((2 + right) << shift);
+    }
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) png_write_row(png, y < height / 2 ? top.data() : bottom.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return contentOf(memory);
 }
 
 Bytes withPngSides(Bytes png, int width, int height) {

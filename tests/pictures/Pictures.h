@@ -33,6 +33,9 @@ Bytes png(const Png& picture, int width, int rows = 3);
 Bytes withPngSides(Bytes png, int width, int height);
 /// Of a size whose pixels would take gigabytes, all clear; deflated as it is made.
 Bytes largePng(int side);
+/// Red, green (top), blue and white (bottom) quarters, of a palette, with the EXIF orientation in its own chunk; made
+/// row by row, so that it may be of any size.
+Bytes quartersPng(int width, int height, bool interlaced, int orientation = 1);
 
 Bytes gif();
 Bytes bmp();
