@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <array>
@@ -60,7 +61,7 @@ std::mutex& imageLibrary() {
     return *mutex;
 }
 
-enum class Format { none, png, jpeg, other };
+enum class Format { none, png, jpeg, webp, other };
 
 struct Header {
     Format format = Format::none;
@@ -451,7 +452,55 @@ std::optional<Image> decodePng(std::FILE* file, const Header& header, int halvin
     return decoding->reducer->take();
 }
 
-/// GIF (its first frame), BMP and WebP, through the image library, whole and then halved.
+/// The whole of a file, as far as it can be read.
+std::vector<std::uint8_t> contentOf(std::FILE* file) {
+    std::vector<std::uint8_t> content;
+    if (std::fseek(file, 0, SEEK_END) != 0) return content;
+    const long size = std::ftell(file);
+    std::rewind(file);
+    if (size <= 0) return content;
+    content.resize(static_cast<std::size_t>(size));
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+    return content;
+}
+
+/// Reads a WebP, lossy or lossless, into premultiplied RGBA, scaled down by its own decoder as it decodes it: a lossy
+/// one is never held at full size.
+std::optional<Image> decodeWebp(std::FILE* file, const Header& header, int halvings) {
+    std::vector<std::uint8_t> data = contentOf(file);
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK) {
+        return {};
+    }
+    // The file may have been replaced since its header was read.
+    if (config.input.width != header.width || config.input.height != header.height) return {};
+    const int times = possibleHalvings(header.width, header.height, halvings);
+    if (times > 0) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = header.width >> times;
+        config.options.scaled_height = header.height >> times;
+    }
+    config.output.colorspace = MODE_rgbA;
+    // The decoder takes the memory of its rows as it writes them, so that a body that ends early costs only what it
+    // held.
+    const VP8StatusCode status = WebPDecode(data.data(), data.size(), &config);
+    data = {};
+    std::optional<Image> image;
+    if (status == VP8_STATUS_OK) {
+        const WebPRGBABuffer& rgba = config.output.u.RGBA;
+        image = Image{config.output.width, config.output.height, {}};
+        const std::size_t rowBytes = std::size_t(4) * image->width;
+        image->pixels.reserve(rowBytes * image->height);
+        for (int y = 0; y < image->height; ++y) {
+            const std::uint8_t* row = rgba.rgba + std::size_t(y) * rgba.stride;
+            image->pixels.insert(image->pixels.end(), row, row + rowBytes);
+        }
+    }
+    WebPFreeDecBuffer(&config.output);
+    return image;
+}
+
+/// GIF (its first frame) and BMP, through the image library, whole and then halved.
 std::optional<Image> decodeOther(const std::string& path, const Header& header, int halvings) {
     const std::lock_guard lock(imageLibrary());
     const Surface decoded = owned(IMG_Load(path.c_str()));
@@ -509,6 +558,34 @@ int pngOrientation(std::FILE* file) {
     return 1;
 }
 
+/// The sizes and orientation of a WebP, and what its decoder holds beside what it gives: the file, every pixel of
+/// a lossless picture (whose references reach back anywhere in it), and the plane of its alpha, if it has one (a
+/// plane coded as a lossless picture of its own is held like one too). Its chunks are skipped over, not read.
+void readWebp(std::FILE* file, const std::array<unsigned char, 32>& start, Header& header) {
+    header.format = Format::webp;
+    readWebpSize(start, header);
+    bool lossless = false, alpha = false, codedAlpha = false;
+    std::array<unsigned char, 9> chunk{};
+    for (long at = 12; std::fseek(file, at, SEEK_SET) == 0 && std::fread(chunk.data(), 1, 9, file) >= 8;) {
+        const std::uint32_t length = littleEndian(&chunk[4], 4);
+        if (std::memcmp(chunk.data(), "VP8L", 4) == 0) lossless = true;
+        if (std::memcmp(chunk.data(), "ALPH", 4) == 0) {
+            alpha = true;
+            codedAlpha = (chunk[8] & 3) != 0;
+        }
+        if (std::memcmp(chunk.data(), "EXIF", 4) == 0 && std::fseek(file, at + 8, SEEK_SET) == 0) {
+            header.orientation = exifChunkOrientation(file, length);
+        }
+        // Each chunk is padded to an even length.
+        if (length > INT32_MAX - at) break;
+        at += 8 + long(length) + (length & 1);
+    }
+    std::fseek(file, 0, SEEK_END);
+    const std::size_t pixels = std::size_t(std::max(header.width, 0)) * std::max(header.height, 0);
+    header.decodeBytes = static_cast<std::size_t>(std::max(std::ftell(file), 0L)) + (lossless ? 4 * pixels : 0) +
+                         (alpha ? (codedAlpha ? 5 : 1) * pixels : 0);
+}
+
 /// What the file holds, told by its content; nothing of the pixels is decoded.
 Header readHeader(const std::string& path) {
     const File file = open(path);
@@ -539,8 +616,8 @@ Header readHeader(const std::string& path) {
         header = {Format::other, static_cast<std::int32_t>(littleEndian(&start[18], 4)),
                   height == INT32_MIN ? 0 : std::abs(height)};
     } else if (read >= 30 && std::memcmp(start.data(), "RIFF", 4) == 0 && std::memcmp(&start[8], "WEBP", 4) == 0) {
-        header.format = Format::other;
-        readWebpSize(start, header);
+        readWebp(file.get(), start, header);
+        return header;
     } else {
         return {};
     }
@@ -565,6 +642,8 @@ std::optional<Image> decode(const std::string& path, int halvings) {
     std::optional<Image> image;
     if (header.format == Format::png) {
         image = decodePng(file.get(), header, halvings);
+    } else if (header.format == Format::webp) {
+        image = decodeWebp(file.get(), header, halvings);
     } else if (header.format == Format::other) {
         image = decodeOther(path, header, halvings);
     } else {

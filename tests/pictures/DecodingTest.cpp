@@ -115,6 +115,14 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
          quartersPng(8192, 6144, true, 6),
          1,
          {blue, red, white, green}},
+        {"a lossy portrait WebP of 8192 x 6144 pixels on the photo wall",
+         quartersWebp(8192, 6144, 6),
+         4,
+         {blue, red, white, green}},
+        {"a lossless WebP of 4000 x 4000 pixels in the photo viewer",
+         quartersWebp(4000, 4000, 1, true),
+         1,
+         {red, green, blue, white}},
     };
     // The decoders' own first allocations are not a decoding's.
     const TexturePtr first = textures::load(folder.write("first.jpg", jpeg(Jpeg::progressive)));
@@ -142,10 +150,17 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         EXPECT_EQ(halvedSize(int(size.width), int(size.height), halvings), Size(image->width, image->height));
         const int left = image->width / 4, right = 3 * image->width / 4, top = image->height / 4,
                   bottom = 3 * image->height / 4;
-        EXPECT_EQ(image->at(left, top), shows[0]);
-        EXPECT_EQ(image->at(right, top), shows[1]);
-        EXPECT_EQ(image->at(left, bottom), shows[2]);
-        EXPECT_EQ(image->at(right, bottom), shows[3]);
+        const Color shown[]{image->at(left, top), image->at(right, top), image->at(left, bottom),
+                            image->at(right, bottom)};
+        for (int corner = 0; corner < 4; ++corner) {
+            // A lossy picture comes within a few steps of its colours.
+            for (const auto& [channel, wanted] : {std::pair{shown[corner].r, shows[corner].r},
+                                                  {shown[corner].g, shows[corner].g},
+                                                  {shown[corner].b, shows[corner].b},
+                                                  {shown[corner].a, shows[corner].a}}) {
+                EXPECT_NEAR(channel, wanted, 8) << "corner " << corner;
+            }
+        }
     }
 }
 

@@ -77,6 +77,8 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"interlaced PNG", quartersPng(32, 16, true), {red, green, blue, white}, wide},
         {"interlaced PNG, portrait, turned right", quartersPng(32, 16, true, 6), {blue, red, white, green}, tall},
         {"PNG, upside down", quartersPng(32, 16, false, 3), {white, blue, green, red}, wide},
+        {"lossy WebP", quartersWebp(32, 16), {red, green, blue, white}, wide},
+        {"lossy WebP, portrait, turned left", quartersWebp(32, 16, 8), {green, white, red, blue}, tall},
     };
     const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
     std::vector<Case> flat{
@@ -151,6 +153,9 @@ TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
         {"a PNG whose header claims more rows than its data holds", withPngSides(flat, 1, 1000)},
         {"an interlaced PNG whose header claims more rows than its data holds",
          withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}, {}, {}, true}, 9, 9), 9, 1000)},
+        {"a lossy WebP whose frame claims more rows than its data holds",
+         withWebpSides(quartersWebp(32, 16), 32, 1000)},
+        {"a lossless WebP that holds every pixel as it decodes, past its share", quartersWebp(4096, 4097, 1, true)},
     };
     TempFolder folder;
     EXPECT_NE(textures::load(folder.write("few scans", jpegOfScans(textures::mostJpegScans - 20))), nullptr);

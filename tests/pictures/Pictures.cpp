@@ -274,4 +274,52 @@ Bytes webp() {
     return file;
 }
 
+Bytes quartersWebp(int width, int height, int orientation, bool lossless) {
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.method = 0;
+    config.lossless = lossless;
+    config.quality = lossless ? 0 : 75;
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.width = width;
+    picture.height = height;
+    std::vector<std::uint8_t> pixels(std::size_t(3) * width * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const engine::Color color = quarter(x * quartersWidth / width, y * quartersHeight / height);
+            std::uint8_t* pixel = &pixels[3 * (std::size_t(y) * width + x)];
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b;
+        }
+    }
+    WebPPictureImportRGB(&picture, pixels.data(), 3 * width);
+    pixels = {};
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    const Bytes simple(reinterpret_cast<const char*>(writer.mem), writer.size);
+    WebPMemoryWriterClear(&writer);
+    if (orientation == 1) return simple;
+
+    const auto littleEndian = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
+        return out;
+    };
+    // The extended kind: its header chunk says that an EXIF chunk follows the picture's.
+    const Bytes exif = exifOf(orientation);
+    const Bytes chunks = "VP8X" + littleEndian(10, 4) + Bytes("\x08\0\0\0", 4) + littleEndian(width - 1, 3) +
+                         littleEndian(height - 1, 3) + simple.substr(12) + "EXIF" + littleEndian(exif.size(), 4) + exif;
+    return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WEBP" + chunks;
+}
+
+Bytes withWebpSides(Bytes webp, int width, int height) {
+    if (webp.compare(12, 4, "VP8 ") != 0) throw std::logic_error("not a simple lossy WebP");
+    webp.replace(26, 4, {char(width), char(width >> 8), char(height), char(height >> 8)});
+    return webp;
+}
+
 }  // namespace pictures

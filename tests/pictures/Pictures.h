@@ -40,5 +40,9 @@ Bytes quartersPng(int width, int height, bool interlaced, int orientation = 1);
 Bytes gif();
 Bytes bmp();
 Bytes webp();
+/// Red, green (top), blue and white (bottom) quarters, lossy or not, with the EXIF orientation in its own chunk.
+Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false);
+/// The lossy WebP with the sides in its frame header changed, and nothing else.
+Bytes withWebpSides(Bytes webp, int width, int height);
 
 }  // namespace pictures
