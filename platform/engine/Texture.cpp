@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
@@ -61,7 +62,7 @@ std::mutex& imageLibrary() {
     return *mutex;
 }
 
-enum class Format { none, png, jpeg, webp, other };
+enum class Format { none, png, jpeg, webp, gif, bmp, other };
 
 struct Header {
     Format format = Format::none;
@@ -159,12 +160,13 @@ int possibleHalvings(int width, int height, int halvings) {
 }
 
 /// Where the pixels of one pass of an interlaced picture lie: every `stepX`-th of every `stepY`-th row, from the
-/// pixel (`x`, `y`). A picture that is not interlaced is one pass of every pixel.
+/// pixel (`x`, `y`), above row `endY`. A picture that is not interlaced is one pass of every pixel.
 struct Pass {
     int x = 0;
     int y = 0;
     int stepX = 1;
     int stepY = 1;
+    std::int64_t endY = INT32_MAX;
 
     /// How many of its pixels lie in [from, from + length) along a side that starts at `first` in steps of `step`.
     static std::int64_t along(std::int64_t from, std::int64_t length, int first, int step) {
@@ -172,7 +174,12 @@ struct Pass {
         return end <= 0 ? 0 : (end - 1) / step - (begin + step - 1) / step + 1;
     }
     std::int64_t columns(int width) const { return along(0, width, x, stepX); }
-    std::int64_t rows(int height) const { return along(0, height, y, stepY); }
+    /// Of the rows [from, from + length).
+    std::int64_t rowsIn(std::int64_t from, std::int64_t length) const {
+        const std::int64_t end = std::min(from + length, endY);
+        return end <= from ? 0 : along(from, end - from, y, stepY);
+    }
+    std::int64_t rows(int height) const { return rowsIn(0, height); }
 };
 
 /// Means premultiplied pixels, as they come, in blocks of 2^times each way, so that a large picture is reduced while it
@@ -181,6 +188,8 @@ struct Pass {
 /// is held, whatever the order of the passes.
 class BlockReducer {
 public:
+    static constexpr int mostPasses = 8;
+
     BlockReducer(int width, int height, int times, std::vector<Pass> passes = {Pass{}})
         : times_(times),
           image_{width >> times, height >> times, {}},
@@ -227,10 +236,10 @@ private:
         if (band_ < 0) return;
         const std::int64_t block = std::int64_t(1) << times_;
         const Pass& pass = passes_[pass_];
-        const std::int64_t rowsHere = Pass::along(band_ * block, block, pass.y, pass.stepY);
-        std::int64_t rowsBefore[8]{};
+        const std::int64_t rowsHere = pass.rowsIn(band_ * block, block);
+        std::array<std::int64_t, mostPasses> rowsBefore{};
         for (int earlier = 0; earlier < pass_; ++earlier) {
-            rowsBefore[earlier] = Pass::along(band_ * block, block, passes_[earlier].y, passes_[earlier].stepY);
+            rowsBefore[earlier] = passes_[earlier].rowsIn(band_ * block, block);
         }
         const std::size_t rowBytes = std::size_t(4) * image_.width;
         image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (band_ + 1)));
@@ -500,7 +509,325 @@ std::optional<Image> decodeWebp(std::FILE* file, const Header& header, int halvi
     return image;
 }
 
-/// GIF (its first frame) and BMP, through the image library, whole and then halved.
+/// Reads a byte at a time, and tells whether the file held as many as were asked for.
+struct ByteReader {
+    std::FILE* file;
+    bool ended = false;
+
+    unsigned byte() {
+        const int read = std::getc(file);
+        ended = ended || read == EOF;
+        return read == EOF ? 0 : static_cast<unsigned>(read);
+    }
+    unsigned twoBytes() { return byte() | byte() << 8; }
+    void skip(unsigned count) {
+        for (unsigned i = 0; i < count && !ended; ++i) byte();
+    }
+    /// Past a run of blocks of data, each after its length, up to the empty one.
+    void skipBlocks() {
+        while (const unsigned length = byte()) skip(length);
+    }
+};
+
+/// The codes of a GIF's picture, unpacked from their blocks into the indices of its colours.
+class GifCodes {
+public:
+    GifCodes(ByteReader& in, int leastBits)
+        : in_(in), clear_(1u << leastBits), leastBits_(leastBits), prefix_(4096), suffix_(4096), string_(4097) {
+        restart();
+        for (unsigned code = 0; code < clear_; ++code) suffix_[code] = static_cast<std::uint8_t>(code);
+    }
+
+    /// Gives each index to `out` until the data ends or `out` wants no more; false for data that is broken or ends
+    /// early.
+    template <typename Out>
+    bool read(Out&& out) {
+        for (;;) {
+            const std::optional<unsigned> code = next();
+            if (!code || *code == clear_ + 1) return false;
+            if (*code == clear_) {
+                restart();
+                continue;
+            }
+            if (*code > free_ || (previous_ < 0 && *code >= clear_)) return false;
+            // A code not yet known is the string before it and that string's first index.
+            unsigned walk = *code == free_ ? unsigned(previous_) : *code;
+            std::size_t length = 0;
+            for (; walk >= clear_; walk = prefix_[walk]) string_[length++] = suffix_[walk];
+            string_[length++] = static_cast<std::uint8_t>(walk);
+            const std::uint8_t first = string_[length - 1];
+            if (*code == free_) {
+                std::memmove(&string_[1], &string_[0], length++);
+                string_[0] = first;
+            }
+            if (previous_ >= 0 && free_ < 4096) {
+                prefix_[free_] = static_cast<std::uint16_t>(previous_);
+                suffix_[free_] = first;
+                if (++free_ == 1u << bits_ && bits_ < 12) ++bits_;
+            }
+            previous_ = static_cast<int>(*code);
+            for (std::size_t i = length; i-- > 0;) {
+                if (!out(string_[i])) return true;
+            }
+        }
+    }
+
+private:
+    void restart() {
+        bits_ = leastBits_ + 1;
+        free_ = clear_ + 2;
+        previous_ = -1;
+    }
+
+    std::optional<unsigned> next() {
+        while (held_ < bits_) {
+            if (left_ == 0 && (left_ = in_.byte()) == 0) return {};
+            if (in_.ended) return {};
+            buffer_ |= in_.byte() << held_;
+            held_ += 8;
+            --left_;
+        }
+        const unsigned code = buffer_ & ((1u << bits_) - 1);
+        buffer_ >>= bits_;
+        held_ -= bits_;
+        return code;
+    }
+
+    ByteReader& in_;
+    const unsigned clear_;
+    const int leastBits_;
+    std::vector<std::uint16_t> prefix_;
+    std::vector<std::uint8_t> suffix_;
+    /// One string, from its last index to its first.
+    std::vector<std::uint8_t> string_;
+    int bits_ = 0;
+    unsigned free_ = 0;
+    int previous_ = -1;
+    unsigned buffer_ = 0;
+    int held_ = 0;
+    unsigned left_ = 0;
+};
+
+/// Reads the first frame of a GIF into premultiplied RGBA of the size of its screen, halved so many times, reduced
+/// row by row as its codes are unpacked; what lies outside the frame is clear.
+std::optional<Image> decodeGif(std::FILE* file, const Header& header, int halvings) {
+    ByteReader in{file};
+    in.skip(6);
+    const unsigned width = in.twoBytes(), height = in.twoBytes();
+    if (int(width) != header.width || int(height) != header.height) return {};
+    const auto readColours = [&](unsigned flags) {
+        std::vector<std::uint8_t> colours;
+        if (flags & 0x80) {
+            colours.resize(std::size_t(3) << ((flags & 7) + 1));
+            for (std::uint8_t& value : colours) value = static_cast<std::uint8_t>(in.byte());
+        }
+        return colours;
+    };
+    const unsigned screenFlags = in.byte();
+    in.skip(2);
+    std::vector<std::uint8_t> colours = readColours(screenFlags);
+    int clearIndex = -1;
+    for (unsigned kind = in.byte(); kind != 0x2c; kind = in.byte()) {
+        if (in.ended || kind != 0x21) return {};
+        const unsigned label = in.byte();
+        if (label == 0xf9 && in.byte() == 4) {
+            const unsigned flags = in.byte();
+            in.skip(2);
+            const unsigned index = in.byte();
+            if (flags & 1) clearIndex = static_cast<int>(index);
+        }
+        in.skipBlocks();
+    }
+    const unsigned left = in.twoBytes(), top = in.twoBytes(), frameWidth = in.twoBytes(), frameHeight = in.twoBytes();
+    const unsigned frameFlags = in.byte();
+    if (frameFlags & 0x80) colours = readColours(frameFlags);
+    const int leastBits = static_cast<int>(in.byte());
+    if (in.ended || leastBits < 1 || leastBits > 8) return {};
+    // The part of the frame that lies on the screen.
+    const unsigned right = std::min(left + frameWidth, width), bottom = std::min(top + frameHeight, height);
+    const unsigned shownTop = std::min(top, height);
+
+    // Rows above the frame, the frame's own (in four passes if it is interlaced), and those below it.
+    std::vector<std::pair<int, int>> framePasses{{0, 1}};
+    if (frameFlags & 0x40) framePasses = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    std::vector<Pass> passes{{0, 0, 1, 1, shownTop}};
+    for (const auto& [first, step] : framePasses) passes.push_back({0, int(top) + first, 1, step, bottom});
+    passes.push_back({0, int(bottom), 1, 1, height});
+    BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings), passes);
+    std::vector<std::uint8_t> row(std::size_t(4) * width);
+    const auto addClearRows = [&](int pass) {
+        std::fill(row.begin(), row.end(), 0);
+        for (std::int64_t y = 0; y < passes[pass].rows(height); ++y) reducer.add(pass, y, row.data());
+    };
+    addClearRows(0);
+    // The frame's rows come pass by pass, those below the screen too, which are left out.
+    std::size_t framePass = 0;
+    std::int64_t rowOfPass = 0;
+    const auto nextPass = [&] {
+        while (framePass < framePasses.size() &&
+               rowOfPass >= Pass::along(0, frameHeight, framePasses[framePass].first, framePasses[framePass].second)) {
+            ++framePass, rowOfPass = 0;
+        }
+    };
+    nextPass();
+    unsigned x = left;
+    std::fill(row.begin(), row.end(), 0);
+    std::uint64_t toCome = std::uint64_t(frameWidth) * frameHeight;
+    GifCodes codes(in, leastBits);
+    const bool whole = toCome == 0 || codes.read([&](std::uint8_t index) {
+        if (x < right) {
+            const std::size_t at = std::size_t(3) * index;
+            std::uint8_t* pixel = &row[std::size_t(4) * x];
+            if (int(index) == clearIndex) {
+                std::fill(pixel, pixel + 4, 0);
+            } else {
+                // An index past the table is black.
+                for (int channel = 0; channel < 3; ++channel) {
+                    pixel[channel] = at + 2 < colours.size() ? colours[at + channel] : 0;
+                }
+                pixel[3] = 255;
+            }
+        }
+        if (++x == left + frameWidth) {
+            x = left;
+            const int pass = 1 + int(framePass);
+            if (rowOfPass < passes[pass].rows(height)) reducer.add(pass, rowOfPass, row.data());
+            ++rowOfPass;
+            nextPass();
+            std::fill(row.begin(), row.end(), 0);
+        }
+        return --toCome > 0;
+    });
+    if (!whole) return {};
+    addClearRows(int(passes.size()) - 1);
+    if (!reducer.complete()) return {};
+    return reducer.take();
+}
+
+/// What an uncompressed BMP's header says of how its rows are stored.
+struct BmpLayout {
+    int width = 0;
+    int height = 0;
+    bool fromTop = false;
+    int bits = 0;
+    /// Where its rows begin, and the bytes of each.
+    std::uint32_t rowsAt = 0;
+    std::size_t rowBytes = 0;
+    /// Of red, green, blue and alpha, in a pixel of 16 or 32 bits; no alpha for none.
+    std::array<std::uint32_t, 4> masks{};
+    /// Blue, green, red, and one byte more in all but the oldest kind.
+    std::vector<std::uint8_t> palette;
+    int paletteEntryBytes = 4;
+};
+
+/// The layout of a BMP whose rows are stored as they stand, one after the other, each padded to four bytes; nothing
+/// for one that is compressed or that the file cannot hold whole: its body has exactly its rows' bytes.
+std::optional<BmpLayout> readBmpLayout(std::FILE* file) {
+    std::array<unsigned char, 70> start{};
+    if (std::fseek(file, 0, SEEK_SET) != 0) return {};
+    const std::size_t read = std::fread(start.data(), 1, start.size(), file);
+    if (read < 26) return {};
+    BmpLayout layout;
+    layout.rowsAt = littleEndian(&start[10], 4);
+    const std::uint32_t infoBytes = littleEndian(&start[14], 4);
+    std::uint32_t compression = 0, colours = 0;
+    if (infoBytes == 12) {
+        // The oldest kind: sides of two bytes, and colours of three.
+        layout.width = static_cast<int>(littleEndian(&start[18], 2));
+        layout.height = static_cast<int>(littleEndian(&start[20], 2));
+        layout.bits = static_cast<int>(littleEndian(&start[24], 2));
+        layout.paletteEntryBytes = 3;
+    } else if (infoBytes >= 40 && read >= 54) {
+        layout.width = static_cast<std::int32_t>(littleEndian(&start[18], 4));
+        const auto height = static_cast<std::int32_t>(littleEndian(&start[22], 4));
+        layout.fromTop = height < 0;
+        layout.height = height == INT32_MIN ? 0 : std::abs(height);
+        layout.bits = static_cast<int>(littleEndian(&start[28], 2));
+        compression = littleEndian(&start[30], 4);
+        colours = littleEndian(&start[46], 4);
+        // The masks follow a header of 40 bytes, and lie within a longer one.
+        if (compression == 3 || compression == 6) {
+            if (read < 54 + (compression == 6 ? 16 : 12)) return {};
+            for (int mask = 0; mask < (compression == 6 || infoBytes >= 56 ? 4 : 3); ++mask) {
+                layout.masks[mask] = littleEndian(&start[54 + 4 * mask], 4);
+            }
+        }
+    } else {
+        return {};
+    }
+    const int bits = layout.bits;
+    if (layout.width <= 0 || layout.height <= 0 || (compression != 0 && compression != 3 && compression != 6))
+        return {};
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
+    if (compression == 0 && bits == 16) layout.masks = {0x7c00, 0x03e0, 0x001f, 0};
+    if (compression == 0 && bits == 32) layout.masks = {0xff0000, 0xff00, 0xff, 0};
+    if (compression != 0 && bits != 16 && bits != 32) return {};
+    if (bits <= 8) {
+        const std::uint32_t entries = colours > 0 && colours < (1u << bits) ? colours : 1u << bits;
+        layout.palette.resize(std::size_t(entries) * layout.paletteEntryBytes);
+        if (infoBytes > 1024 || std::fseek(file, long(14 + infoBytes), SEEK_SET) != 0) return {};
+        layout.palette.resize(std::fread(layout.palette.data(), 1, layout.palette.size(), file));
+    }
+    layout.rowBytes = (std::size_t(layout.width) * bits + 31) / 32 * 4;
+    if (std::fseek(file, 0, SEEK_END) != 0) return {};
+    const long size = std::ftell(file);
+    if (size < 0 ||
+        std::uint64_t(layout.rowsAt) + std::uint64_t(layout.rowBytes) * layout.height > std::uint64_t(size)) {
+        return {};
+    }
+    return layout;
+}
+
+/// A channel of a pixel by its mask, scaled to a byte.
+std::uint8_t masked(std::uint32_t pixel, std::uint32_t mask) {
+    if (mask == 0) return 255;
+    const int shift = std::countr_zero(mask);
+    const std::uint32_t most = mask >> shift;
+    return static_cast<std::uint8_t>((std::uint64_t((pixel & mask) >> shift) * 255 + most / 2) / most);
+}
+
+/// Reads an uncompressed BMP of any depth into premultiplied RGBA, halved so many times, a row at a time, from the
+/// top, wherever its rows are stored.
+std::optional<Image> decodeBmp(std::FILE* file, const Header& header, int halvings) {
+    const std::optional<BmpLayout> layout = readBmpLayout(file);
+    if (!layout || layout->width != header.width || layout->height != header.height) return {};
+    BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings));
+    std::vector<std::uint8_t> stored(layout->rowBytes), row(std::size_t(4) * layout->width);
+    const int bits = layout->bits;
+    const auto& masks = layout->masks;
+    for (int y = 0; y < layout->height; ++y) {
+        const int storedRow = layout->fromTop ? y : layout->height - 1 - y;
+        if (std::fseek(file, long(layout->rowsAt + std::uint64_t(storedRow) * layout->rowBytes), SEEK_SET) != 0 ||
+            std::fread(stored.data(), 1, stored.size(), file) != stored.size()) {
+            return {};
+        }
+        for (int x = 0; x < layout->width; ++x) {
+            std::uint8_t* pixel = &row[std::size_t(4) * x];
+            if (bits <= 8) {
+                const int perByte = 8 / bits;
+                const unsigned index = stored[x / perByte] >> (8 - bits * (x % perByte + 1)) & ((1u << bits) - 1);
+                const std::size_t at = std::size_t(index) * layout->paletteEntryBytes;
+                const bool known = at + 2 < layout->palette.size();
+                // Stored blue first; an index past the table is black.
+                for (int channel = 0; channel < 3; ++channel)
+                    pixel[channel] = known ? layout->palette[at + 2 - channel] : 0;
+                pixel[3] = 255;
+            } else if (bits == 24) {
+                pixel[0] = stored[3 * x + 2], pixel[1] = stored[3 * x + 1], pixel[2] = stored[3 * x];
+                pixel[3] = 255;
+            } else {
+                const std::uint32_t value = littleEndian(&stored[std::size_t(bits / 8) * x], bits / 8);
+                for (int channel = 0; channel < 4; ++channel) pixel[channel] = masked(value, masks[channel]);
+            }
+        }
+        premultiply(row.data(), layout->width);
+        reducer.add(0, y, row.data());
+    }
+    if (!reducer.complete()) return {};
+    return reducer.take();
+}
+
+/// A compressed BMP, through the image library, whole and then halved.
 std::optional<Image> decodeOther(const std::string& path, const Header& header, int halvings) {
     const std::lock_guard lock(imageLibrary());
     const Surface decoded = owned(IMG_Load(path.c_str()));
@@ -609,12 +936,24 @@ Header readHeader(const std::string& path) {
         return header;
     }
     if (read >= 10 && (std::memcmp(start.data(), "GIF87a", 6) == 0 || std::memcmp(start.data(), "GIF89a", 6) == 0)) {
-        header = {Format::other, static_cast<int>(littleEndian(&start[6], 2)),
-                  static_cast<int>(littleEndian(&start[8], 2))};
-    } else if (read >= 26 && start[0] == 'B' && start[1] == 'M') {
+        // Unpacked a row at a time.
+        return {Format::gif, static_cast<int>(littleEndian(&start[6], 2)),
+                static_cast<int>(littleEndian(&start[8], 2))};
+    }
+    if (read >= 26 && start[0] == 'B' && start[1] == 'M') {
+        // Read a row at a time, unless it is compressed.
+        if (const std::optional<BmpLayout> layout = readBmpLayout(file.get())) {
+            return {Format::bmp, layout->width, layout->height};
+        }
         const auto height = static_cast<std::int32_t>(littleEndian(&start[22], 4));
         header = {Format::other, static_cast<std::int32_t>(littleEndian(&start[18], 4)),
                   height == INT32_MIN ? 0 : std::abs(height)};
+        // A file whose rows are stored as they stand and that cannot hold them lies.
+        const std::uint32_t compression = littleEndian(&start[30], 2);
+        if (compression == 0 || compression == 3 || compression == 6) {
+            header.decodeBytes = SIZE_MAX;
+            return header;
+        }
     } else if (read >= 30 && std::memcmp(start.data(), "RIFF", 4) == 0 && std::memcmp(&start[8], "WEBP", 4) == 0) {
         readWebp(file.get(), start, header);
         return header;
@@ -644,6 +983,10 @@ std::optional<Image> decode(const std::string& path, int halvings) {
         image = decodePng(file.get(), header, halvings);
     } else if (header.format == Format::webp) {
         image = decodeWebp(file.get(), header, halvings);
+    } else if (header.format == Format::gif) {
+        image = decodeGif(file.get(), header, halvings);
+    } else if (header.format == Format::bmp) {
+        image = decodeBmp(file.get(), header, halvings);
     } else if (header.format == Format::other) {
         image = decodeOther(path, header, halvings);
     } else {

@@ -107,6 +107,12 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
         {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
          withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
+        {"a GIF whose header claims 8192 x 8192 pixels, shown whole",
+         [] {
+             Bytes file = quartersGif({32, 16});
+             return file.replace(6, 4, Bytes("\0\x20\0\x20", 4)).replace(38, 4, Bytes("\0\x20\0\x20", 4));
+         }(),
+         0},
         {"an interlaced PNG of 8192 x 8192 pixels shown as an avatar",
          quartersPng(8192, 8192, true),
          7,
@@ -119,6 +125,12 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
          quartersWebp(8192, 6144, 6),
          4,
          {blue, red, white, green}},
+        {"a GIF of 8192 x 8192 pixels shown as an avatar", quartersGif({8192, 8192}), 7, {red, green, blue, white}},
+        {"an interlaced GIF of 8192 x 6144 pixels in the photo viewer",
+         quartersGif({8192, 6144, true}),
+         1,
+         {red, green, blue, white}},
+        {"a BMP of 8192 x 6144 pixels in the photo viewer", quartersBmp(8192, 6144, 4), 1, {red, green, blue, white}},
         {"a lossless WebP of 4000 x 4000 pixels in the photo viewer",
          quartersWebp(4000, 4000, 1, true),
          1,

@@ -78,6 +78,17 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"interlaced PNG, portrait, turned right", quartersPng(32, 16, true, 6), {blue, red, white, green}, tall},
         {"PNG, upside down", quartersPng(32, 16, false, 3), {white, blue, green, red}, wide},
         {"lossy WebP", quartersWebp(32, 16), {red, green, blue, white}, wide},
+        {"GIF", quartersGif({32, 16}), {red, green, blue, white}, wide},
+        {"interlaced GIF", quartersGif({32, 16, true}), {red, green, blue, white}, wide},
+        {"GIF whose frame covers the right of its screen",
+         quartersGif({16, 16, false, 16, 0, 32, 16}),
+         {clear, green, clear, white},
+         wide},
+        {"BMP of 4 bits", quartersBmp(32, 16, 4), {red, green, blue, white}, wide},
+        {"BMP of 8 bits, from the top", quartersBmp(32, 16, 8, true), {red, green, blue, white}, wide},
+        {"BMP of 16 bits", quartersBmp(32, 16, 16), {red, green, blue, white}, wide},
+        {"BMP of 24 bits, from the top", quartersBmp(32, 16, 24, true), {red, green, blue, white}, wide},
+        {"BMP of 32 bits with alpha", quartersBmp(32, 16, 32), {red, green, blue, {128, 128, 128, 128}}, wide},
         {"lossy WebP, portrait, turned left", quartersWebp(32, 16, 8), {green, white, red, blue}, tall},
     };
     const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
@@ -155,6 +166,17 @@ TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
          withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}, {}, {}, true}, 9, 9), 9, 1000)},
         {"a lossy WebP whose frame claims more rows than its data holds",
          withWebpSides(quartersWebp(32, 16), 32, 1000)},
+        {"a BMP whose header claims more rows than its file holds",
+         [] {
+             Bytes file = quartersBmp(32, 16, 24);
+             return file.replace(22, 4, Bytes("\x11\0\0\0", 4));
+         }()},
+        {"a GIF whose header claims more rows than its data holds",
+         [] {
+             Bytes file = quartersGif({32, 16});
+             // On the screen, and in the frame.
+             return file.replace(8, 2, Bytes("\xe8\x03", 2)).replace(40, 2, Bytes("\xe8\x03", 2));
+         }()},
         {"a lossless WebP that holds every pixel as it decodes, past its share", quartersWebp(4096, 4097, 1, true)},
     };
     TempFolder folder;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace pictures {
 namespace {
@@ -272,6 +273,111 @@ Bytes webp() {
     Bytes file(reinterpret_cast<const char*>(output), size);
     WebPFree(output);
     return file;
+}
+
+Bytes quartersGif(const Gif& picture) {
+    const auto twoBytes = [](int value) { return Bytes{char(value), char(value >> 8)}; };
+    const int screenWidth = picture.screenWidth ? picture.screenWidth : picture.width;
+    const int screenHeight = picture.screenHeight ? picture.screenHeight : picture.height;
+    // A table of four colours, and the fourth is clear.
+    Bytes out = "GIF89a" + twoBytes(screenWidth) + twoBytes(screenHeight) + Bytes("\x81\0\0", 3) +
+                Bytes("\xff\0\0\0\xff\0\0\0\xff\xff\xff\xff", 12) + Bytes("\x21\xf9\x04\x01\0\0\x04\0", 8) + "\x2c" +
+                twoBytes(picture.left) + twoBytes(picture.top) + twoBytes(picture.width) + twoBytes(picture.height) +
+                char(picture.interlaced ? 0x40 : 0) + char(2);
+    // Codes of two bits to a colour, packed from the low bits, in blocks of at most 255 bytes.
+    Bytes block;
+    std::uint32_t buffer = 0;
+    int held = 0;
+    const auto put = [&](unsigned code, int bits) {
+        buffer |= code << held;
+        for (held += bits; held >= 8; held -= 8, buffer >>= 8) {
+            block += char(buffer);
+            if (block.size() == 255) out += char(255) + std::exchange(block, {});
+        }
+    };
+    constexpr unsigned clear = 4, end = 5;
+    std::vector<std::uint16_t> longer(4096 * 4);
+    unsigned free = clear + 2;
+    int bits = 3;
+    put(clear, bits);
+    int prefix = -1;
+    std::vector<int> rows;
+    for (const auto& [first, step] : picture.interlaced
+                                         ? std::vector<std::pair<int, int>>{{0, 8}, {4, 8}, {2, 4}, {1, 2}}
+                                         : std::vector<std::pair<int, int>>{{0, 1}}) {
+        for (int y = first; y < picture.height; y += step) rows.push_back(y);
+    }
+    for (const int y : rows) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool right = x >= picture.width / 2, bottom = y >= picture.height / 2;
+            const unsigned index = (bottom ? 2 : 0) + (right ? 1 : 0);
+            if (prefix < 0) {
+                prefix = static_cast<int>(index);
+            } else if (const unsigned known = longer[4 * prefix + index]) {
+                prefix = static_cast<int>(known);
+            } else {
+                put(static_cast<unsigned>(prefix), bits);
+                if (free < 4096) {
+                    longer[4 * prefix + index] = static_cast<std::uint16_t>(free++);
+                    if (free > (1u << bits) && bits < 12) ++bits;
+                } else {
+                    put(clear, bits);
+                    std::fill(longer.begin(), longer.end(), 0);
+                    free = clear + 2;
+                    bits = 3;
+                }
+                prefix = static_cast<int>(index);
+            }
+        }
+    }
+    put(static_cast<unsigned>(prefix), bits);
+    put(end, bits);
+    if (held > 0) put(0, 8 - held);
+    if (!block.empty()) out += char(block.size()) + block;
+    return out + '\0' + ";";
+}
+
+Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
+    const auto littleEndian = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
+        return out;
+    };
+    const int infoBytes = bits == 32 ? 108 : 40;
+    const Bytes palette = bits <= 8 ? Bytes("\0\0\xff\0\0\xff\0\0\xff\0\0\0\xff\xff\xff\0", 16) : "";
+    const std::size_t rowBytes = (std::size_t(width) * bits + 31) / 32 * 4;
+    const std::uint32_t rowsAt = 14 + infoBytes + palette.size();
+    Bytes info = littleEndian(infoBytes, 4) + littleEndian(width, 4) + littleEndian(fromTop ? -height : height, 4) +
+                 littleEndian(1, 2) + littleEndian(bits, 2) + littleEndian(bits == 32 ? 3 : 0, 4) +
+                 littleEndian(rowBytes * height, 4) + Bytes(8, '\0') + littleEndian(bits <= 8 ? 4 : 0, 4) +
+                 Bytes(4, '\0');
+    if (bits == 32) {
+        info += littleEndian(0xff0000, 4) + littleEndian(0xff00, 4) + littleEndian(0xff, 4) +
+                littleEndian(0xff000000, 4) + Bytes(infoBytes - 56, '\0');
+    }
+    Bytes out =
+        "BM" + littleEndian(rowsAt + rowBytes * height, 4) + Bytes(4, '\0') + littleEndian(rowsAt, 4) + info + palette;
+    const auto rowOf = [&](bool bottom) {
+        Bytes row(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2;
+            const int index = (bottom ? 2 : 0) + (right ? 1 : 0);
+            const engine::Color color = quarter(right ? quartersWidth - 1 : 0, bottom ? quartersHeight - 1 : 0);
+            if (bits <= 8) {
+                row[x * bits / 8] = char(row[x * bits / 8] | index << (8 - bits - x * bits % 8));
+            } else if (bits == 16) {
+                row.replace(2 * x, 2, littleEndian((color.r >> 3) << 10 | (color.g >> 3) << 5 | color.b >> 3, 2));
+            } else if (bits == 24) {
+                row.replace(3 * x, 3, {char(color.b), char(color.g), char(color.r)});
+            } else {
+                row.replace(4 * x, 4, {char(color.b), char(color.g), char(color.r), char(index == 3 ? 128 : 255)});
+            }
+        }
+        return row;
+    };
+    const Bytes top = rowOf(false), bottom = rowOf(true);
+    for (int i = 0; i < height; ++i) out += (i < height / 2) == fromTop ? top : bottom;
+    return out;
 }
 
 Bytes quartersWebp(int width, int height, int orientation, bool lossless) {

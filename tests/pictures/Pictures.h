@@ -38,7 +38,22 @@ Bytes largePng(int side);
 Bytes quartersPng(int width, int height, bool interlaced, int orientation = 1);
 
 Bytes gif();
+/// Red, green (top), blue and white (bottom) quarters, in a frame of that size at (left, top) on a screen of that size
+/// (of the frame's size by default), whose other pixels are clear; coded as it is made, so that it may be of any size.
+struct Gif {
+    int width;
+    int height;
+    bool interlaced = false;
+    int left = 0;
+    int top = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+Bytes quartersGif(const Gif& picture);
 Bytes bmp();
+/// Red, green (top), blue and white (bottom) quarters, of 4 or 8 bits to a colour of a palette, 16 (five bits each),
+/// 24, or 32 with its alpha (the white one at half its strength), stored from the bottom row up unless `fromTop`.
+Bytes quartersBmp(int width, int height, int bits, bool fromTop = false);
 Bytes webp();
 /// Red, green (top), blue and white (bottom) quarters, lossy or not, with the EXIF orientation in its own chunk.
 Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false);
