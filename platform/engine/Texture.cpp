@@ -198,7 +198,14 @@ public:
         // Its rows are taken as the data reaches them, so that a header that promises more than the data holds costs
         // no more than the data.
         image_.pixels.reserve(std::size_t(4) * image_.width * image_.height);
-        for (const Pass& pass : passes_) rowsToCome_ += pass.columns(width) > 0 ? pass.rows(height) : 0;
+        const std::int64_t block = std::int64_t(1) << times;
+        for (const Pass& pass : passes_) {
+            rowsToCome_ += pass.columns(width) > 0 ? pass.rows(height) : 0;
+            std::vector<std::uint32_t>& columns = columnsInBlock_.emplace_back(image_.width);
+            for (int column = 0; column < image_.width; ++column) {
+                columns[column] = static_cast<std::uint32_t>(Pass::along(column * block, block, pass.x, pass.stepX));
+            }
+        }
     }
 
     /// Row `row` of the pass, counted within the pass, of as many pixels as the pass has in a row.
@@ -245,12 +252,10 @@ private:
         image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (band_ + 1)));
         std::uint8_t* out = &image_.pixels[rowBytes * band_];
         for (int column = 0; column < image_.width; ++column, out += 4) {
-            const std::int64_t from = std::int64_t(column) * block;
-            const std::int64_t here = rowsHere * Pass::along(from, block, pass.x, pass.stepX);
+            const std::int64_t here = rowsHere * columnsInBlock_[pass_][column];
             std::int64_t before = 0;
-            for (int earlier = 0; earlier < pass_; ++earlier) {
-                before += rowsBefore[earlier] * Pass::along(from, block, passes_[earlier].x, passes_[earlier].stepX);
-            }
+            for (int earlier = 0; earlier < pass_; ++earlier)
+                before += rowsBefore[earlier] * columnsInBlock_[earlier][column];
             std::uint64_t* sum = &sums_[4 * std::size_t(column)];
             if (here > 0) {
                 const std::int64_t all = before + here;
@@ -267,6 +272,8 @@ private:
     int times_;
     Image image_;
     std::vector<Pass> passes_;
+    /// For each pass, how many of its pixels lie in a row of each block.
+    std::vector<std::vector<std::uint32_t>> columnsInBlock_;
     std::vector<std::uint64_t> sums_;
     std::int64_t rowsToCome_ = 0;
     int pass_ = 0;
@@ -827,21 +834,36 @@ std::optional<Image> decodeBmp(std::FILE* file, const Header& header, int halvin
     return reducer.take();
 }
 
-/// A compressed BMP, through the image library, whole and then halved.
+/// A compressed BMP, through the image library, which holds it whole at a byte to a pixel of its palette (or at its
+/// own depth); its rows are converted one at a time and reduced as they come.
 std::optional<Image> decodeOther(const std::string& path, const Header& header, int halvings) {
     const std::lock_guard lock(imageLibrary());
     const Surface decoded = owned(IMG_Load(path.c_str()));
     if (!decoded || decoded->w != header.width || decoded->h != header.height) return {};
-    const Surface rgba = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
-    Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(4) * rgba->w * rgba->h)};
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.pixels[std::size_t(4) * image.width * y],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(4) * image.width);
+    const SDL_PixelFormat& format = *decoded->format;
+    const SDL_Palette* palette = format.palette;
+    if (SDL_ISPIXELFORMAT_INDEXED(format.format) && (format.BitsPerPixel != 8 || !palette)) return {};
+    BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings));
+    std::vector<std::uint8_t> row(std::size_t(4) * header.width);
+    for (int y = 0; y < header.height; ++y) {
+        const auto* stored = static_cast<const std::uint8_t*>(decoded->pixels) + std::size_t(y) * decoded->pitch;
+        if (palette) {
+            for (int x = 0; x < header.width; ++x) {
+                // An index past the palette is black.
+                const SDL_Color colour =
+                    stored[x] < palette->ncolors ? palette->colors[stored[x]] : SDL_Color{0, 0, 0, 255};
+                std::uint8_t* pixel = &row[std::size_t(4) * x];
+                pixel[0] = colour.r, pixel[1] = colour.g, pixel[2] = colour.b, pixel[3] = 255;
+            }
+        } else if (SDL_ConvertPixels(header.width, 1, format.format, stored, decoded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                     row.data(), static_cast<int>(row.size())) != 0) {
+            return {};
+        }
+        premultiply(row.data(), header.width);
+        reducer.add(0, y, row.data());
     }
-    premultiply(image.pixels.data(), std::size_t(image.width) * image.height);
-    return halved(std::move(image), halvings);
+    if (!reducer.complete()) return {};
+    return reducer.take();
 }
 
 /// The sizes of a WebP of any of its three kinds.
@@ -960,8 +982,10 @@ Header readHeader(const std::string& path) {
     } else {
         return {};
     }
-    // Read whole, converted, and copied out.
-    header.decodeBytes = std::size_t(12) * std::max(header.width, 0) * std::max(header.height, 0);
+    // Held whole by the image library, at a byte to a pixel: it unpacks a compressed BMP into its palette. A row is
+    // converted at a time, and reduced beside it.
+    const std::size_t width = std::max(header.width, 0);
+    header.decodeBytes = width * std::max(header.height, 0) + 64 * width;
     return header;
 }
 

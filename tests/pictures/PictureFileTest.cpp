@@ -126,6 +126,7 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"interlaced palette", png({PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {red, green}, {}, true}, 2, 9), {green, red}},
         {"GIF, its first frame", gif(), {red, blue}},
         {"BMP", bmp(), {red, blue}},
+        {"compressed BMP", compressedBmp(), {red, blue}},
         {"WebP", webp(), {red, halfWhite}},
     };
 
@@ -177,6 +178,7 @@ TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
              // On the screen, and in the frame.
              return file.replace(8, 2, Bytes("\xe8\x03", 2)).replace(40, 2, Bytes("\xe8\x03", 2));
          }()},
+        {"a compressed BMP that the image library holds whole, past its share", compressedBmp(8192, 8192)},
         {"a lossless WebP that holds every pixel as it decodes, past its share", quartersWebp(4096, 4097, 1, true)},
     };
     TempFolder folder;

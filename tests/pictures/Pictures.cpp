@@ -337,6 +337,23 @@ Bytes quartersGif(const Gif& picture) {
     return out + '\0' + ";";
 }
 
+Bytes compressedBmp(int width, int height) {
+    const auto littleEndian = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
+        return out;
+    };
+    // Runs of one pixel each, then the end of the row and of the picture.
+    const Bytes runs("\x01\x00\x01\x01\x00\x00\x00\x01", 8);
+    const Bytes info = littleEndian(40, 4) + littleEndian(width, 4) + littleEndian(height, 4) + littleEndian(1, 2) +
+                       littleEndian(8, 2) + littleEndian(1, 4) + littleEndian(runs.size(), 4) + Bytes(8, '\0') +
+                       littleEndian(2, 4) + Bytes(4, '\0');
+    const Bytes palette("\0\0\xff\0\xff\0\0\0", 8);
+    const std::uint32_t rowsAt = 14 + info.size() + palette.size();
+    return "BM" + littleEndian(rowsAt + runs.size(), 4) + Bytes(4, '\0') + littleEndian(rowsAt, 4) + info + palette +
+           runs;
+}
+
 Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
     const auto littleEndian = [](std::uint32_t value, int bytes) {
         std::string out;

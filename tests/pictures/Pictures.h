@@ -51,6 +51,8 @@ struct Gif {
 };
 Bytes quartersGif(const Gif& picture);
 Bytes bmp();
+/// Red and blue, each a run of one pixel of a palette, compressed, as `width` x `height` claims.
+Bytes compressedBmp(int width = 2, int height = 1);
 /// Red, green (top), blue and white (bottom) quarters, of 4 or 8 bits to a colour of a palette, 16 (five bits each),
 /// 24, or 32 with its alpha (the white one at half its strength), stored from the bottom row up unless `fromTop`.
 Bytes quartersBmp(int width, int height, int bits, bool fromTop = false);
