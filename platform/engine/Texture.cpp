@@ -884,12 +884,13 @@ void readWebpSize(const std::array<unsigned char, 32>& start, Header& header) {
 /// The orientation in the EXIF block of a file's chunk of that type, given as it stands (a TIFF structure), or after
 /// "Exif\0\0" as some programs write it; 1 for none.
 int exifChunkOrientation(std::FILE* file, std::uint32_t length) {
-    // A camera's EXIF block holds at most 64 KB.
-    if (length > 0xffff) return 1;
+    // A camera's EXIF block fits in 64 KB, and the orientation lies in its first directory: of a longer one, only as
+    // much is read.
+    const std::uint32_t read = std::min<std::uint32_t>(length, 0xffff);
     std::vector<unsigned char> exif{'E', 'x', 'i', 'f', 0, 0};
-    exif.resize(6 + length);
-    if (std::fread(&exif[6], 1, length, file) != length) return 1;
-    const bool prefixed = length >= 6 && std::memcmp(&exif[6], "Exif\0\0", 6) == 0;
+    exif.resize(6 + read);
+    if (std::fread(&exif[6], 1, read, file) != read) return 1;
+    const bool prefixed = read >= 6 && std::memcmp(&exif[6], "Exif\0\0", 6) == 0;
     return exifOrientation(&exif[prefixed ? 6 : 0], exif.size() - (prefixed ? 6 : 0));
 }
 

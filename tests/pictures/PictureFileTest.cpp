@@ -90,6 +90,10 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"BMP of 24 bits, from the top", quartersBmp(32, 16, 24, true), {red, green, blue, white}, wide},
         {"BMP of 32 bits with alpha", quartersBmp(32, 16, 32), {red, green, blue, {128, 128, 128, 128}}, wide},
         {"lossy WebP, portrait, turned left", quartersWebp(32, 16, 8), {green, white, red, blue}, tall},
+        {"lossless WebP with an EXIF block past 64 KB, portrait, turned right",
+         quartersWebp(32, 16, 6, true, 100000),
+         {blue, red, white, green},
+         tall},
     };
     const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
     std::vector<Case> flat{

@@ -39,8 +39,9 @@ std::string bigEndian(std::uint32_t value, int bytes) {
 }
 
 /// A TIFF structure of one directory of one entry: the orientation, a number of two bytes.
-Bytes exifOf(int orientation) {
-    return Bytes("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18) + bigEndian(orientation, 2) + Bytes(6, '\0');
+Bytes exifOf(int orientation, std::size_t padding = 0) {
+    return Bytes("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18) + bigEndian(orientation, 2) +
+           Bytes(6 + padding, '\0');
 }
 
 /// What a file written to a temporary file holds.
@@ -397,7 +398,7 @@ Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
     return out;
 }
 
-Bytes quartersWebp(int width, int height, int orientation, bool lossless) {
+Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::size_t exifPadding) {
     WebPConfig config;
     WebPConfigInit(&config);
     config.method = 0;
@@ -433,7 +434,7 @@ Bytes quartersWebp(int width, int height, int orientation, bool lossless) {
         return out;
     };
     // The extended kind: its header chunk says that an EXIF chunk follows the picture's.
-    const Bytes exif = exifOf(orientation);
+    const Bytes exif = exifOf(orientation, exifPadding);
     const Bytes chunks = "VP8X" + littleEndian(10, 4) + Bytes("\x08\0\0\0", 4) + littleEndian(width - 1, 3) +
                          littleEndian(height - 1, 3) + simple.substr(12) + "EXIF" + littleEndian(exif.size(), 4) + exif;
     return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WEBP" + chunks;

@@ -57,8 +57,9 @@ Bytes compressedBmp(int width = 2, int height = 1);
 /// 24, or 32 with its alpha (the white one at half its strength), stored from the bottom row up unless `fromTop`.
 Bytes quartersBmp(int width, int height, int bits, bool fromTop = false);
 Bytes webp();
-/// Red, green (top), blue and white (bottom) quarters, lossy or not, with the EXIF orientation in its own chunk.
-Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false);
+/// Red, green (top), blue and white (bottom) quarters, lossy or not, with the EXIF orientation in its own chunk, that
+/// many bytes longer than its directory.
+Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false, std::size_t exifPadding = 0);
 /// The lossy WebP with the sides in its frame header changed, and nothing else.
 Bytes withWebpSides(Bytes webp, int width, int height);
 
