@@ -188,6 +188,7 @@ struct Pass {
 /// is held, whatever the order of the passes.
 class BlockReducer {
 public:
+    /// As many as a picture of any kind has: seven, or a GIF's four between the rows above and below its frame.
     static constexpr int mostPasses = 8;
 
     BlockReducer(int width, int height, int times, std::vector<Pass> passes = {Pass{}})
@@ -254,8 +255,9 @@ private:
         for (int column = 0; column < image_.width; ++column, out += 4) {
             const std::int64_t here = rowsHere * columnsInBlock_[pass_][column];
             std::int64_t before = 0;
-            for (int earlier = 0; earlier < pass_; ++earlier)
+            for (int earlier = 0; earlier < pass_; ++earlier) {
                 before += rowsBefore[earlier] * columnsInBlock_[earlier][column];
+            }
             std::uint64_t* sum = &sums_[4 * std::size_t(column)];
             if (here > 0) {
                 const std::int64_t all = before + here;
