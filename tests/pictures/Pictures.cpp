@@ -38,6 +38,12 @@ std::string bigEndian(std::uint32_t value, int bytes) {
     return out;
 }
 
+std::string littleEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
+    return out;
+}
+
 /// A TIFF structure of one directory of one entry: the orientation, a number of two bytes.
 Bytes exifOf(int orientation, std::size_t padding = 0) {
     return Bytes("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18) + bigEndian(orientation, 2) +
@@ -339,11 +345,6 @@ Bytes quartersGif(const Gif& picture) {
 }
 
 Bytes compressedBmp(int width, int height) {
-    const auto littleEndian = [](std::uint32_t value, int bytes) {
-        std::string out;
-        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
-        return out;
-    };
     // Runs of one pixel each, then the end of the row and of the picture.
     const Bytes runs("\x01\x00\x01\x01\x00\x00\x00\x01", 8);
     const Bytes info = littleEndian(40, 4) + littleEndian(width, 4) + littleEndian(height, 4) + littleEndian(1, 2) +
@@ -356,11 +357,6 @@ Bytes compressedBmp(int width, int height) {
 }
 
 Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
-    const auto littleEndian = [](std::uint32_t value, int bytes) {
-        std::string out;
-        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
-        return out;
-    };
     const int infoBytes = bits == 32 ? 108 : 40;
     const Bytes palette = bits <= 8 ? Bytes("\0\0\xff\0\0\xff\0\0\xff\0\0\0\xff\xff\xff\0", 16) : "";
     const std::size_t rowBytes = (std::size_t(width) * bits + 31) / 32 * 4;
@@ -428,11 +424,6 @@ Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::s
     WebPMemoryWriterClear(&writer);
     if (orientation == 1) return simple;
 
-    const auto littleEndian = [](std::uint32_t value, int bytes) {
-        std::string out;
-        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
-        return out;
-    };
     // The extended kind: its header chunk says that an EXIF chunk follows the picture's.
     const Bytes exif = exifOf(orientation, exifPadding);
     const Bytes chunks = "VP8X" + littleEndian(10, 4) + Bytes("\x08\0\0\0", 4) + littleEndian(width - 1, 3) +
