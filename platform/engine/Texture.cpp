@@ -803,13 +803,22 @@ std::optional<Image> decodeBmp(std::FILE* file, const Header& header, int halvin
     BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings));
     std::vector<std::uint8_t> stored(layout->rowBytes), row(std::size_t(4) * layout->width);
     const int bits = layout->bits;
-    const auto& masks = layout->masks;
-    for (int y = 0; y < layout->height; ++y) {
+    std::array<std::uint32_t, 4> masks = layout->masks;
+    const auto readRow = [&](int y) {
         const int storedRow = layout->fromTop ? y : layout->height - 1 - y;
-        if (std::fseek(file, long(layout->rowsAt + std::uint64_t(storedRow) * layout->rowBytes), SEEK_SET) != 0 ||
-            std::fread(stored.data(), 1, stored.size(), file) != stored.size()) {
-            return {};
-        }
+        return std::fseek(file, long(layout->rowsAt + std::uint64_t(storedRow) * layout->rowBytes), SEEK_SET) == 0 &&
+               std::fread(stored.data(), 1, stored.size(), file) == stored.size();
+    };
+    // Some programs give a mask of alpha and leave it empty: such a picture is opaque, as other viewers show it.
+    bool anyAlpha = masks[3] == 0;
+    for (int y = 0; y < layout->height && !anyAlpha; ++y) {
+        if (!readRow(y)) return {};
+        for (int x = 0; x < layout->width && !anyAlpha; ++x)
+            anyAlpha = (littleEndian(&stored[4 * x], 4) & masks[3]) != 0;
+    }
+    if (!anyAlpha) masks[3] = 0;
+    for (int y = 0; y < layout->height; ++y) {
+        if (!readRow(y)) return {};
         for (int x = 0; x < layout->width; ++x) {
             std::uint8_t* pixel = &row[std::size_t(4) * x];
             if (bits <= 8) {

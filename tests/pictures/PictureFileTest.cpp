@@ -89,6 +89,15 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"BMP of 16 bits", quartersBmp(32, 16, 16), {red, green, blue, white}, wide},
         {"BMP of 24 bits, from the top", quartersBmp(32, 16, 24, true), {red, green, blue, white}, wide},
         {"BMP of 32 bits with alpha", quartersBmp(32, 16, 32), {red, green, blue, {128, 128, 128, 128}}, wide},
+        {"BMP of 32 bits whose alpha is left empty",
+         [] {
+             // After the headers, of 14 and 108 bytes.
+             Bytes file = quartersBmp(32, 16, 32);
+             for (std::size_t at = 14 + 108 + 3; at < file.size(); at += 4) file[at] = 0;
+             return file;
+         }(),
+         {red, green, blue, white},
+         wide},
         {"lossy WebP, portrait, turned left", quartersWebp(32, 16, 8), {green, white, red, blue}, tall},
         {"lossless WebP with an EXIF block past 64 KB, portrait, turned right",
          quartersWebp(32, 16, 6, true, 100000),
