@@ -7,10 +7,12 @@
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
@@ -60,7 +62,7 @@ std::mutex& imageLibrary() {
     return *mutex;
 }
 
-enum class Format { none, png, jpeg, other };
+enum class Format { none, png, jpeg, webp, gif, bmp, other };
 
 struct Header {
     Format format = Format::none;
@@ -157,35 +159,127 @@ int possibleHalvings(int width, int height, int halvings) {
     return times;
 }
 
-/// Means rows of premultiplied pixels, as they come, in blocks of 2^times each way, so that a large picture is reduced
-/// while it is decoded and never held whole.
-class RowReducer {
+/// Where the pixels of one pass of an interlaced picture lie: every `stepX`-th of every `stepY`-th row, from the
+/// pixel (`x`, `y`), above row `endY`. A picture that is not interlaced is one pass of every pixel.
+struct Pass {
+    int x = 0;
+    int y = 0;
+    int stepX = 1;
+    int stepY = 1;
+    std::int64_t endY = INT32_MAX;
+
+    /// How many of its pixels lie in [from, from + length) along a side that starts at `first` in steps of `step`.
+    static std::int64_t along(std::int64_t from, std::int64_t length, int first, int step) {
+        const std::int64_t begin = std::max<std::int64_t>(from - first, 0), end = from + length - first;
+        return end <= 0 ? 0 : (end - 1) / step - (begin + step - 1) / step + 1;
+    }
+    std::int64_t columns(int width) const { return along(0, width, x, stepX); }
+    /// Of the rows [from, from + length).
+    std::int64_t rowsIn(std::int64_t from, std::int64_t length) const {
+        const std::int64_t end = std::min(from + length, endY);
+        return end <= from ? 0 : along(from, end - from, y, stepY);
+    }
+    std::int64_t rows(int height) const { return rowsIn(0, height); }
+};
+
+/// Means premultiplied pixels, as they come, in blocks of 2^times each way, so that a large picture is reduced while it
+/// is decoded and never held whole. The pixels of a pass come in rows from the top (or, within a block, in any order);
+/// a block holds the mean of those of the passes so far, so that nothing but the reduced picture and one row of sums
+/// is held, whatever the order of the passes.
+class BlockReducer {
 public:
-    RowReducer(int width, int height, int times)
-        : block_(1 << times), image_{width >> times, height >> times, {}}, sums_(std::size_t(4) * (width >> times)) {
+    /// As many as a picture of any kind has: seven, or a GIF's four between the rows above and below its frame.
+    static constexpr int mostPasses = 8;
+
+    BlockReducer(int width, int height, int times, std::vector<Pass> passes = {Pass{}})
+        : times_(times),
+          image_{width >> times, height >> times, {}},
+          passes_(std::move(passes)),
+          sums_(std::size_t(4) * (width >> times)) {
+        // Its rows are taken as the data reaches them, so that a header that promises more than the data holds costs
+        // no more than the data.
         image_.pixels.reserve(std::size_t(4) * image_.width * image_.height);
+        const std::int64_t block = std::int64_t(1) << times;
+        for (const Pass& pass : passes_) {
+            rowsToCome_ += pass.columns(width) > 0 ? pass.rows(height) : 0;
+            std::vector<std::uint32_t>& columns = columnsInBlock_.emplace_back(image_.width);
+            for (int column = 0; column < image_.width; ++column) {
+                columns[column] = static_cast<std::uint32_t>(Pass::along(column * block, block, pass.x, pass.stepX));
+            }
+        }
     }
 
-    void add(const std::uint8_t* row) {
-        if (rows_++ >= image_.height * block_) return;
-        for (int x = 0; x < image_.width * block_; ++x) {
-            for (int channel = 0; channel < 4; ++channel) sums_[4 * (x / block_) + channel] += row[4 * x + channel];
+    /// Row `row` of the pass, counted within the pass, of as many pixels as the pass has in a row.
+    void add(int pass, std::int64_t row, const std::uint8_t* pixels) {
+        --rowsToCome_;
+        const Pass& at = passes_[pass];
+        const std::int64_t y = at.y + row * at.stepY;
+        const std::int64_t band = y >> times_;
+        if (band >= image_.height) return;
+        if (pass != pass_ || band != band_) {
+            flush();
+            pass_ = pass;
+            band_ = band;
         }
-        if (rows_ % block_) return;
-        const std::uint32_t area = block_ * block_;
-        for (std::uint32_t& sum : sums_) {
-            image_.pixels.push_back(static_cast<std::uint8_t>((sum + area / 2) / area));
-            sum = 0;
+        const std::int64_t within = std::int64_t(image_.width) << times_;
+        for (std::int64_t x = at.x; x < within; x += at.stepX, pixels += 4) {
+            std::uint64_t* sum = &sums_[4 * std::size_t(x >> times_)];
+            for (int channel = 0; channel < 4; ++channel) sum[channel] += pixels[channel];
         }
     }
-    bool complete() const { return image_.pixels.size() == std::size_t(4) * image_.width * image_.height; }
-    Image take() { return std::move(image_); }
+
+    /// Whether every row of every pass came.
+    bool complete() {
+        flush();
+        return rowsToCome_ == 0;
+    }
+    Image take() {
+        image_.pixels.resize(std::size_t(4) * image_.width * image_.height);
+        return std::move(image_);
+    }
 
 private:
-    int block_;
-    int rows_ = 0;
+    /// Adds the sums of the band to the means of its blocks, weighed by how many pixels each holds so far.
+    void flush() {
+        if (band_ < 0) return;
+        const std::int64_t block = std::int64_t(1) << times_;
+        const Pass& pass = passes_[pass_];
+        const std::int64_t rowsHere = pass.rowsIn(band_ * block, block);
+        std::array<std::int64_t, mostPasses> rowsBefore{};
+        for (int earlier = 0; earlier < pass_; ++earlier) {
+            rowsBefore[earlier] = passes_[earlier].rowsIn(band_ * block, block);
+        }
+        const std::size_t rowBytes = std::size_t(4) * image_.width;
+        image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (band_ + 1)));
+        std::uint8_t* out = &image_.pixels[rowBytes * band_];
+        for (int column = 0; column < image_.width; ++column, out += 4) {
+            const std::int64_t here = rowsHere * columnsInBlock_[pass_][column];
+            std::int64_t before = 0;
+            for (int earlier = 0; earlier < pass_; ++earlier) {
+                before += rowsBefore[earlier] * columnsInBlock_[earlier][column];
+            }
+            std::uint64_t* sum = &sums_[4 * std::size_t(column)];
+            if (here > 0) {
+                const std::int64_t all = before + here;
+                for (int channel = 0; channel < 4; ++channel) {
+                    out[channel] =
+                        static_cast<std::uint8_t>((out[channel] * before + std::int64_t(sum[channel]) + all / 2) / all);
+                }
+            }
+            std::fill(sum, sum + 4, 0);
+        }
+        band_ = -1;
+    }
+
+    int times_;
     Image image_;
-    std::vector<std::uint32_t> sums_;
+    std::vector<Pass> passes_;
+    /// For each pass, how many of its pixels lie in a row of each block.
+    std::vector<std::vector<std::uint32_t>> columnsInBlock_;
+    std::vector<std::uint64_t> sums_;
+    std::int64_t rowsToCome_ = 0;
+    int pass_ = 0;
+    std::int64_t band_ = -1;
 };
 
 /// Turns the decoder's errors into a jump back to where it was called, with nothing of ours to unwind in between.
@@ -308,9 +402,8 @@ struct PngDecoding {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<std::uint8_t> row;
-    std::vector<png_bytep> rows;
-    std::optional<RowReducer> reducer;
-    Image whole;
+    std::vector<Pass> passes;
+    std::optional<BlockReducer> reducer;
 
     PngDecoding() {
         png = png_create_read_struct(
@@ -321,8 +414,18 @@ struct PngDecoding {
     ~PngDecoding() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-/// Reads a PNG of any colour type, depth and transparency into premultiplied RGBA, halved so many times. A picture
-/// that is not interlaced is reduced row by row as it is read; an interlaced one is read whole first.
+/// The seven passes of an interlaced PNG, each of which is a small picture of its own.
+std::vector<Pass> adam7() {
+    std::vector<Pass> passes;
+    for (int pass = 0; pass < 7; ++pass) {
+        passes.push_back({PNG_PASS_START_COL(pass), PNG_PASS_START_ROW(pass), 1 << PNG_PASS_COL_SHIFT(pass),
+                          1 << PNG_PASS_ROW_SHIFT(pass)});
+    }
+    return passes;
+}
+
+/// Reads a PNG of any colour type, depth and transparency into premultiplied RGBA, halved so many times, reduced row
+/// by row as it is read; an interlaced one pass by pass, each row added where its pixels lie in the picture.
 std::optional<Image> decodePng(std::FILE* file, const Header& header, int halvings) {
     const auto decoding = std::make_unique<PngDecoding>();
     png_structp png = decoding->png;
@@ -345,46 +448,433 @@ std::optional<Image> decodePng(std::FILE* file, const Header& header, int halvin
     if (depth == 16) png_set_scale_16(png);
     if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t(4) * width) return {};
 
     const int times = possibleHalvings(header.width, header.height, halvings);
-    if (passes > 1) {
-        Image& whole = decoding->whole;
-        whole = {header.width, header.height, std::vector<std::uint8_t>(std::size_t(4) * width * height)};
-        decoding->rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y) decoding->rows[y] = &whole.pixels[std::size_t(4) * width * y];
-        png_read_image(png, decoding->rows.data());
-        premultiply(whole.pixels.data(), std::size_t(width) * height);
-        return halved(std::move(whole), times);
-    }
+    const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
+    const std::vector<Pass>& passes = decoding->passes = interlaced ? adam7() : std::vector{Pass{}};
+    decoding->reducer.emplace(header.width, header.height, times, passes);
     decoding->row.resize(std::size_t(4) * width);
-    decoding->reducer.emplace(header.width, header.height, times);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        png_read_row(png, decoding->row.data(), nullptr);
-        premultiply(decoding->row.data(), width);
-        decoding->reducer->add(decoding->row.data());
+    for (int pass = 0; pass < int(passes.size()); ++pass) {
+        // The library leaves out a pass without a pixel.
+        const std::int64_t columns = passes[pass].columns(header.width);
+        const std::int64_t rows = columns > 0 ? passes[pass].rows(header.height) : 0;
+        for (std::int64_t row = 0; row < rows; ++row) {
+            png_read_row(png, decoding->row.data(), nullptr);
+            premultiply(decoding->row.data(), columns);
+            decoding->reducer->add(pass, row, decoding->row.data());
+        }
     }
     if (!decoding->reducer->complete()) return {};
     return decoding->reducer->take();
 }
 
-/// GIF (its first frame), BMP and WebP, through the image library, whole and then halved.
+/// The whole of a file, as far as it can be read.
+std::vector<std::uint8_t> contentOf(std::FILE* file) {
+    std::vector<std::uint8_t> content;
+    if (std::fseek(file, 0, SEEK_END) != 0) return content;
+    const long size = std::ftell(file);
+    std::rewind(file);
+    if (size <= 0) return content;
+    content.resize(static_cast<std::size_t>(size));
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+    return content;
+}
+
+/// Reads a WebP, lossy or lossless, into premultiplied RGBA, scaled down by its own decoder as it decodes it: a lossy
+/// one is never held at full size.
+std::optional<Image> decodeWebp(std::FILE* file, const Header& header, int halvings) {
+    std::vector<std::uint8_t> data = contentOf(file);
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK) {
+        return {};
+    }
+    // The file may have been replaced since its header was read.
+    if (config.input.width != header.width || config.input.height != header.height) return {};
+    const int times = possibleHalvings(header.width, header.height, halvings);
+    if (times > 0) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = header.width >> times;
+        config.options.scaled_height = header.height >> times;
+    }
+    config.output.colorspace = MODE_rgbA;
+    // The decoder takes the memory of its rows as it writes them, so that a body that ends early costs only what it
+    // held.
+    const VP8StatusCode status = WebPDecode(data.data(), data.size(), &config);
+    data = {};
+    std::optional<Image> image;
+    if (status == VP8_STATUS_OK) {
+        const WebPRGBABuffer& rgba = config.output.u.RGBA;
+        image = Image{config.output.width, config.output.height, {}};
+        const std::size_t rowBytes = std::size_t(4) * image->width;
+        image->pixels.reserve(rowBytes * image->height);
+        for (int y = 0; y < image->height; ++y) {
+            const std::uint8_t* row = rgba.rgba + std::size_t(y) * rgba.stride;
+            image->pixels.insert(image->pixels.end(), row, row + rowBytes);
+        }
+    }
+    WebPFreeDecBuffer(&config.output);
+    return image;
+}
+
+/// Reads a byte at a time, and tells whether the file held as many as were asked for.
+struct ByteReader {
+    std::FILE* file;
+    bool ended = false;
+
+    unsigned byte() {
+        const int read = std::getc(file);
+        ended = ended || read == EOF;
+        return read == EOF ? 0 : static_cast<unsigned>(read);
+    }
+    unsigned twoBytes() { return byte() | byte() << 8; }
+    void skip(unsigned count) {
+        for (unsigned i = 0; i < count && !ended; ++i) byte();
+    }
+    /// Past a run of blocks of data, each after its length, up to the empty one.
+    void skipBlocks() {
+        while (const unsigned length = byte()) skip(length);
+    }
+};
+
+/// The codes of a GIF's picture, unpacked from their blocks into the indices of its colours.
+class GifCodes {
+public:
+    GifCodes(ByteReader& in, int leastBits)
+        : in_(in), clear_(1u << leastBits), leastBits_(leastBits), prefix_(4096), suffix_(4096), string_(4097) {
+        restart();
+        for (unsigned code = 0; code < clear_; ++code) suffix_[code] = static_cast<std::uint8_t>(code);
+    }
+
+    /// Gives each index to `out` until the data ends or `out` wants no more; false for data that is broken or ends
+    /// early.
+    template <typename Out>
+    bool read(Out&& out) {
+        for (;;) {
+            const std::optional<unsigned> code = next();
+            if (!code || *code == clear_ + 1) return false;
+            if (*code == clear_) {
+                restart();
+                continue;
+            }
+            if (*code > free_ || (previous_ < 0 && *code >= clear_)) return false;
+            // A code not yet known is the string before it and that string's first index.
+            unsigned walk = *code == free_ ? unsigned(previous_) : *code;
+            std::size_t length = 0;
+            for (; walk >= clear_; walk = prefix_[walk]) string_[length++] = suffix_[walk];
+            string_[length++] = static_cast<std::uint8_t>(walk);
+            const std::uint8_t first = string_[length - 1];
+            if (*code == free_) {
+                std::memmove(&string_[1], &string_[0], length++);
+                string_[0] = first;
+            }
+            if (previous_ >= 0 && free_ < 4096) {
+                prefix_[free_] = static_cast<std::uint16_t>(previous_);
+                suffix_[free_] = first;
+                if (++free_ == 1u << bits_ && bits_ < 12) ++bits_;
+            }
+            previous_ = static_cast<int>(*code);
+            for (std::size_t i = length; i-- > 0;) {
+                if (!out(string_[i])) return true;
+            }
+        }
+    }
+
+private:
+    void restart() {
+        bits_ = leastBits_ + 1;
+        free_ = clear_ + 2;
+        previous_ = -1;
+    }
+
+    std::optional<unsigned> next() {
+        while (held_ < bits_) {
+            if (left_ == 0 && (left_ = in_.byte()) == 0) return {};
+            if (in_.ended) return {};
+            buffer_ |= in_.byte() << held_;
+            held_ += 8;
+            --left_;
+        }
+        const unsigned code = buffer_ & ((1u << bits_) - 1);
+        buffer_ >>= bits_;
+        held_ -= bits_;
+        return code;
+    }
+
+    ByteReader& in_;
+    const unsigned clear_;
+    const int leastBits_;
+    std::vector<std::uint16_t> prefix_;
+    std::vector<std::uint8_t> suffix_;
+    /// One string, from its last index to its first.
+    std::vector<std::uint8_t> string_;
+    int bits_ = 0;
+    unsigned free_ = 0;
+    int previous_ = -1;
+    unsigned buffer_ = 0;
+    int held_ = 0;
+    unsigned left_ = 0;
+};
+
+/// Reads the first frame of a GIF into premultiplied RGBA of the size of its screen, halved so many times, reduced
+/// row by row as its codes are unpacked; what lies outside the frame is clear.
+std::optional<Image> decodeGif(std::FILE* file, const Header& header, int halvings) {
+    ByteReader in{file};
+    in.skip(6);
+    const unsigned width = in.twoBytes(), height = in.twoBytes();
+    if (int(width) != header.width || int(height) != header.height) return {};
+    const auto readColours = [&](unsigned flags) {
+        std::vector<std::uint8_t> colours;
+        if (flags & 0x80) {
+            colours.resize(std::size_t(3) << ((flags & 7) + 1));
+            for (std::uint8_t& value : colours) value = static_cast<std::uint8_t>(in.byte());
+        }
+        return colours;
+    };
+    const unsigned screenFlags = in.byte();
+    in.skip(2);
+    std::vector<std::uint8_t> colours = readColours(screenFlags);
+    int clearIndex = -1;
+    for (unsigned kind = in.byte(); kind != 0x2c; kind = in.byte()) {
+        if (in.ended || kind != 0x21) return {};
+        const unsigned label = in.byte();
+        if (label == 0xf9 && in.byte() == 4) {
+            const unsigned flags = in.byte();
+            in.skip(2);
+            const unsigned index = in.byte();
+            if (flags & 1) clearIndex = static_cast<int>(index);
+        }
+        in.skipBlocks();
+    }
+    const unsigned left = in.twoBytes(), top = in.twoBytes(), frameWidth = in.twoBytes(), frameHeight = in.twoBytes();
+    const unsigned frameFlags = in.byte();
+    if (frameFlags & 0x80) colours = readColours(frameFlags);
+    const int leastBits = static_cast<int>(in.byte());
+    if (in.ended || leastBits < 1 || leastBits > 8) return {};
+    // The part of the frame that lies on the screen.
+    const unsigned right = std::min(left + frameWidth, width), bottom = std::min(top + frameHeight, height);
+    const unsigned shownTop = std::min(top, height);
+
+    // Rows above the frame, the frame's own (in four passes if it is interlaced), and those below it.
+    std::vector<std::pair<int, int>> framePasses{{0, 1}};
+    if (frameFlags & 0x40) framePasses = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    std::vector<Pass> passes{{0, 0, 1, 1, shownTop}};
+    for (const auto& [first, step] : framePasses) passes.push_back({0, int(top) + first, 1, step, bottom});
+    passes.push_back({0, int(bottom), 1, 1, height});
+    BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings), passes);
+    std::vector<std::uint8_t> row(std::size_t(4) * width);
+    const auto addClearRows = [&](int pass) {
+        std::fill(row.begin(), row.end(), 0);
+        for (std::int64_t y = 0; y < passes[pass].rows(height); ++y) reducer.add(pass, y, row.data());
+    };
+    addClearRows(0);
+    // The frame's rows come pass by pass, those below the screen too, which are left out.
+    std::size_t framePass = 0;
+    std::int64_t rowOfPass = 0;
+    const auto nextPass = [&] {
+        while (framePass < framePasses.size() &&
+               rowOfPass >= Pass::along(0, frameHeight, framePasses[framePass].first, framePasses[framePass].second)) {
+            ++framePass, rowOfPass = 0;
+        }
+    };
+    nextPass();
+    unsigned x = left;
+    std::fill(row.begin(), row.end(), 0);
+    std::uint64_t toCome = std::uint64_t(frameWidth) * frameHeight;
+    GifCodes codes(in, leastBits);
+    const bool whole = toCome == 0 || codes.read([&](std::uint8_t index) {
+        if (x < right) {
+            const std::size_t at = std::size_t(3) * index;
+            std::uint8_t* pixel = &row[std::size_t(4) * x];
+            if (int(index) == clearIndex) {
+                std::fill(pixel, pixel + 4, 0);
+            } else {
+                // An index past the table is black.
+                for (int channel = 0; channel < 3; ++channel) {
+                    pixel[channel] = at + 2 < colours.size() ? colours[at + channel] : 0;
+                }
+                pixel[3] = 255;
+            }
+        }
+        if (++x == left + frameWidth) {
+            x = left;
+            const int pass = 1 + int(framePass);
+            if (rowOfPass < passes[pass].rows(height)) reducer.add(pass, rowOfPass, row.data());
+            ++rowOfPass;
+            nextPass();
+            std::fill(row.begin(), row.end(), 0);
+        }
+        return --toCome > 0;
+    });
+    if (!whole) return {};
+    addClearRows(int(passes.size()) - 1);
+    if (!reducer.complete()) return {};
+    return reducer.take();
+}
+
+/// What an uncompressed BMP's header says of how its rows are stored.
+struct BmpLayout {
+    int width = 0;
+    int height = 0;
+    bool fromTop = false;
+    int bits = 0;
+    /// Where its rows begin, and the bytes of each.
+    std::uint32_t rowsAt = 0;
+    std::size_t rowBytes = 0;
+    /// Of red, green, blue and alpha, in a pixel of 16 or 32 bits; no alpha for none.
+    std::array<std::uint32_t, 4> masks{};
+    /// Blue, green, red, and one byte more in all but the oldest kind.
+    std::vector<std::uint8_t> palette;
+    int paletteEntryBytes = 4;
+};
+
+/// The layout of a BMP whose rows are stored as they stand, one after the other, each padded to four bytes; nothing
+/// for one that is compressed or that the file cannot hold whole: its body has exactly its rows' bytes.
+std::optional<BmpLayout> readBmpLayout(std::FILE* file) {
+    std::array<unsigned char, 70> start{};
+    if (std::fseek(file, 0, SEEK_SET) != 0) return {};
+    const std::size_t read = std::fread(start.data(), 1, start.size(), file);
+    if (read < 26) return {};
+    BmpLayout layout;
+    layout.rowsAt = littleEndian(&start[10], 4);
+    const std::uint32_t infoBytes = littleEndian(&start[14], 4);
+    std::uint32_t compression = 0, colours = 0;
+    if (infoBytes == 12) {
+        // The oldest kind: sides of two bytes, and colours of three.
+        layout.width = static_cast<int>(littleEndian(&start[18], 2));
+        layout.height = static_cast<int>(littleEndian(&start[20], 2));
+        layout.bits = static_cast<int>(littleEndian(&start[24], 2));
+        layout.paletteEntryBytes = 3;
+    } else if (infoBytes >= 40 && read >= 54) {
+        layout.width = static_cast<std::int32_t>(littleEndian(&start[18], 4));
+        const auto height = static_cast<std::int32_t>(littleEndian(&start[22], 4));
+        layout.fromTop = height < 0;
+        layout.height = height == INT32_MIN ? 0 : std::abs(height);
+        layout.bits = static_cast<int>(littleEndian(&start[28], 2));
+        compression = littleEndian(&start[30], 4);
+        colours = littleEndian(&start[46], 4);
+        // The masks follow a header of 40 bytes, and lie within a longer one.
+        if (compression == 3 || compression == 6) {
+            if (read < 54 + (compression == 6 ? 16 : 12)) return {};
+            for (int mask = 0; mask < (compression == 6 || infoBytes >= 56 ? 4 : 3); ++mask) {
+                layout.masks[mask] = littleEndian(&start[54 + 4 * mask], 4);
+            }
+        }
+    } else {
+        return {};
+    }
+    const int bits = layout.bits;
+    if (layout.width <= 0 || layout.height <= 0 || (compression != 0 && compression != 3 && compression != 6))
+        return {};
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
+    if (compression == 0 && bits == 16) layout.masks = {0x7c00, 0x03e0, 0x001f, 0};
+    if (compression == 0 && bits == 32) layout.masks = {0xff0000, 0xff00, 0xff, 0};
+    if (compression != 0 && bits != 16 && bits != 32) return {};
+    if (bits <= 8) {
+        const std::uint32_t entries = colours > 0 && colours < (1u << bits) ? colours : 1u << bits;
+        layout.palette.resize(std::size_t(entries) * layout.paletteEntryBytes);
+        if (infoBytes > 1024 || std::fseek(file, long(14 + infoBytes), SEEK_SET) != 0) return {};
+        layout.palette.resize(std::fread(layout.palette.data(), 1, layout.palette.size(), file));
+    }
+    layout.rowBytes = (std::size_t(layout.width) * bits + 31) / 32 * 4;
+    if (std::fseek(file, 0, SEEK_END) != 0) return {};
+    const long size = std::ftell(file);
+    if (size < 0 ||
+        std::uint64_t(layout.rowsAt) + std::uint64_t(layout.rowBytes) * layout.height > std::uint64_t(size)) {
+        return {};
+    }
+    return layout;
+}
+
+/// A channel of a pixel by its mask, scaled to a byte.
+std::uint8_t masked(std::uint32_t pixel, std::uint32_t mask) {
+    if (mask == 0) return 255;
+    const int shift = std::countr_zero(mask);
+    const std::uint32_t most = mask >> shift;
+    return static_cast<std::uint8_t>((std::uint64_t((pixel & mask) >> shift) * 255 + most / 2) / most);
+}
+
+/// Reads an uncompressed BMP of any depth into premultiplied RGBA, halved so many times, a row at a time, from the
+/// top, wherever its rows are stored.
+std::optional<Image> decodeBmp(std::FILE* file, const Header& header, int halvings) {
+    const std::optional<BmpLayout> layout = readBmpLayout(file);
+    if (!layout || layout->width != header.width || layout->height != header.height) return {};
+    BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings));
+    std::vector<std::uint8_t> stored(layout->rowBytes), row(std::size_t(4) * layout->width);
+    const int bits = layout->bits;
+    std::array<std::uint32_t, 4> masks = layout->masks;
+    const auto readRow = [&](int y) {
+        const int storedRow = layout->fromTop ? y : layout->height - 1 - y;
+        return std::fseek(file, long(layout->rowsAt + std::uint64_t(storedRow) * layout->rowBytes), SEEK_SET) == 0 &&
+               std::fread(stored.data(), 1, stored.size(), file) == stored.size();
+    };
+    // Some programs give a mask of alpha and leave it empty: such a picture is opaque, as other viewers show it.
+    bool anyAlpha = masks[3] == 0;
+    for (int y = 0; y < layout->height && !anyAlpha; ++y) {
+        if (!readRow(y)) return {};
+        for (int x = 0; x < layout->width && !anyAlpha; ++x)
+            anyAlpha = (littleEndian(&stored[4 * x], 4) & masks[3]) != 0;
+    }
+    if (!anyAlpha) masks[3] = 0;
+    for (int y = 0; y < layout->height; ++y) {
+        if (!readRow(y)) return {};
+        for (int x = 0; x < layout->width; ++x) {
+            std::uint8_t* pixel = &row[std::size_t(4) * x];
+            if (bits <= 8) {
+                const int perByte = 8 / bits;
+                const unsigned index = stored[x / perByte] >> (8 - bits * (x % perByte + 1)) & ((1u << bits) - 1);
+                const std::size_t at = std::size_t(index) * layout->paletteEntryBytes;
+                const bool known = at + 2 < layout->palette.size();
+                // Stored blue first; an index past the table is black.
+                for (int channel = 0; channel < 3; ++channel)
+                    pixel[channel] = known ? layout->palette[at + 2 - channel] : 0;
+                pixel[3] = 255;
+            } else if (bits == 24) {
+                pixel[0] = stored[3 * x + 2], pixel[1] = stored[3 * x + 1], pixel[2] = stored[3 * x];
+                pixel[3] = 255;
+            } else {
+                const std::uint32_t value = littleEndian(&stored[std::size_t(bits / 8) * x], bits / 8);
+                for (int channel = 0; channel < 4; ++channel) pixel[channel] = masked(value, masks[channel]);
+            }
+        }
+        premultiply(row.data(), layout->width);
+        reducer.add(0, y, row.data());
+    }
+    if (!reducer.complete()) return {};
+    return reducer.take();
+}
+
+/// A compressed BMP, through the image library, which holds it whole at a byte to a pixel of its palette (or at its
+/// own depth); its rows are converted one at a time and reduced as they come.
 std::optional<Image> decodeOther(const std::string& path, const Header& header, int halvings) {
     const std::lock_guard lock(imageLibrary());
     const Surface decoded = owned(IMG_Load(path.c_str()));
     if (!decoded || decoded->w != header.width || decoded->h != header.height) return {};
-    const Surface rgba = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
-    Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(4) * rgba->w * rgba->h)};
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.pixels[std::size_t(4) * image.width * y],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(4) * image.width);
+    const SDL_PixelFormat& format = *decoded->format;
+    const SDL_Palette* palette = format.palette;
+    if (SDL_ISPIXELFORMAT_INDEXED(format.format) && (format.BitsPerPixel != 8 || !palette)) return {};
+    BlockReducer reducer(header.width, header.height, possibleHalvings(header.width, header.height, halvings));
+    std::vector<std::uint8_t> row(std::size_t(4) * header.width);
+    for (int y = 0; y < header.height; ++y) {
+        const auto* stored = static_cast<const std::uint8_t*>(decoded->pixels) + std::size_t(y) * decoded->pitch;
+        if (palette) {
+            for (int x = 0; x < header.width; ++x) {
+                // An index past the palette is black.
+                const SDL_Color colour =
+                    stored[x] < palette->ncolors ? palette->colors[stored[x]] : SDL_Color{0, 0, 0, 255};
+                std::uint8_t* pixel = &row[std::size_t(4) * x];
+                pixel[0] = colour.r, pixel[1] = colour.g, pixel[2] = colour.b, pixel[3] = 255;
+            }
+        } else if (SDL_ConvertPixels(header.width, 1, format.format, stored, decoded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                     row.data(), static_cast<int>(row.size())) != 0) {
+            return {};
+        }
+        premultiply(row.data(), header.width);
+        reducer.add(0, y, row.data());
     }
-    premultiply(image.pixels.data(), std::size_t(image.width) * image.height);
-    return halved(std::move(image), halvings);
+    if (!reducer.complete()) return {};
+    return reducer.take();
 }
 
 /// The sizes of a WebP of any of its three kinds.
@@ -402,6 +892,61 @@ void readWebpSize(const std::array<unsigned char, 32>& start, Header& header) {
     }
 }
 
+/// The orientation in the EXIF block of a file's chunk of that type, given as it stands (a TIFF structure), or after
+/// "Exif\0\0" as some programs write it; 1 for none.
+int exifChunkOrientation(std::FILE* file, std::uint32_t length) {
+    // A camera's EXIF block fits in 64 KB, and the orientation lies in its first directory: of a longer one, only as
+    // much is read.
+    const std::uint32_t read = std::min<std::uint32_t>(length, 0xffff);
+    std::vector<unsigned char> exif{'E', 'x', 'i', 'f', 0, 0};
+    exif.resize(6 + read);
+    if (std::fread(&exif[6], 1, read, file) != read) return 1;
+    const bool prefixed = read >= 6 && std::memcmp(&exif[6], "Exif\0\0", 6) == 0;
+    return exifOrientation(&exif[prefixed ? 6 : 0], exif.size() - (prefixed ? 6 : 0));
+}
+
+/// The orientation of a PNG from its eXIf chunk, which comes before the pixels; the chunks are skipped over, not read.
+int pngOrientation(std::FILE* file) {
+    if (std::fseek(file, 33, SEEK_SET) != 0) return 1;
+    std::array<unsigned char, 8> chunk{};
+    while (std::fread(chunk.data(), 1, chunk.size(), file) == chunk.size()) {
+        const std::uint32_t length = bigEndian(chunk.data());
+        if (std::memcmp(&chunk[4], "eXIf", 4) == 0) return exifChunkOrientation(file, length);
+        if (std::memcmp(&chunk[4], "IDAT", 4) == 0 || length > INT32_MAX) return 1;
+        // Past the data and its check sum.
+        if (std::fseek(file, long(length) + 4, SEEK_CUR) != 0) return 1;
+    }
+    return 1;
+}
+
+/// The sizes and orientation of a WebP, and what its decoder holds beside what it gives: the file, every pixel of
+/// a lossless picture (whose references reach back anywhere in it), and the plane of its alpha, if it has one (a
+/// plane coded as a lossless picture of its own is held like one too). Its chunks are skipped over, not read.
+void readWebp(std::FILE* file, const std::array<unsigned char, 32>& start, Header& header) {
+    header.format = Format::webp;
+    readWebpSize(start, header);
+    bool lossless = false, alpha = false, codedAlpha = false;
+    std::array<unsigned char, 9> chunk{};
+    for (long at = 12; std::fseek(file, at, SEEK_SET) == 0 && std::fread(chunk.data(), 1, 9, file) >= 8;) {
+        const std::uint32_t length = littleEndian(&chunk[4], 4);
+        if (std::memcmp(chunk.data(), "VP8L", 4) == 0) lossless = true;
+        if (std::memcmp(chunk.data(), "ALPH", 4) == 0) {
+            alpha = true;
+            codedAlpha = (chunk[8] & 3) != 0;
+        }
+        if (std::memcmp(chunk.data(), "EXIF", 4) == 0 && std::fseek(file, at + 8, SEEK_SET) == 0) {
+            header.orientation = exifChunkOrientation(file, length);
+        }
+        // Each chunk is padded to an even length.
+        if (length > INT32_MAX - at) break;
+        at += 8 + long(length) + (length & 1);
+    }
+    std::fseek(file, 0, SEEK_END);
+    const std::size_t pixels = std::size_t(std::max(header.width, 0)) * std::max(header.height, 0);
+    header.decodeBytes = static_cast<std::size_t>(std::max(std::ftell(file), 0L)) + (lossless ? 4 * pixels : 0) +
+                         (alpha ? (codedAlpha ? 5 : 1) * pixels : 0);
+}
+
 /// What the file holds, told by its content; nothing of the pixels is decoded.
 Header readHeader(const std::string& path) {
     const File file = open(path);
@@ -416,8 +961,7 @@ Header readHeader(const std::string& path) {
             return static_cast<int>(std::min<std::uint32_t>(value, INT32_MAX));
         };
         header = {Format::png, side(bigEndian(&start[16])), side(bigEndian(&start[20]))};
-        // An interlaced picture is read whole before it is reduced.
-        if (read >= 29 && start[28] != 0) header.decodeBytes = std::size_t(4) * header.width * header.height;
+        header.orientation = pngOrientation(file.get());
         return header;
     }
     if (read >= 3 && start[0] == 0xff && start[1] == 0xd8 && start[2] == 0xff) {
@@ -426,20 +970,34 @@ Header readHeader(const std::string& path) {
         return header;
     }
     if (read >= 10 && (std::memcmp(start.data(), "GIF87a", 6) == 0 || std::memcmp(start.data(), "GIF89a", 6) == 0)) {
-        header = {Format::other, static_cast<int>(littleEndian(&start[6], 2)),
-                  static_cast<int>(littleEndian(&start[8], 2))};
-    } else if (read >= 26 && start[0] == 'B' && start[1] == 'M') {
+        // Unpacked a row at a time.
+        return {Format::gif, static_cast<int>(littleEndian(&start[6], 2)),
+                static_cast<int>(littleEndian(&start[8], 2))};
+    }
+    if (read >= 26 && start[0] == 'B' && start[1] == 'M') {
+        // Read a row at a time, unless it is compressed.
+        if (const std::optional<BmpLayout> layout = readBmpLayout(file.get())) {
+            return {Format::bmp, layout->width, layout->height};
+        }
         const auto height = static_cast<std::int32_t>(littleEndian(&start[22], 4));
         header = {Format::other, static_cast<std::int32_t>(littleEndian(&start[18], 4)),
                   height == INT32_MIN ? 0 : std::abs(height)};
+        // A file whose rows are stored as they stand and that cannot hold them lies.
+        const std::uint32_t compression = littleEndian(&start[30], 2);
+        if (compression == 0 || compression == 3 || compression == 6) {
+            header.decodeBytes = SIZE_MAX;
+            return header;
+        }
     } else if (read >= 30 && std::memcmp(start.data(), "RIFF", 4) == 0 && std::memcmp(&start[8], "WEBP", 4) == 0) {
-        header.format = Format::other;
-        readWebpSize(start, header);
+        readWebp(file.get(), start, header);
+        return header;
     } else {
         return {};
     }
-    // Read whole, converted, and copied out.
-    header.decodeBytes = std::size_t(12) * std::max(header.width, 0) * std::max(header.height, 0);
+    // Held whole by the image library, at a byte to a pixel: it unpacks a compressed BMP into its palette. A row is
+    // converted at a time, and reduced beside it.
+    const std::size_t width = std::max(header.width, 0);
+    header.decodeBytes = width * std::max(header.height, 0) + 64 * width;
     return header;
 }
 
@@ -459,6 +1017,12 @@ std::optional<Image> decode(const std::string& path, int halvings) {
     std::optional<Image> image;
     if (header.format == Format::png) {
         image = decodePng(file.get(), header, halvings);
+    } else if (header.format == Format::webp) {
+        image = decodeWebp(file.get(), header, halvings);
+    } else if (header.format == Format::gif) {
+        image = decodeGif(file.get(), header, halvings);
+    } else if (header.format == Format::bmp) {
+        image = decodeBmp(file.get(), header, halvings);
     } else if (header.format == Format::other) {
         image = decodeOther(path, header, halvings);
     } else {

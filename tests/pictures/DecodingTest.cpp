@@ -91,33 +91,104 @@ bool resetPeak() {
 }
 
 TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
-    const struct {
+    struct Case {
         const char* kind;
         Bytes file;
         int halvings;
-    } cases[]{
+        /// For a sound picture, the middles of its quarters: top left, top right, bottom left, bottom right.
+        std::vector<Color> shows = {};
+    };
+    std::vector<Case> cases{
         {"a PNG of 8192 x 8192 pixels shown as an avatar", largePng(8192), 7},
         {"a PNG whose header claims 8192 x 8192 pixels, shown whole",
          withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), 8192, 8192), 0},
+        {"an interlaced PNG whose header claims 8192 x 8192 pixels, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}, {}, {}, true}, 1), 8192, 8192), 0},
         {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
         {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
          withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
+        {"a lossy WebP whose header claims 8192 x 8192 pixels, shown whole",
+         withWebpSides(quartersWebp(32, 16), 8192, 8192), 0},
+        {"a GIF whose header claims 8192 x 8192 pixels, shown whole",
+         [] {
+             Bytes file = quartersGif({32, 16});
+             return file.replace(6, 4, Bytes("\0\x20\0\x20", 4)).replace(38, 4, Bytes("\0\x20\0\x20", 4));
+         }(),
+         0},
     };
+    // Pictures whose decoding takes tens of MB in earnest: the thread checker's shadow of that memory is several times
+    // larger, and its checks make them slow, while their threads are those of the pictures above.
+#if !defined(__SANITIZE_THREAD__)
+    constexpr Color green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+    cases.insert(
+        cases.end(),
+        {
+            {"a compressed BMP whose header claims 6000 x 6000 pixels, shown as an avatar", compressedBmp(6000, 6000),
+             7},
+            {"an interlaced PNG of 8192 x 8192 pixels shown as an avatar",
+             quartersPng(8192, 8192, true),
+             7,
+             {red, green, blue, white}},
+            {"an interlaced portrait PNG of 6000 x 4000 pixels in the photo viewer",
+             quartersPng(6000, 4000, true, 6),
+             1,
+             {blue, red, white, green}},
+            {"a lossy portrait WebP of 6000 x 4000 pixels on the photo wall",
+             quartersWebp(6000, 4000, 6),
+             4,
+             {blue, red, white, green}},
+            {"a GIF of 4096 x 4096 pixels shown as an avatar", quartersGif({4096, 4096}), 7, {red, green, blue, white}},
+            {"an interlaced GIF of 4000 x 3000 pixels in the photo viewer",
+             quartersGif({4000, 3000, true}),
+             1,
+             {red, green, blue, white}},
+            {"a BMP of 4000 x 3000 pixels in the photo viewer",
+             quartersBmp(4000, 3000, 4),
+             1,
+             {red, green, blue, white}},
+            {"a lossless WebP of 4000 x 4000 pixels in the photo viewer",
+             quartersWebp(4000, 4000, 1, true),
+             1,
+             {red, green, blue, white}},
+        });
+#endif
     // The decoders' own first allocations are not a decoding's.
     const TexturePtr first = textures::load(folder.write("first.jpg", jpeg(Jpeg::progressive)));
     int held = 0;
     first->pixels(0, held);
     textures::finishDecodes();
-    for (int i = 0; const auto& [kind, file, halvings] : cases) {
+    for (int i = 0; const auto& [kind, file, halvings, shows] : cases) {
         SCOPED_TRACE(kind);
         const std::string path = folder.write("cadet_" + std::to_string(++i) + ".jpg", file);
         if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
         const std::size_t before = resident("VmRSS");
-        if (const TexturePtr texture = textures::load(path)) {
+        const TexturePtr texture = textures::load(path);
+        const Image* image = nullptr;
+        if (texture) {
             texture->pixels(halvings, held);
             textures::finishDecodes();
+            image = texture->pixels(halvings, held);
         }
-        EXPECT_LE(resident("VmHWM") - before, textures::decodeShare);
+        // What it gives is held within the budget; what it takes beside that, within its share.
+        const std::size_t given = image ? image->pixels.size() : 0;
+        EXPECT_LE(resident("VmHWM") - before, textures::decodeShare + given);
+        if (shows.empty()) continue;
+        ASSERT_NE(image, nullptr);
+        const Size size = texture->size();
+        EXPECT_EQ(halvedSize(int(size.width), int(size.height), halvings), Size(image->width, image->height));
+        const int left = image->width / 4, right = 3 * image->width / 4, top = image->height / 4,
+                  bottom = 3 * image->height / 4;
+        const Color shown[]{image->at(left, top), image->at(right, top), image->at(left, bottom),
+                            image->at(right, bottom)};
+        for (int corner = 0; corner < 4; ++corner) {
+            // A lossy picture comes within a few steps of its colours.
+            for (const auto& [channel, wanted] : {std::pair{shown[corner].r, shows[corner].r},
+                                                  {shown[corner].g, shows[corner].g},
+                                                  {shown[corner].b, shows[corner].b},
+                                                  {shown[corner].a, shows[corner].a}}) {
+                EXPECT_NEAR(channel, wanted, 8) << "corner " << corner;
+            }
+        }
     }
 }
 

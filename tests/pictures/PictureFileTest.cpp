@@ -73,6 +73,36 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"on its other side and mirrored", jpeg(Jpeg::baseline, 7), {white, green, blue, red}, tall},
         {"portrait, turned left", jpeg(Jpeg::baseline, 8), {green, white, red, blue}, tall},
         {"progressive and portrait", jpeg(Jpeg::progressive, 6), {blue, red, white, green}, tall},
+        {"PNG", quartersPng(32, 16, false), {red, green, blue, white}, wide},
+        {"interlaced PNG", quartersPng(32, 16, true), {red, green, blue, white}, wide},
+        {"interlaced PNG, portrait, turned right", quartersPng(32, 16, true, 6), {blue, red, white, green}, tall},
+        {"PNG, upside down", quartersPng(32, 16, false, 3), {white, blue, green, red}, wide},
+        {"lossy WebP", quartersWebp(32, 16), {red, green, blue, white}, wide},
+        {"GIF", quartersGif({32, 16}), {red, green, blue, white}, wide},
+        {"interlaced GIF", quartersGif({32, 16, true}), {red, green, blue, white}, wide},
+        {"GIF whose frame covers the right of its screen",
+         quartersGif({16, 16, false, 16, 0, 32, 16}),
+         {clear, green, clear, white},
+         wide},
+        {"BMP of 4 bits", quartersBmp(32, 16, 4), {red, green, blue, white}, wide},
+        {"BMP of 8 bits, from the top", quartersBmp(32, 16, 8, true), {red, green, blue, white}, wide},
+        {"BMP of 16 bits", quartersBmp(32, 16, 16), {red, green, blue, white}, wide},
+        {"BMP of 24 bits, from the top", quartersBmp(32, 16, 24, true), {red, green, blue, white}, wide},
+        {"BMP of 32 bits with alpha", quartersBmp(32, 16, 32), {red, green, blue, {128, 128, 128, 128}}, wide},
+        {"BMP of 32 bits whose alpha is left empty",
+         [] {
+             // After the headers, of 14 and 108 bytes.
+             Bytes file = quartersBmp(32, 16, 32);
+             for (std::size_t at = 14 + 108 + 3; at < file.size(); at += 4) file[at] = 0;
+             return file;
+         }(),
+         {red, green, blue, white},
+         wide},
+        {"lossy WebP, portrait, turned left", quartersWebp(32, 16, 8), {green, white, red, blue}, tall},
+        {"lossless WebP with an EXIF block past 64 KB, portrait, turned right",
+         quartersWebp(32, 16, 6, true, 100000),
+         {blue, red, white, green},
+         tall},
     };
     const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
     std::vector<Case> flat{
@@ -109,6 +139,7 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
         {"interlaced palette", png({PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {red, green}, {}, true}, 2, 9), {green, red}},
         {"GIF, its first frame", gif(), {red, blue}},
         {"BMP", bmp(), {red, blue}},
+        {"compressed BMP", compressedBmp(), {red, blue}},
         {"WebP", webp(), {red, halfWhite}},
     };
 
@@ -145,8 +176,23 @@ TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
         {"a JPEG whose data holds not one of the rows that its header claims",
          withSides(jpeg(Jpeg::baseline), 1000, 1000)},
         {"a PNG whose header claims more rows than its data holds", withPngSides(flat, 1, 1000)},
-        {"an interlaced PNG that is read whole before it is reduced, past its share",
-         png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 0}, {}, {}, true}, 4096, 4097)},
+        {"an interlaced PNG whose header claims more rows than its data holds",
+         withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}, {}, {}, true}, 9, 9), 9, 1000)},
+        {"a lossy WebP whose frame claims more rows than its data holds",
+         withWebpSides(quartersWebp(32, 16), 32, 1000)},
+        {"a BMP whose header claims more rows than its file holds",
+         [] {
+             Bytes file = quartersBmp(32, 16, 24);
+             return file.replace(22, 4, Bytes("\x11\0\0\0", 4));
+         }()},
+        {"a GIF whose header claims more rows than its data holds",
+         [] {
+             Bytes file = quartersGif({32, 16});
+             // On the screen, and in the frame.
+             return file.replace(8, 2, Bytes("\xe8\x03", 2)).replace(40, 2, Bytes("\xe8\x03", 2));
+         }()},
+        {"a compressed BMP that the image library holds whole, past its share", compressedBmp(8192, 8192)},
+        {"a lossless WebP that holds every pixel as it decodes, past its share", quartersWebp(4096, 4097, 1, true)},
     };
     TempFolder folder;
     EXPECT_NE(textures::load(folder.write("few scans", jpegOfScans(textures::mostJpegScans - 20))), nullptr);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace pictures {
 namespace {
@@ -37,6 +38,27 @@ std::string bigEndian(std::uint32_t value, int bytes) {
     return out;
 }
 
+std::string littleEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i));
+    return out;
+}
+
+/// A TIFF structure of one directory of one entry: the orientation, a number of two bytes.
+Bytes exifOf(int orientation, std::size_t padding = 0) {
+    return Bytes("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18) + bigEndian(orientation, 2) +
+           Bytes(6 + padding, '\0');
+}
+
+/// What a file written to a temporary file holds.
+Bytes contentOf(std::FILE* file) {
+    Bytes content(static_cast<std::size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+    std::fclose(file);
+    return content;
+}
+
 }  // namespace
 
 Bytes jpeg(Jpeg kind, int orientation) {
@@ -61,8 +83,7 @@ Bytes jpeg(Jpeg kind, int orientation) {
     jpeg_start_compress(&encoder, TRUE);
     if (orientation != 1) {
         // One directory of one entry: the orientation, a number of two bytes.
-        const Bytes exif = Bytes("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24) +
-                           bigEndian(orientation, 2) + Bytes(6, '\0');
+        const Bytes exif = Bytes("Exif\0\0", 6) + exifOf(orientation);
         jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
     }
     std::vector<std::uint8_t> row;
@@ -162,13 +183,38 @@ Bytes png(const Png& picture, int width, int rows) {
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return contentOf(memory);
+}
 
-    Bytes file(static_cast<std::size_t>(std::ftell(memory)), '\0');
-    std::rewind(memory);
-    const std::size_t read = std::fread(file.data(), 1, file.size(), memory);
-    std::fclose(memory);
-    file.resize(read);
-    return file;
+Bytes quartersPng(int width, int height, bool interlaced, int orientation) {
+    std::FILE* memory = std::tmpfile();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, memory);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, width, height, 2, PNG_COLOR_TYPE_PALETTE,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[4]{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    png_set_PLTE(png, info, palette, 4);
+    Bytes exif = exifOf(orientation);
+    if (orientation != 1)
+        png_set_eXIf_1(png, info, static_cast<png_uint_32>(exif.size()), reinterpret_cast<png_bytep>(exif.data()));
+    png_write_info(png, info);
+    // Four pixels of two bits to a byte: the left half of the top row red, then green; of the bottom blue, then white.
+    std::vector<png_byte> top((width + 3) / 4), bottom(top.size());
+    for (int x = 0; x < width; ++x) {
+        const int right = x >= width / 2 ? 1 : 0, shift = 6 - 2 * (x % 4);
+        top[x / 4] |= static_cast<png_byte>(right << shift);
+        bottom[x / 4] |= static_cast<png_byte>((2 + right) << shift);
+    }
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) png_write_row(png, y < height / 2 ? top.data() : bottom.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return contentOf(memory);
 }
 
 Bytes withPngSides(Bytes png, int width, int height) {
@@ -234,6 +280,161 @@ Bytes webp() {
     Bytes file(reinterpret_cast<const char*>(output), size);
     WebPFree(output);
     return file;
+}
+
+Bytes quartersGif(const Gif& picture) {
+    const auto twoBytes = [](int value) { return Bytes{char(value), char(value >> 8)}; };
+    const int screenWidth = picture.screenWidth ? picture.screenWidth : picture.width;
+    const int screenHeight = picture.screenHeight ? picture.screenHeight : picture.height;
+    // A table of four colours, and the fourth is clear.
+    Bytes out = "GIF89a" + twoBytes(screenWidth) + twoBytes(screenHeight) + Bytes("\x81\0\0", 3) +
+                Bytes("\xff\0\0\0\xff\0\0\0\xff\xff\xff\xff", 12) + Bytes("\x21\xf9\x04\x01\0\0\x04\0", 8) + "\x2c" +
+                twoBytes(picture.left) + twoBytes(picture.top) + twoBytes(picture.width) + twoBytes(picture.height) +
+                char(picture.interlaced ? 0x40 : 0) + char(2);
+    // Codes of two bits to a colour, packed from the low bits, in blocks of at most 255 bytes.
+    Bytes block;
+    std::uint32_t buffer = 0;
+    int held = 0;
+    const auto put = [&](unsigned code, int bits) {
+        buffer |= code << held;
+        for (held += bits; held >= 8; held -= 8, buffer >>= 8) {
+            block += char(buffer);
+            if (block.size() == 255) out += char(255) + std::exchange(block, {});
+        }
+    };
+    constexpr unsigned clear = 4, end = 5;
+    std::vector<std::uint16_t> longer(4096 * 4);
+    unsigned free = clear + 2;
+    int bits = 3;
+    put(clear, bits);
+    int prefix = -1;
+    std::vector<int> rows;
+    for (const auto& [first, step] : picture.interlaced
+                                         ? std::vector<std::pair<int, int>>{{0, 8}, {4, 8}, {2, 4}, {1, 2}}
+                                         : std::vector<std::pair<int, int>>{{0, 1}}) {
+        for (int y = first; y < picture.height; y += step) rows.push_back(y);
+    }
+    for (const int y : rows) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool right = x >= picture.width / 2, bottom = y >= picture.height / 2;
+            const unsigned index = (bottom ? 2 : 0) + (right ? 1 : 0);
+            if (prefix < 0) {
+                prefix = static_cast<int>(index);
+            } else if (const unsigned known = longer[4 * prefix + index]) {
+                prefix = static_cast<int>(known);
+            } else {
+                put(static_cast<unsigned>(prefix), bits);
+                if (free < 4096) {
+                    longer[4 * prefix + index] = static_cast<std::uint16_t>(free++);
+                    if (free > (1u << bits) && bits < 12) ++bits;
+                } else {
+                    put(clear, bits);
+                    std::fill(longer.begin(), longer.end(), 0);
+                    free = clear + 2;
+                    bits = 3;
+                }
+                prefix = static_cast<int>(index);
+            }
+        }
+    }
+    put(static_cast<unsigned>(prefix), bits);
+    put(end, bits);
+    if (held > 0) put(0, 8 - held);
+    if (!block.empty()) out += char(block.size()) + block;
+    return out + '\0' + ";";
+}
+
+Bytes compressedBmp(int width, int height) {
+    // Runs of one pixel each, then the end of the row and of the picture.
+    const Bytes runs("\x01\x00\x01\x01\x00\x00\x00\x01", 8);
+    const Bytes info = littleEndian(40, 4) + littleEndian(width, 4) + littleEndian(height, 4) + littleEndian(1, 2) +
+                       littleEndian(8, 2) + littleEndian(1, 4) + littleEndian(runs.size(), 4) + Bytes(8, '\0') +
+                       littleEndian(2, 4) + Bytes(4, '\0');
+    const Bytes palette("\0\0\xff\0\xff\0\0\0", 8);
+    const std::uint32_t rowsAt = 14 + info.size() + palette.size();
+    return "BM" + littleEndian(rowsAt + runs.size(), 4) + Bytes(4, '\0') + littleEndian(rowsAt, 4) + info + palette +
+           runs;
+}
+
+Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
+    const int infoBytes = bits == 32 ? 108 : 40;
+    const Bytes palette = bits <= 8 ? Bytes("\0\0\xff\0\0\xff\0\0\xff\0\0\0\xff\xff\xff\0", 16) : "";
+    const std::size_t rowBytes = (std::size_t(width) * bits + 31) / 32 * 4;
+    const std::uint32_t rowsAt = 14 + infoBytes + palette.size();
+    Bytes info = littleEndian(infoBytes, 4) + littleEndian(width, 4) + littleEndian(fromTop ? -height : height, 4) +
+                 littleEndian(1, 2) + littleEndian(bits, 2) + littleEndian(bits == 32 ? 3 : 0, 4) +
+                 littleEndian(rowBytes * height, 4) + Bytes(8, '\0') + littleEndian(bits <= 8 ? 4 : 0, 4) +
+                 Bytes(4, '\0');
+    if (bits == 32) {
+        info += littleEndian(0xff0000, 4) + littleEndian(0xff00, 4) + littleEndian(0xff, 4) +
+                littleEndian(0xff000000, 4) + Bytes(infoBytes - 56, '\0');
+    }
+    Bytes out =
+        "BM" + littleEndian(rowsAt + rowBytes * height, 4) + Bytes(4, '\0') + littleEndian(rowsAt, 4) + info + palette;
+    const auto rowOf = [&](bool bottom) {
+        Bytes row(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2;
+            const int index = (bottom ? 2 : 0) + (right ? 1 : 0);
+            const engine::Color color = quarter(right ? quartersWidth - 1 : 0, bottom ? quartersHeight - 1 : 0);
+            if (bits <= 8) {
+                row[x * bits / 8] = char(row[x * bits / 8] | index << (8 - bits - x * bits % 8));
+            } else if (bits == 16) {
+                row.replace(2 * x, 2, littleEndian((color.r >> 3) << 10 | (color.g >> 3) << 5 | color.b >> 3, 2));
+            } else if (bits == 24) {
+                row.replace(3 * x, 3, {char(color.b), char(color.g), char(color.r)});
+            } else {
+                row.replace(4 * x, 4, {char(color.b), char(color.g), char(color.r), char(index == 3 ? 128 : 255)});
+            }
+        }
+        return row;
+    };
+    const Bytes top = rowOf(false), bottom = rowOf(true);
+    for (int i = 0; i < height; ++i) out += (i < height / 2) == fromTop ? top : bottom;
+    return out;
+}
+
+Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::size_t exifPadding) {
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.method = 0;
+    config.lossless = lossless;
+    config.quality = lossless ? 0 : 75;
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.width = width;
+    picture.height = height;
+    std::vector<std::uint8_t> pixels(std::size_t(3) * width * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const engine::Color color = quarter(x * quartersWidth / width, y * quartersHeight / height);
+            std::uint8_t* pixel = &pixels[3 * (std::size_t(y) * width + x)];
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b;
+        }
+    }
+    WebPPictureImportRGB(&picture, pixels.data(), 3 * width);
+    pixels = {};
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    const Bytes simple(reinterpret_cast<const char*>(writer.mem), writer.size);
+    WebPMemoryWriterClear(&writer);
+    if (orientation == 1) return simple;
+
+    // The extended kind: its header chunk says that an EXIF chunk follows the picture's.
+    const Bytes exif = exifOf(orientation, exifPadding);
+    const Bytes chunks = "VP8X" + littleEndian(10, 4) + Bytes("\x08\0\0\0", 4) + littleEndian(width - 1, 3) +
+                         littleEndian(height - 1, 3) + simple.substr(12) + "EXIF" + littleEndian(exif.size(), 4) + exif;
+    return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WEBP" + chunks;
+}
+
+Bytes withWebpSides(Bytes webp, int width, int height) {
+    if (webp.compare(12, 4, "VP8 ") != 0) throw std::logic_error("not a simple lossy WebP");
+    webp.replace(26, 4, {char(width), char(width >> 8), char(height), char(height >> 8)});
+    return webp;
 }
 
 }  // namespace pictures

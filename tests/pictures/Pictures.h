@@ -33,9 +33,34 @@ Bytes png(const Png& picture, int width, int rows = 3);
 Bytes withPngSides(Bytes png, int width, int height);
 /// Of a size whose pixels would take gigabytes, all clear; deflated as it is made.
 Bytes largePng(int side);
+/// Red, green (top), blue and white (bottom) quarters, of a palette, with the EXIF orientation in its own chunk; made
+/// row by row, so that it may be of any size.
+Bytes quartersPng(int width, int height, bool interlaced, int orientation = 1);
 
 Bytes gif();
+/// Red, green (top), blue and white (bottom) quarters, in a frame of that size at (left, top) on a screen of that size
+/// (of the frame's size by default), whose other pixels are clear; coded as it is made, so that it may be of any size.
+struct Gif {
+    int width;
+    int height;
+    bool interlaced = false;
+    int left = 0;
+    int top = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+Bytes quartersGif(const Gif& picture);
 Bytes bmp();
+/// Red and blue, each a run of one pixel of a palette, compressed, as `width` x `height` claims.
+Bytes compressedBmp(int width = 2, int height = 1);
+/// Red, green (top), blue and white (bottom) quarters, of 4 or 8 bits to a colour of a palette, 16 (five bits each),
+/// 24, or 32 with its alpha (the white one at half its strength), stored from the bottom row up unless `fromTop`.
+Bytes quartersBmp(int width, int height, int bits, bool fromTop = false);
 Bytes webp();
+/// Red, green (top), blue and white (bottom) quarters, lossy or not, with the EXIF orientation in its own chunk, that
+/// many bytes longer than its directory.
+Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false, std::size_t exifPadding = 0);
+/// The lossy WebP with the sides in its frame header changed, and nothing else.
+Bytes withWebpSides(Bytes webp, int width, int height);
 
 }  // namespace pictures
