@@ -128,6 +128,10 @@ def rows(few, hundred, thousand, huge, vast):
 
     give_avatars(few, 96)
     small = few.measure("avatars")
+    # Before any large picture is stored, which would show until these are judged.
+    give_avatars(few, 8192, "lying")
+    lying = few.measure("avatars")
+    yield "memory, 20 avatars whose header lies", lying["peak"], "of 96 x 96", small["peak"], "MB", SAY
     give_avatars(few, 8192)
     large = few.measure("avatars")
     yield "memory, 20 avatars of 8192 x 8192 arrive", large["peak"], "of 96 x 96", small["peak"], "MB", SAY
@@ -141,9 +145,6 @@ def rows(few, hundred, thousand, huge, vast):
     progressive = few.measure("avatars")
     yield "memory, 20 progressive JPEG avatars of 8192²", progressive["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "longest frame while they arrive", progressive["longest"], "of 96 x 96", small["longest"], "ms", 10
-    give_avatars(few, 8192, "lying")
-    lying = few.measure("avatars")
-    yield "memory, 20 avatars whose header lies", lying["peak"], "of 96 x 96", small["peak"], "MB", SAY
 
     memory = few.measure("class", START_A_CLASS)
     samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))
