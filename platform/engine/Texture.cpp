@@ -44,6 +44,9 @@ constexpr int mostJpegHalvings = 3;
 constexpr int checkedSide = 256;
 /// Decodings run side by side on so many threads.
 constexpr int decodingThreads = 2;
+/// What the JPEG decoder takes beside the coefficients that it keeps: its rows, of a picture at most 8192 wide, and
+/// its tables.
+constexpr std::size_t jpegWorkingBytes = 4 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
@@ -73,6 +76,12 @@ struct Header {
     int orientation = 1;
     /// What decoding it takes of memory of its own, beside what it gives.
     std::size_t decodeBytes = 0;
+    /// Of a JPEG that keeps its coefficients: how many blocks of 8 x 8 its header claims, and whether its data is
+    /// coded so that each takes at least one bit.
+    std::size_t blocks = 0;
+    bool huffman = false;
+    /// Whether its data has shown that it can hold what its header claims, so that it may take the larger share.
+    bool mayTakeMore = false;
 
     bool swapsSides() const { return orientation >= 5 && orientation <= 8; }
     int shownWidth() const { return swapsSides() ? height : width; }
@@ -289,8 +298,9 @@ struct JpegErrors {
     /// The row being given out, and the scan being read, when the data ended early, if it did.
     std::optional<unsigned> endedAt;
     int endedInScan = 0;
-    /// The row being read, out of reach of the jump back.
+    /// The row being read and what it goes into, out of reach of the jump back.
     std::vector<std::uint8_t> row;
+    std::optional<BlockReducer> reducer;
 
     explicit JpegErrors(jpeg_decompress_struct& decoder) {
         decoder.err = jpeg_std_error(&manager);
@@ -324,9 +334,22 @@ struct ScanLimit {
     }
 };
 
-/// Reads the JPEG's size and, with `image`, decodes it halved so many times (three at most) into it, upright. False
-/// for one that the decoder cannot read, that takes too much to decode, or whose data holds no pixel.
-bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image) {
+/// Rows of inks, each of which takes away from white, as colours.
+void inksToColour(std::vector<std::uint8_t>& row, bool inverted) {
+    for (std::size_t at = 0; at < row.size(); at += 4) {
+        std::uint8_t* pixel = &row[at];
+        const unsigned black = inverted ? pixel[3] : 255 - pixel[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            const unsigned ink = inverted ? pixel[channel] : 255 - pixel[channel];
+            pixel[channel] = static_cast<std::uint8_t>((ink * black + 127) / 255);
+        }
+        pixel[3] = 255;
+    }
+}
+
+/// Reads the JPEG's size and, with `image`, decodes it halved so many times into it, as stored, taking at most `share`
+/// of memory. False for one that the decoder cannot read, that takes too much to decode, or whose data holds no pixel.
+bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::size_t share = textures::decodeShare) {
     jpeg_decompress_struct decoder{};
     JpegErrors errors(decoder);
     ScanLimit limit;
@@ -336,8 +359,6 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image) {
     }
     jpeg_create_decompress(&decoder);
     decoder.progress = &limit.manager;
-    // Beyond what it may hold, the decoder fails at once rather than take more.
-    decoder.mem->max_memory_to_use = static_cast<long>(textures::decodeShare);
     jpeg_stdio_src(&decoder, file);
     jpeg_save_markers(&decoder, JPEG_APP0 + 1, 0xffff);
     jpeg_read_header(&decoder, TRUE);
@@ -349,25 +370,30 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image) {
         // Every coefficient of every block is kept until the last scan.
         for (int component = 0; component < decoder.num_components; ++component) {
             const jpeg_component_info& info = decoder.comp_info[component];
-            header.decodeBytes += std::size_t(info.width_in_blocks) * info.height_in_blocks * DCTSIZE2 * sizeof(JCOEF);
+            header.blocks += std::size_t(info.width_in_blocks) * info.height_in_blocks;
         }
+        header.decodeBytes = header.blocks * DCTSIZE2 * sizeof(JCOEF) + jpegWorkingBytes;
+        header.huffman = !decoder.arith_code;
     }
     if (image) {
         const bool inks = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
         decoder.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
         decoder.scale_num = 1;
         decoder.scale_denom = 1u << std::clamp(halvings, 0, mostJpegHalvings);
+        // Beyond what it may hold, the decoder fails at once rather than take more.
+        decoder.mem->max_memory_to_use = static_cast<long>(share);
         jpeg_start_decompress(&decoder);
-        image->width = static_cast<int>(decoder.output_width);
-        image->height = static_cast<int>(decoder.output_height);
-        const std::size_t rowBytes = std::size_t(4) * image->width;
-        // Taken row by row, so that a header that promises more than the data holds costs no more than the data.
-        image->pixels.reserve(rowBytes * image->height);
+        const int width = static_cast<int>(decoder.output_width), height = static_cast<int>(decoder.output_height);
+        // What the decoder's own scaling leaves is reduced row by row, so that the picture is never held finer than
+        // it is drawn, and a header that promises more than the data holds costs no more than the data.
+        errors.reducer.emplace(width, height, possibleHalvings(width, height, halvings - mostJpegHalvings));
         std::vector<std::uint8_t>& row = errors.row;
-        row.resize(rowBytes);
+        row.resize(std::size_t(4) * width);
         // A picture of one scan gives out its rows as it reads them; one of many has read at least its first scan
         // whole before it gives out any.
         const bool multiScan = jpeg_has_multiple_scans(&decoder);
+        // Programs that write inks store them inverted, as their marker says.
+        const bool inverted = decoder.saw_Adobe_marker;
         while (decoder.output_scanline < decoder.output_height) {
             JSAMPROW rows = row.data();
             jpeg_read_scanlines(&decoder, &rows, 1);
@@ -376,22 +402,11 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image) {
                 jpeg_destroy_decompress(&decoder);
                 return false;
             }
-            image->pixels.insert(image->pixels.end(), row.begin(), row.end());
-        }
-        if (inks) {
-            // Programs that write inks store them inverted, as their marker says; each ink takes away from white.
-            const bool inverted = decoder.saw_Adobe_marker;
-            for (std::size_t at = 0; at < image->pixels.size(); at += 4) {
-                std::uint8_t* pixel = &image->pixels[at];
-                const unsigned black = inverted ? pixel[3] : 255 - pixel[3];
-                for (int channel = 0; channel < 3; ++channel) {
-                    const unsigned ink = inverted ? pixel[channel] : 255 - pixel[channel];
-                    pixel[channel] = static_cast<std::uint8_t>((ink * black + 127) / 255);
-                }
-                pixel[3] = 255;
-            }
+            if (inks) inksToColour(row, inverted);
+            errors.reducer->add(0, decoder.output_scanline - 1, row.data());
         }
         jpeg_finish_decompress(&decoder);
+        *image = errors.reducer->take();
     }
     jpeg_destroy_decompress(&decoder);
     return true;
@@ -947,6 +962,71 @@ void readWebp(std::FILE* file, const std::array<unsigned char, 32>& start, Heade
                          (alpha ? (codedAlpha ? 5 : 1) * pixels : 0);
 }
 
+/// Whether the JPEG's data can hold so many blocks. The first scan of each component's coefficients codes each of its
+/// blocks in at least one bit, and those scans together hold every component: their bytes bound what the header may
+/// claim, so that a few bytes cannot take the memory of a large picture.
+bool holdsBlocks(std::FILE* file, std::size_t blocks) {
+    // Markers that stand alone, and the one that begins a scan.
+    constexpr int temporary = 0x01, startOfScan = 0xda;
+    const auto isRestart = [](int marker) { return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7; };
+    std::rewind(file);
+    if (std::fgetc(file) != 0xff || std::fgetc(file) != 0xd8) return false;
+    std::uint64_t bits = 0;
+    int marker = 0;
+    const auto next = [&] {
+        // Fill bytes may stand before a marker.
+        int byte = std::fgetc(file);
+        while (byte == 0xff) byte = std::fgetc(file);
+        return byte;
+    };
+    for (;;) {
+        if (!marker) {
+            // Stray bytes between segments are passed over, as the decoder passes over them.
+            for (int byte = 0; byte != 0xff; byte = std::fgetc(file)) {
+                if (byte == EOF) return false;
+            }
+            marker = next();
+        }
+        if (marker == EOF || marker == JPEG_EOI) break;
+        const int current = std::exchange(marker, 0);
+        if (current == temporary || isRestart(current)) continue;
+        const int high = std::fgetc(file), low = std::fgetc(file);
+        if (low == EOF) break;
+        const long length = high << 8 | low;
+        if (current != startOfScan) {
+            if (length < 2 || std::fseek(file, length - 2, SEEK_CUR) != 0) return false;
+            continue;
+        }
+        // The scan's header: its components, then the first and last coefficient and the bit it refines.
+        const int components = std::fgetc(file);
+        if (components == EOF || length != 6 + 2 * components || std::fseek(file, 2 * components, SEEK_CUR) != 0) {
+            return false;
+        }
+        const int first = std::fgetc(file);
+        std::fgetc(file);
+        const int refines = std::fgetc(file);
+        if (refines == EOF) return false;
+        const bool firstOfCoefficients = first == 0 && (refines >> 4) == 0;
+        // The coded data runs to the next marker; a zero after 0xff is a data byte's, a restart is within the scan.
+        while (!marker) {
+            const int byte = std::fgetc(file);
+            if (byte == EOF) return bits >= blocks;
+            if (byte != 0xff) {
+                bits += firstOfCoefficients ? 8 : 0;
+                continue;
+            }
+            const int after = next();
+            if (after == 0) {
+                bits += firstOfCoefficients ? 8 : 0;
+            } else if (!isRestart(after)) {
+                marker = after;
+            }
+        }
+        if (bits >= blocks) return true;
+    }
+    return bits >= blocks;
+}
+
 /// What the file holds, told by its content; nothing of the pixels is decoded.
 Header readHeader(const std::string& path) {
     const File file = open(path);
@@ -967,6 +1047,8 @@ Header readHeader(const std::string& path) {
     if (read >= 3 && start[0] == 0xff && start[1] == 0xd8 && start[2] == 0xff) {
         std::rewind(file.get());
         if (!readJpeg(file.get(), 0, header, nullptr)) return {};
+        header.mayTakeMore = header.decodeBytes > textures::decodeShare && header.huffman &&
+                             header.decodeBytes <= textures::largeDecodeShare && holdsBlocks(file.get(), header.blocks);
         return header;
     }
     if (read >= 10 && (std::memcmp(start.data(), "GIF87a", 6) == 0 || std::memcmp(start.data(), "GIF89a", 6) == 0)) {
@@ -1005,15 +1087,80 @@ bool withinLimits(const Header& header) {
     return header.width > 0 && header.height > 0 && header.width <= textures::largestSide &&
            header.height <= textures::largestSide &&
            std::int64_t(header.width) * header.height <= textures::mostPixels &&
-           header.decodeBytes <= textures::decodeShare;
+           header.decodeBytes <= (header.mayTakeMore ? textures::largeDecodeShare : textures::decodeShare);
 }
 
-/// The picture halved so many times, upright; nothing for one that does not decode.
-std::optional<Image> decode(const std::string& path, int halvings) {
+/// Decodings run side by side, each within its share. One that needs the larger share waits until it can run alone,
+/// and those that come after it wait until it has run, so that neither kind waits for ever.
+class DecodingGate {
+public:
+    void enter(bool alone) {
+        std::unique_lock lock(mutex_);
+        if (alone) {
+            ++aloneWaiting_;
+            turn_.wait(lock, [this] { return running_ == 0 && !aloneRunning_; });
+            --aloneWaiting_;
+            aloneRunning_ = true;
+        } else {
+            turn_.wait(lock, [this] { return !aloneRunning_ && aloneWaiting_ == 0; });
+            ++running_;
+        }
+    }
+
+    void leave(bool alone) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (alone) {
+                aloneRunning_ = false;
+            } else {
+                --running_;
+            }
+        }
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    int running_ = 0;
+    int aloneWaiting_ = 0;
+    bool aloneRunning_ = false;
+};
+
+DecodingGate& gate() {
+    static auto* gate = new DecodingGate;
+    return *gate;
+}
+
+/// A decoding's turn, for as long as it runs.
+class Turn {
+public:
+    explicit Turn(bool alone, bool enters) : alone_(alone), enters_(enters) {
+        if (enters_) gate().enter(alone_);
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (enters_) gate().leave(alone_);
+    }
+
+private:
+    bool alone_;
+    bool enters_;
+};
+
+/// The picture halved so many times, upright; nothing for one that does not decode. One of the pool's waits for its
+/// turn, and is skipped when it is no longer `wanted` by then; one of the main thread's waits only when it needs the
+/// larger share.
+std::optional<Image> decode(const std::string& path, int halvings, const std::atomic<bool>* wanted = nullptr) {
     const Header header = readHeader(path);
     if (!withinLimits(header)) return {};
     const File file = open(path);
     if (!file) return {};
+    // One that needs more than the usual share runs alone.
+    const bool alone = header.decodeBytes > textures::decodeShare;
+    const Turn turn(alone, alone || wanted);
+    if (wanted && !*wanted) return {};
     std::optional<Image> image;
     if (header.format == Format::png) {
         image = decodePng(file.get(), header, halvings);
@@ -1026,11 +1173,15 @@ std::optional<Image> decode(const std::string& path, int halvings) {
     } else if (header.format == Format::other) {
         image = decodeOther(path, header, halvings);
     } else {
+        if (alone) log("Decoding the picture %s of %d x %d pixels alone", path.c_str(), header.width, header.height);
         Image read;
         Header decoded;
-        if (!readJpeg(file.get(), halvings, decoded, &read)) return {};
+        if (!readJpeg(file.get(), halvings, decoded, &read,
+                      alone ? textures::largeDecodeShare : textures::decodeShare)) {
+            return {};
+        }
         if (decoded.width != header.width || decoded.height != header.height) return {};
-        image = halved(std::move(read), halvings - mostJpegHalvings);
+        image = std::move(read);
     }
     if (!image) return {};
     return turned(std::move(*image), header.orientation);
@@ -1093,7 +1244,8 @@ private:
                 decoding = std::move(queue_.front());
                 queue_.pop_front();
             }
-            decoding->promise.set_value(decoding->wanted ? decode(decoding->path, decoding->halvings) : std::nullopt);
+            decoding->promise.set_value(decoding->wanted ? decode(decoding->path, decoding->halvings, &decoding->wanted)
+                                                         : std::nullopt);
             Stage::get().post(takeInDecoded);
             {
                 const std::lock_guard lock(mutex_);

@@ -3,12 +3,23 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Texture.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/TempFolder.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Memory of the size of a large decoding's goes back as soon as it is freed, as it does without the sanitizer, so that
+// a peak measures the decodings that run at once.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=64";
+}
+#endif
 
 namespace engine {
 namespace {
@@ -23,10 +34,10 @@ protected:
         files::setWritablePath(before);
     }
 
-    /// What the texture shows now, without waiting; nothing while it has nothing to show.
-    static std::optional<Color> shown(const Texture& texture) {
+    /// What the texture shows now, drawn so many times halved, without waiting; nothing while it has nothing to show.
+    static std::optional<Color> shown(const Texture& texture, int halvings = 0) {
         int held = 0;
-        const Image* image = texture.pixels(0, held);
+        const Image* image = texture.pixels(halvings, held);
         return image ? std::optional(image->at(0, 0)) : std::nullopt;
     }
 
@@ -35,6 +46,11 @@ protected:
 };
 
 constexpr Color red{255, 0, 0};
+
+/// Red, as a photo shows it.
+bool isRed(std::optional<Color> color) {
+    return color && color->r > 240 && color->g < 16 && color->b < 16 && color->a == 255;
+}
 
 TEST_F(DecodingTest, ADownloadShowsOnceItsDecodingIsInAndAgainTheSameWayAfterItsPixelsWentAndAFailedOneGoes) {
     const TexturePtr texture =
@@ -83,6 +99,20 @@ std::size_t resident(const std::string& field) {
     return 0;
 }
 
+/// What a decoding within that share may add to the peak: the address sanitizer keeps a byte of its own for each eight
+/// that are allocated. The thread sanitizer keeps several for each byte that the decoder clears, which gives no bound
+/// for the larger share.
+std::optional<std::size_t> peakOf(std::size_t share) {
+#if defined(__SANITIZE_ADDRESS__)
+    return share + share / 8;
+#elif defined(__SANITIZE_THREAD__)
+    if (share > textures::decodeShare) return {};
+    return share;
+#else
+    return share;
+#endif
+}
+
 bool resetPeak() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
@@ -97,7 +127,9 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         int halvings;
         /// For a sound picture, the middles of its quarters: top left, top right, bottom left, bottom right.
         std::vector<Color> shows = {};
+        std::size_t share = textures::decodeShare;
     };
+    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192);
     std::vector<Case> cases{
         {"a PNG of 8192 x 8192 pixels shown as an avatar", largePng(8192), 7},
         {"a PNG whose header claims 8192 x 8192 pixels, shown whole",
@@ -107,6 +139,9 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
         {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
          withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
+        {"a progressive JPEG of 8192 x 8192 pixels cut short in its first scan, shown whole",
+         cutInFirstScan(large, 1000), 0},
+        {"a progressive JPEG of 8192 x 8192 pixels shown as an avatar", large, 7, {}, textures::largeDecodeShare},
         {"a lossy WebP whose header claims 8192 x 8192 pixels, shown whole",
          withWebpSides(quartersWebp(32, 16), 8192, 8192), 0},
         {"a GIF whose header claims 8192 x 8192 pixels, shown whole",
@@ -157,7 +192,7 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
     int held = 0;
     first->pixels(0, held);
     textures::finishDecodes();
-    for (int i = 0; const auto& [kind, file, halvings, shows] : cases) {
+    for (int i = 0; const auto& [kind, file, halvings, shows, share] : cases) {
         SCOPED_TRACE(kind);
         const std::string path = folder.write("cadet_" + std::to_string(++i) + ".jpg", file);
         if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
@@ -171,7 +206,9 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         }
         // What it gives is held within the budget; what it takes beside that, within its share.
         const std::size_t given = image ? image->pixels.size() : 0;
-        EXPECT_LE(resident("VmHWM") - before, textures::decodeShare + given);
+        if (const auto most = peakOf(share)) {
+            EXPECT_LE(resident("VmHWM") - before, *most + given);
+        }
         if (shows.empty()) continue;
         ASSERT_NE(image, nullptr);
         const Size size = texture->size();
@@ -190,6 +227,67 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
             }
         }
     }
+}
+
+TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedAroundItStillComeIn) {
+    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192), small = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
+    std::vector<TexturePtr> queued;
+    for (int i = 0; i < 7; ++i) {
+        queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", i % 3 == 1 ? large : small)));
+        ASSERT_NE(queued.back(), nullptr);
+    }
+    if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
+    const std::size_t before = resident("VmRSS");
+    int held = 0;
+    for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
+    textures::finishDecodes();
+    // Two at once would take twice the larger share.
+    if (const auto most = peakOf(textures::largeDecodeShare)) {
+        EXPECT_LE(resident("VmHWM") - before, *most);
+    }
+    for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
+}
+
+/// Whether the process holds the file open.
+bool isOpen(const std::string& path) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == path) return true;
+    }
+    return false;
+}
+
+/// Waits until `condition` holds, for longer than a slow machine takes for it; false if it never does.
+bool waitUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < 12000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(DecodingTest, ADecodingThatWaitsToRunAloneIsSkippedWhenItsPictureGoesMeanwhile) {
+    // The first reads its picture many times over, and holds its turn for long.
+    const std::string first = folder.write("1.jpg", jpegOfScans(60, jpeg(Jpeg::progressive, 8192, 8192)));
+    const std::string second = folder.write("2.jpg", jpeg(Jpeg::progressive, 8192, 8192));
+    const TexturePtr running = textures::load(first);
+    TexturePtr waiting = textures::load(second);
+    ASSERT_TRUE(running && waiting);
+    const std::size_t before = resident("VmRSS");
+    testing::internal::CaptureStderr();
+    int held = 0;
+    running->pixels(7, held);
+    ASSERT_TRUE(waitUntil([&] { return resident("VmRSS") > before + textures::decodeShare; }));
+    waiting->pixels(7, held);
+    // Its file is open once it waits for its turn.
+    ASSERT_TRUE(waitUntil([&] { return isOpen(second); }));
+    waiting.reset();
+    textures::evict(second);
+    textures::finishDecodes();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Decoding the picture " + first), std::string::npos) << log;
+    EXPECT_EQ(log.find("Decoding the picture " + second), std::string::npos) << log;
+    EXPECT_TRUE(isRed(shown(*running, 7)));
 }
 
 }  // namespace

@@ -164,15 +164,65 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
     }
 }
 
+TEST(PictureFileTest, TheLargestProgressivePicturesShowInTheirColoursAndUpright) {
+    const Color grey{76, 76, 76}, lightGrey{150, 150, 150}, darkGrey{29, 29, 29};
+    const struct {
+        const char* kind;
+        Bytes file;
+        std::vector<Color> shows;
+    } cases[]{
+        {"8192 x 8192, its colour at half the resolution",
+         jpeg(Jpeg::progressive, 8192, 8192),
+         {red, green, blue, white}},
+        {"8192 x 8192 in grey", jpeg(Jpeg::progressiveGrey, 8192, 8192), {grey, lightGrey, darkGrey, white}},
+        {"33 M pixels, its colour in full, portrait",
+         jpeg(Jpeg::progressiveInFullColour, 7008, 4672, 6),
+         {blue, red, white, green}},
+    };
+    // As downloads, decoded off the main thread.
+    TempFolder folder;
+    const std::string before = files::writablePath();
+    files::setWritablePath(folder.path());
+    for (const auto& [kind, file, shows] : cases) {
+        SCOPED_TRACE(kind);
+        const TexturePtr texture = textures::load(folder.write(kind, file));
+        ASSERT_NE(texture, nullptr);
+        // As an avatar or a thumbnail is drawn: reduced by 128 each way.
+        int held = 0;
+        texture->pixels(7, held);
+        textures::finishDecodes();
+        const Image* image = texture->pixels(7, held);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(held, 7);
+        EXPECT_EQ(Size(image->width, image->height),
+                  halvedSize(int(texture->size().width), int(texture->size().height), 7));
+        const std::vector<Color> shown = corners(*image);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(near(shown[i], shows[i], 40)) << "corner " << i;
+    }
+    files::setWritablePath(before);
+}
+
 TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
     const Bytes sound = jpeg(Jpeg::progressive);
     const Bytes flat = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
+    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192);
+    // Its light and its two colours, the latter at half the resolution.
+    constexpr std::size_t largeBlocks = 1024 * 1024 + 2 * 512 * 512;
+    // Three components of 1024 blocks a row, each block of 64 coefficients of two bytes.
+    constexpr std::size_t blockRow = 3 * 1024 * 64 * 2;
+    constexpr int rowsPastLargerShare = 8 * int((textures::largeDecodeShare + blockRow - 1) / blockRow);
     const struct {
         const char* kind;
         Bytes file;
     } cases[]{
         {"a JPEG of too many scans", jpegOfScans(textures::mostJpegScans)},
         {"a progressive JPEG whose header claims 8192 x 8192 pixels", withSides(sound, 8192, 8192)},
+        {"a progressive JPEG of 8192 x 8192 pixels cut in its first scan before a bit for each block",
+         cutInFirstScan(large, largeBlocks / 8 - 1)},
+        {"a progressive JPEG whose coefficients alone take just more than the larger share",
+         jpeg(Jpeg::progressiveInFullColour, 8192, rowsPastLargerShare)},
+        {"an arithmetic-coded progressive JPEG past the usual share, whose data cannot bound its blocks",
+         jpeg(Jpeg::progressiveArithmetic, 8192, 4096)},
         {"a JPEG whose data holds not one of the rows that its header claims",
          withSides(jpeg(Jpeg::baseline), 1000, 1000)},
         {"a PNG whose header claims more rows than its data holds", withPngSides(flat, 1, 1000)},
@@ -196,6 +246,9 @@ TEST(PictureFileTest, PicturesThatLieOrTakeTooMuchToDecodeAreRefused) {
     };
     TempFolder folder;
     EXPECT_NE(textures::load(folder.write("few scans", jpegOfScans(textures::mostJpegScans - 20))), nullptr);
+    EXPECT_FALSE(textures::isRefused(folder.write("large", large)));
+    EXPECT_FALSE(
+        textures::isRefused(folder.write("cut after a bit for each block", cutInFirstScan(large, largeBlocks / 8))));
     for (const auto& [kind, file] : cases) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(textures::load(folder.write(kind, file)), nullptr);

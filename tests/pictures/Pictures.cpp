@@ -26,9 +26,9 @@ std::array<std::uint8_t, 4> invertedInks(engine::Color color) {
             std::uint8_t(255 - black)};
 }
 
-engine::Color quarter(int x, int y) {
+engine::Color quarter(int x, int y, int width, int height) {
     constexpr engine::Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
-    const bool right = x >= quartersWidth / 2, bottom = y >= quartersHeight / 2;
+    const bool right = x >= width / 2, bottom = y >= height / 2;
     return bottom ? (right ? white : blue) : (right ? green : red);
 }
 
@@ -62,6 +62,10 @@ Bytes contentOf(std::FILE* file) {
 }  // namespace
 
 Bytes jpeg(Jpeg kind, int orientation) {
+    return jpeg(kind, quartersWidth, quartersHeight, orientation);
+}
+
+Bytes jpeg(Jpeg kind, int width, int height, int orientation) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -69,16 +73,26 @@ Bytes jpeg(Jpeg kind, int orientation) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = quartersWidth;
-    encoder.image_height = quartersHeight;
+    encoder.image_width = width;
+    encoder.image_height = height;
     const bool inks = kind == Jpeg::inks || kind == Jpeg::inksAsLumaAndChroma;
-    encoder.input_components = kind == Jpeg::grey ? 1 : inks ? 4 : 3;
-    encoder.in_color_space = kind == Jpeg::grey ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
+    const bool grey = kind == Jpeg::grey || kind == Jpeg::progressiveGrey;
+    encoder.input_components = grey ? 1 : inks ? 4 : 3;
+    encoder.in_color_space = grey ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, 95, TRUE);
     if (kind == Jpeg::inksAsLumaAndChroma) jpeg_set_colorspace(&encoder, JCS_YCCK);
-    if (kind == Jpeg::progressive) jpeg_simple_progression(&encoder);
-    if (kind == Jpeg::arithmetic) encoder.arith_code = TRUE;
+    if (kind == Jpeg::progressiveInFullColour) {
+        for (int component = 1; component < encoder.num_components; ++component) {
+            encoder.comp_info[component].h_samp_factor = encoder.comp_info[component].v_samp_factor = 1;
+        }
+        encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
+    }
+    if (kind == Jpeg::progressive || kind == Jpeg::progressiveInFullColour || kind == Jpeg::progressiveGrey ||
+        kind == Jpeg::progressiveArithmetic) {
+        jpeg_simple_progression(&encoder);
+    }
+    if (kind == Jpeg::arithmetic || kind == Jpeg::progressiveArithmetic) encoder.arith_code = TRUE;
     if (kind == Jpeg::restarts) encoder.restart_interval = 1;
     jpeg_start_compress(&encoder, TRUE);
     if (orientation != 1) {
@@ -87,17 +101,20 @@ Bytes jpeg(Jpeg kind, int orientation) {
         jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
     }
     std::vector<std::uint8_t> row;
-    for (int y = 0; y < quartersHeight; ++y) {
-        row.clear();
-        for (int x = 0; x < quartersWidth; ++x) {
-            const engine::Color color = quarter(x, y);
-            if (kind == Jpeg::grey) {
-                row.push_back(static_cast<std::uint8_t>((color.r * 299 + color.g * 587 + color.b * 114) / 1000));
-            } else if (inks) {
-                const auto stored = invertedInks(color);
-                row.insert(row.end(), stored.begin(), stored.end());
-            } else {
-                row.insert(row.end(), {color.r, color.g, color.b});
+    for (int y = 0; y < height; ++y) {
+        // The rows of a half are alike.
+        if (y == 0 || y == height / 2) {
+            row.clear();
+            for (int x = 0; x < width; ++x) {
+                const engine::Color color = quarter(x, y, width, height);
+                if (grey) {
+                    row.push_back(static_cast<std::uint8_t>((color.r * 299 + color.g * 587 + color.b * 114) / 1000));
+                } else if (inks) {
+                    const auto stored = invertedInks(color);
+                    row.insert(row.end(), stored.begin(), stored.end());
+                } else {
+                    row.insert(row.end(), {color.r, color.g, color.b});
+                }
             }
         }
         JSAMPROW rows = row.data();
@@ -110,8 +127,7 @@ Bytes jpeg(Jpeg kind, int orientation) {
     return file;
 }
 
-Bytes jpegOfScans(int extraScans) {
-    const Bytes file = jpeg(Jpeg::progressive);
+Bytes jpegOfScans(int extraScans, const Bytes& file) {
     // The last scan, from its marker to the end of the picture, refines what the others gave: read again, it adds
     // nothing, which the decoder only warns of.
     const std::size_t last = file.rfind("\xff\xda");
@@ -122,8 +138,17 @@ Bytes jpegOfScans(int extraScans) {
     return out + "\xff\xd9";
 }
 
+Bytes cutInFirstScan(const Bytes& jpeg, std::size_t dataBytes) {
+    const std::size_t scan = jpeg.find("\xff\xda");
+    if (scan == Bytes::npos) throw std::logic_error("a JPEG without a scan");
+    std::size_t at = scan + 2 + (std::size_t(std::uint8_t(jpeg[scan + 2])) << 8 | std::uint8_t(jpeg[scan + 3]));
+    // A zero after 0xff belongs to the byte before it.
+    for (std::size_t kept = 0; kept < dataBytes && at < jpeg.size(); ++kept) at += jpeg[at] == '\xff' ? 2 : 1;
+    return jpeg.substr(0, at) + "\xff\xd9";
+}
+
 Bytes withSides(Bytes jpeg, int width, int height) {
-    for (const char* frame : {"\xff\xc0", "\xff\xc2", "\xff\xc9"}) {
+    for (const char* frame : {"\xff\xc0", "\xff\xc2", "\xff\xc9", "\xff\xca"}) {
         if (const std::size_t at = jpeg.find(frame); at != Bytes::npos) {
             jpeg.replace(at + 5, 4, bigEndian(height, 2) + bigEndian(width, 2));
             return jpeg;
@@ -376,7 +401,7 @@ Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
         for (int x = 0; x < width; ++x) {
             const bool right = x >= width / 2;
             const int index = (bottom ? 2 : 0) + (right ? 1 : 0);
-            const engine::Color color = quarter(right ? quartersWidth - 1 : 0, bottom ? quartersHeight - 1 : 0);
+            const engine::Color color = quarter(right, bottom, 2, 2);
             if (bits <= 8) {
                 row[x * bits / 8] = char(row[x * bits / 8] | index << (8 - bits - x * bits % 8));
             } else if (bits == 16) {
@@ -407,7 +432,7 @@ Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::s
     std::vector<std::uint8_t> pixels(std::size_t(3) * width * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const engine::Color color = quarter(x * quartersWidth / width, y * quartersHeight / height);
+            const engine::Color color = quarter(x, y, width, height);
             std::uint8_t* pixel = &pixels[3 * (std::size_t(y) * width + x)];
             pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b;
         }

@@ -10,11 +10,27 @@ namespace pictures {
 
 using Bytes = std::string;
 
-/// 32 x 16 pixels whose quarters are red, green (top), blue and white (bottom), as a camera stores them.
-enum class Jpeg { baseline, progressive, arithmetic, restarts, grey, inks, inksAsLumaAndChroma };
+/// 32 x 16 pixels whose quarters are red, green (top), blue and white (bottom), as a camera stores them: its colour
+/// at half the resolution, but for the kind that keeps it in full.
+enum class Jpeg {
+    baseline,
+    progressive,
+    progressiveInFullColour,
+    progressiveGrey,
+    arithmetic,
+    progressiveArithmetic,
+    restarts,
+    grey,
+    inks,
+    inksAsLumaAndChroma
+};
 Bytes jpeg(Jpeg kind, int orientation = 1);
-/// A picture of one colour with that many scans more, each a few bytes.
-Bytes jpegOfScans(int extraScans);
+/// The same quarters in a picture of any size.
+Bytes jpeg(Jpeg kind, int width, int height, int orientation = 1);
+/// A progressive picture with that many scans more, each a few bytes.
+Bytes jpegOfScans(int extraScans, const Bytes& file = jpeg(Jpeg::progressive));
+/// The JPEG with its first scan cut after so many bytes of its coded data, and nothing after.
+Bytes cutInFirstScan(const Bytes& jpeg, std::size_t dataBytes);
 /// The JPEG with the sides in its frame header changed, and nothing else.
 Bytes withSides(Bytes jpeg, int width, int height);
 

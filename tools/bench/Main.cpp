@@ -94,22 +94,48 @@ bool arriving() {
            engine::textures::decodesUnderWay() > 0 || Stage::get().hasQueuedFunctions();
 }
 
-/// Runs the command, then steps and draws until all that it started has arrived; gives the longest that the main
-/// thread was busy at a time, in milliseconds.
-double longestBusy(const Bench& bench, const std::string& command) {
-    double longest = milliseconds([&] {
-        const std::string answer = drive::execute(bench.phone, command);
-        if (!answer.starts_with(R"({"ok":true)")) fail(command + ": " + answer);
+/// One frame, as the app steps and draws it, in milliseconds.
+double frame() {
+    return milliseconds([] {
+        Stage::get().runQueuedFunctions();
+        drive::passFrame();
+        drawFrame();
     });
+}
+
+/// Steps and draws until all that was started has arrived; gives the longest frame, in milliseconds.
+double longestUntilArrived() {
+    double longest = 0;
     do {
-        longest = std::max(longest, milliseconds([] {
-                               Stage::get().runQueuedFunctions();
-                               drive::passFrame();
-                               drawFrame();
-                           }));
+        longest = std::max(longest, frame());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (arriving());
     return longest;
+}
+
+/// Runs the command, then steps and draws until all that it started has arrived; gives the longest that the main
+/// thread was busy at a time, in milliseconds.
+double longestBusy(const Bench& bench, const std::string& command) {
+    const double longest = milliseconds([&] {
+        const std::string answer = drive::execute(bench.phone, command);
+        if (!answer.starts_with(R"({"ok":true)")) fail(command + ": " + answer);
+    });
+    return std::max(longest, longestUntilArrived());
+}
+
+/// Drags as a finger does, for as long as the driver's drag, then steps and draws until all that it started has
+/// arrived; gives the longest frame, in milliseconds. The driver's drag is one command of all those frames.
+double longestDragging(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int frames = 18;
+    Stage& stage = Stage::get();
+    stage.touchBegan(from);
+    double longest = 0;
+    for (int at = 1; at <= frames; ++at) {
+        stage.touchMoved(from + (to - from) * (static_cast<float>(at) / frames));
+        longest = std::max(longest, frame());
+    }
+    stage.touchEnded(to);
+    return std::max(longest, longestUntilArrived());
 }
 
 /// Memory above what the app held before the member tab opened: at its peak while the members' avatars arrive and
@@ -120,7 +146,7 @@ Figures avatars(const Bench& bench) {
     peakMegabytes();
     double longest = longestBusy(bench, "tap 学员");
     // Down to the last of the twenty.
-    for (int drag = 0; drag < 4; ++drag) longest = std::max(longest, longestBusy(bench, "drag 375 300 375 1100"));
+    for (int drag = 0; drag < 4; ++drag) longest = std::max(longest, longestDragging({375, 300}, {375, 1100}));
     const double peak = peakMegabytes() - before;
     bench.run("tap 94 50");
     drawFrame();

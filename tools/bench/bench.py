@@ -63,19 +63,35 @@ class Studio:
         return json.loads(line) | {"total": total}
 
 
-def give_avatars(studio, side, flat=False):
-    """Gives everyone an avatar of side x side pixels of noise, each under a name of its own, which the app has not
-    fetched yet. At 8192 pixels, the file is about 30 MB. A flat one is a PNG of one colour, of a few hundred KB."""
+KINDS = ("noise", "flat", "progressive", "lying")
+
+
+def give_avatars(studio, side, kind="noise"):
+    """Gives everyone an avatar of side x side pixels, each under a name of its own, which the app has not fetched yet:
+    "noise", a JPEG of about 30 MB at 8192 pixels; "flat", a PNG of one colour, of a few hundred KB; "progressive", a
+    progressive JPEG of soft colours; "lying", a progressive JPEG of 16 x 16 pixels whose header claims the side."""
     pictures = studio.folder / "server" / "pictures"
-    kind = "png" if flat else "jpg"
-    picture = pictures / f"{'flat' if flat else 'noise'}-{side}.{kind}"
-    if flat:
+    suffix = "png" if kind == "flat" else "jpg"
+    picture = pictures / f"{kind}-{side}.{suffix}"
+    if kind == "flat":
         Image.new("RGB", (side, side), (120, 160, 200)).save(picture)
+    elif kind == "progressive":
+        light = Image.radial_gradient("L").resize((side, side))
+        Image.merge("RGB", (light, light.transpose(Image.Transpose.ROTATE_90), Image.new("L", (side, side), 160))).save(
+            picture, progressive=True, quality=80
+        )
+    elif kind == "lying":
+        Image.new("RGB", (16, 16), (200, 120, 60)).save(picture, progressive=True)
+        data = bytearray(picture.read_bytes())
+        frame = data.index(b"\xff\xc2")
+        data[frame + 5 : frame + 9] = side.to_bytes(2, "big") * 2
+        picture.write_bytes(data)
     else:
         Image.frombytes("RGB", (side, side), os.urandom(side * side * 3)).save(picture, quality=55)
     with sqlite3.connect(studio.folder / "server" / "studio.sqlite") as database:
         for (user,) in database.execute("SELECT user_id FROM user").fetchall():
-            name = f"{side:016x}{user:016x}{'f' if flat else ''}.{kind}"
+            # The server serves names of 32 hexadecimal digits alone.
+            name = f"{side:012x}{KINDS.index(kind):04x}{user:016x}.{suffix}"
             os.link(picture, pictures / name)
             database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user))
 
@@ -112,15 +128,23 @@ def rows(few, hundred, thousand, huge, vast):
 
     give_avatars(few, 96)
     small = few.measure("avatars")
+    # Before any large picture is stored, which would show until these are judged.
+    give_avatars(few, 8192, "lying")
+    lying = few.measure("avatars")
+    yield "memory, 20 avatars whose header lies", lying["peak"], "of 96 x 96", small["peak"], "MB", SAY
     give_avatars(few, 8192)
     large = few.measure("avatars")
     yield "memory, 20 avatars of 8192 x 8192 arrive", large["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "memory, kept once they were in view", large["kept"], "of 96 x 96", small["kept"], "MB", SAY
     yield "longest frame while they arrive", large["longest"], "of 96 x 96", small["longest"], "ms", 10
-    give_avatars(few, 8192, flat=True)
+    give_avatars(few, 8192, "flat")
     flat = few.measure("avatars")
     yield "memory, 20 flat PNG avatars of 8192 x 8192 arrive", flat["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", 10
+    give_avatars(few, 8192, "progressive")
+    progressive = few.measure("avatars")
+    yield "memory, 20 progressive JPEG avatars of 8192²", progressive["peak"], "of 96 x 96", small["peak"], "MB", SAY
+    yield "longest frame while they arrive", progressive["longest"], "of 96 x 96", small["longest"], "ms", 10
 
     memory = few.measure("class", START_A_CLASS)
     samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))
