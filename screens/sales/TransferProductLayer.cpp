@@ -48,15 +48,18 @@ void TransferProductLayer::setProductList(const std::vector<ProductItem>& packag
 }
 
 void TransferProductLayer::requestList(bool) {
-    const auto onLoaded = onSuccess([this](json::View data) {
-        staff_ = readRows(data["rows"], readStaff);
-        std::erase_if(staff_, [this](const CoachItem& staff) {
-            return std::ranges::count(packages_, staff.coach_id, &ProductItem::coach_id) > 0;
-        });
-        logic().sortUserList(staff_);
+    const auto onLoaded = [this](std::vector<CoachItem>& staff) {
+        staff_.swap(staff);
         reloadList();
-    });
-    api().get_student_list(RoleType_staff, 0, 0, 0, 0, onLoaded, this, true);
+    };
+    // Not to the packages' own coaches.
+    std::vector<int> coaches;
+    for (const ProductItem& package : packages_) coaches.push_back(package.coach_id);
+    const auto sort = [coaches](std::vector<CoachItem>& staff) {
+        std::erase_if(staff, [&](const CoachItem& person) { return std::ranges::count(coaches, person.coach_id) > 0; });
+        logic().sortUserList(staff);
+    };
+    api().get_student_list(RoleType_staff, 0, 0, 0, 0, onRows<CoachItem>(readStaff, onLoaded, sort), this, true);
 }
 
 void TransferProductLayer::fillList(RefreshListView& list) {
