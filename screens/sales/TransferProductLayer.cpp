@@ -49,16 +49,14 @@ void TransferProductLayer::setProductList(const std::vector<ProductItem>& packag
 
 void TransferProductLayer::requestList(bool) {
     const auto onLoaded = [this](std::vector<CoachItem>& staff) {
+        // Not to the packages' own coaches, which may be set after the request.
+        std::erase_if(staff, [this](const CoachItem& person) {
+            return std::ranges::count(packages_, person.coach_id, &ProductItem::coach_id) > 0;
+        });
         staff_.swap(staff);
         reloadList();
     };
-    // Not to the packages' own coaches.
-    std::vector<int> coaches;
-    for (const ProductItem& package : packages_) coaches.push_back(package.coach_id);
-    const auto sort = [coaches](std::vector<CoachItem>& staff) {
-        std::erase_if(staff, [&](const CoachItem& person) { return std::ranges::count(coaches, person.coach_id) > 0; });
-        logic().sortUserList(staff);
-    };
+    const auto sort = [](std::vector<CoachItem>& staff) { logic().sortUserList(staff); };
     api().get_student_list(RoleType_staff, 0, 0, 0, 0, onRows<CoachItem>(readStaff, onLoaded, sort), this, true);
 }
 
