@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/Members.h"
@@ -33,6 +34,10 @@ public:
     /// The session record's `moment` when the request was sent.
     std::uint64_t sentAt() const { return sentAt_; }
 
+    /// Set before the request is sent; the network thread then runs it on the data of a successful reply.
+    void setReader(ReplyReader reader) { reader_ = std::move(reader); }
+    const ReplyReader& reader() const { return reader_; }
+
 protected:
     void useFormHeader();
     /// Makes the request a multipart form. A name without a path sends no file.
@@ -45,4 +50,5 @@ private:
 
     zr::ZRRef* userData_ = nullptr;
     std::uint64_t sentAt_ = 0;
+    ReplyReader reader_;
 };

@@ -116,8 +116,11 @@ private:
     bool awaits(const ZRBaseRequest& request) const;
     class CallbackHandOver;
     void reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request, CallbackHandOver& callback);
+    /// What the request's reader makes of a successful reply that is still awaited; null for any other.
+    std::shared_ptr<void> read(const ZRBaseRequest& request, const json::Document& reply) const;
     void deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
-                 const std::shared_ptr<const json::Document>& document, CallbackHandOver& callback);
+                 const std::shared_ptr<const json::Document>& document, const std::shared_ptr<void>& reading,
+                 CallbackHandOver& callback);
     void updateSession(const ZRBaseRequest& request, json::View data);
     void storeProfile(json::View profile);
 

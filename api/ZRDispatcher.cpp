@@ -59,6 +59,12 @@ private:
     ZRCallbacks::Id id_;
 };
 
+std::shared_ptr<void> ZRData::read(const ZRBaseRequest& request, const json::Document& reply) const {
+    const bool passed = reply["code"].asInt() == ZRError_success && passesDataOn(actionOf(request));
+    if (!passed || !request.reader() || !awaits(request)) return nullptr;
+    return request.reader()(reply["data"]);
+}
+
 void ZRData::reportFailure(ZRDelegate& delegate, const ZRBaseRequest& request, CallbackHandOver& callback) {
     const ZRAction action = actionOf(request);
     // The shop-loading screen would otherwise wait for ever.
@@ -93,15 +99,19 @@ void ZRData::onHttpRequestCompleted(zr::autonetwork::ZRHttpClient*, ZRHttpRespon
     }
     // A page from a proxy, say, leaves the user as unsure whether it was done as no answer at all.
     const bool isEnvelope = (*reply)["code"].isInt();
+    // Read before the loading box goes, so that the screen shows what it read as the box goes, as it always did.
+    const std::shared_ptr<void> reading = isEnvelope && callback.hasCallback() ? read(request, *reply) : nullptr;
     if (show) {
         delegate->receiveResponseCallback(actionOf(request), isEnvelope ? ZRCode_received : ZRCode_failed,
                                           request.getRequester());
     }
-    if (isEnvelope) deliver(*delegate, request, reply, callback);
+    // It checks again whether the reply is awaited: a sign-out may have come while the reader read.
+    if (isEnvelope) deliver(*delegate, request, reply, reading, callback);
 }
 
 void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
-                     const std::shared_ptr<const json::Document>& document, CallbackHandOver& callback) {
+                     const std::shared_ptr<const json::Document>& document, const std::shared_ptr<void>& reading,
+                     CallbackHandOver& callback) {
     const json::View reply = document->root();
     const ZRAction action = actionOf(request);
     const auto error = static_cast<ZRError>(reply["code"].asInt());
@@ -118,10 +128,10 @@ void ZRData::deliver(ZRDelegate& delegate, const ZRBaseRequest& request,
     }
 
     if (callback.hasCallback()) {
-        // The main thread reads the data as parsed here.
+        // The main thread reads the data as parsed here, and takes in what the request's reader read from it.
         const bool passed = succeeded && passesDataOn(action);
         delegate.zrResponseCallback(callback.take(), action, error, msg,
-                                    passed ? json::Shared(document, reply["data"]) : json::Shared());
+                                    passed ? json::Shared(document, reply["data"], reading) : json::Shared());
     }
     delegate.zrFilterCallback(action, error, msg);
 }

@@ -3,6 +3,7 @@
 // The plain types that the screens and the API client exchange.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,20 @@ enum ZRError : int {
     ZRError_shopListNetworkFailure = 102400,
 };
 
-/// What a caller of the API gets back, on the main thread. `data` is the reply's "data", parsed on the network thread.
-using ApiCompletionCallback =
-    std::function<void(ZRAction action, ZRError error, const std::string& msg, const json::Shared& data)>;
+/// What the network thread makes of a successful reply's "data" before the main thread hears of the reply, so that
+/// the main thread only takes in a studio's list, read and sorted. It runs on that thread, and may be copied and
+/// destroyed there: it holds no node, no screen and nothing else of the main thread's.
+using ReplyReader = std::function<std::shared_ptr<void>(json::View data)>;
+
+/// What a caller of the API gets back, on the main thread. `data` is the reply's "data", parsed on the network thread,
+/// with what `reader`, where there is one, read from it there.
+class ApiCompletionCallback
+    : public std::function<void(ZRAction action, ZRError error, const std::string& msg, const json::Shared& data)> {
+public:
+    using function::function;
+
+    ReplyReader reader;
+};
 
 /// How an exchange with the server ended.
 enum ZRCode : int {

@@ -94,7 +94,7 @@ bool LogicMgr::onLogout() {
         clearAllData();
         studentList.clear();
         // The next account's names are others; these need not stay in memory.
-        studentOrder_ = coachOrder_ = holderOrder_ = {};
+        for (SharedNameOrder* order : {&studentOrder_, &coachOrder_, &holderOrder_}) order->forget();
         resetLiveClass();
         forgetDevice();
     }

@@ -3,8 +3,10 @@
 #include <ctime>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/ZRDelegate.h"
@@ -29,10 +31,39 @@ struct NameOrder {
     std::vector<std::size_t> places;
 };
 
+/// A `NameOrder` that the network thread and the main thread both sort by. Each takes it out while it sorts and puts
+/// back what it learnt; the other meanwhile asks Java. Any order is right for the list that it names, so the one put
+/// back last is kept.
+class SharedNameOrder {
+public:
+    /// The order with the number of the forgetting before it, which `keep` wants back.
+    std::pair<NameOrder, int> take() {
+        std::lock_guard lock(mutex_);
+        return {std::exchange(order_, {}), forgotten_};
+    }
+    /// Drops the order when it was taken before the last `forget`: it is of a user who has signed out since.
+    void keep(NameOrder order, int forgotten) {
+        std::lock_guard lock(mutex_);
+        if (forgotten == forgotten_) std::swap(order_, order);
+    }
+    void forget() {
+        NameOrder gone;
+        std::lock_guard lock(mutex_);
+        std::swap(order_, gone);
+        ++forgotten_;
+    }
+
+private:
+    std::mutex mutex_;
+    NameOrder order_;
+    int forgotten_ = 0;
+};
+
 /// Everything that the screens share. It is the only scene, the API client's delegate, the engine of the live class
 /// and the way to the Java side's pickers and devices. Screens reach it as `logic()`.
 ///
-/// Main thread only, but for the four delegate operations. It lives until the process ends.
+/// Main thread only, but for the four delegate operations and the sorting by name, which a reply's reader does on the
+/// network thread. It lives until the process ends.
 class LogicMgr : public Singleton<LogicMgr>, public engine::Node, public ZRDelegate, public zr::ZRRef {
 public:
     using engine::Node::release;
@@ -193,7 +224,7 @@ public:
     void vibrate();
     /// Whole seconds since 1970.
     int getSystemTimeStamp() const;
-    /// Orders by the pronunciation of the names, and gives students and coaches their index letter.
+    /// Orders by the pronunciation of the names, and gives students and coaches their index letter. On any thread.
     void sortUserList(std::vector<StudentItem>& students);
     void sortUserList(std::vector<CoachItem>& coaches);
     void sortUserList(std::vector<ProductItem>& holders);
@@ -443,9 +474,9 @@ private:
     std::size_t lastSampleCount_ = 0;
     int stallTicks_ = 0;
 
-    NameOrder studentOrder_;
-    NameOrder coachOrder_;
-    NameOrder holderOrder_;
+    SharedNameOrder studentOrder_;
+    SharedNameOrder coachOrder_;
+    SharedNameOrder holderOrder_;
 
     std::string VINCache_;
     std::string BoxCache_;

@@ -206,6 +206,14 @@ void readByName(NameOrder& memo, json::View rows, std::vector<Item>& items, bool
     sortByName(memo, items, id, name, letter);
 }
 
+/// Sorts with the memo taken out of its place, and puts back what it learnt.
+template <class Sort>
+void withMemo(SharedNameOrder& shared, Sort sort) {
+    auto [memo, forgotten] = shared.take();
+    sort(memo);
+    shared.keep(std::move(memo), forgotten);
+}
+
 }  // namespace
 
 // ---- Pickers
@@ -340,18 +348,26 @@ int LogicMgr::getSystemTimeStamp() const {
 // ---- Names
 
 void LogicMgr::sortUserList(std::vector<StudentItem>& students) {
-    sortByName(studentOrder_, students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
+    withMemo(studentOrder_, [&](NameOrder& memo) {
+        sortByName(memo, students, &StudentItem::student_id, &StudentItem::student_nickname, &StudentItem::letter);
+    });
 }
 
 void LogicMgr::readUserList(json::View rows, std::vector<StudentItem>& students) {
-    readByName(studentOrder_, rows, students, readStudent, &StudentItem::student_id, &StudentItem::student_nickname,
-               &StudentItem::letter);
+    withMemo(studentOrder_, [&](NameOrder& memo) {
+        readByName(memo, rows, students, readStudent, &StudentItem::student_id, &StudentItem::student_nickname,
+                   &StudentItem::letter);
+    });
 }
 
 void LogicMgr::sortUserList(std::vector<CoachItem>& coaches) {
-    sortByName(coachOrder_, coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
+    withMemo(coachOrder_, [&](NameOrder& memo) {
+        sortByName(memo, coaches, &CoachItem::coach_id, &CoachItem::nickname, &CoachItem::letter);
+    });
 }
 
 void LogicMgr::sortUserList(std::vector<ProductItem>& holders) {
-    sortByName(holderOrder_, holders, &ProductItem::student_id, &ProductItem::student_nickname);
+    withMemo(holderOrder_, [&](NameOrder& memo) {
+        sortByName(memo, holders, &ProductItem::student_id, &ProductItem::student_nickname);
+    });
 }

@@ -84,8 +84,10 @@ JNIEnv* JniZRHelper::cacheEnv(JavaVM* vm) {
     switch (vm->GetEnv(&env, JNI_VERSION_1_4)) {
         case JNI_OK: break;
         case JNI_EDETACHED:
-            if (vm->AttachCurrentThread(&env, nullptr) == JNI_OK) break;
-            android::log(Priority::error, logTag, "Failed to get the environment using AttachCurrentThread()");
+            // As a daemon: the threads that come here, the network thread among them, are never joined, and the end of
+            // the VM is not to wait for them.
+            if (vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) break;
+            android::log(Priority::error, logTag, "Failed to get the environment using AttachCurrentThreadAsDaemon()");
             return nullptr;
         case JNI_EVERSION:
             android::log(Priority::error, logTag, "JNI interface version 1.4 not supported");

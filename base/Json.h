@@ -145,18 +145,22 @@ private:
 };
 
 /// A value that keeps its document alive, and so can be handed on, even to another thread, without being written out
-/// and parsed again. Cheap to copy.
+/// and parsed again. Cheap to copy. It may also carry what a reader made of the value on the thread that parsed it.
 class Shared {
 public:
     Shared() = default;
-    Shared(std::shared_ptr<const Document> document, View value) : document_(std::move(document)), value_(value) {}
+    Shared(std::shared_ptr<const Document> document, View value, std::shared_ptr<void> reading = {})
+        : document_(std::move(document)), value_(value), reading_(std::move(reading)) {}
 
     View view() const { return value_; }
     std::string text() const { return value_.text(); }
+    /// What the reader made of the value, of the type that it knows; null when none read it.
+    void* reading() const { return reading_.get(); }
 
 private:
     std::shared_ptr<const Document> document_;
     View value_;
+    std::shared_ptr<void> reading_;
 };
 
 }  // namespace json

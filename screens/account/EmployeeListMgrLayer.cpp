@@ -19,12 +19,12 @@ bool EmployeeListMgrLayer::init() {
 }
 
 void EmployeeListMgrLayer::requestList(bool) {
-    const auto onStaff = [this](json::View data) {
-        staff_ = readRows(data["rows"], readStaff);
-        logic().sortUserList(staff_);
+    const auto onStaff = [this](std::vector<CoachItem>& staff) {
+        staff_.swap(staff);
         reloadList();
     };
-    api().get_student_list(RoleType_staff, 0, 0, 0, 0, onSuccess(onStaff), this, true);
+    const auto sort = [](std::vector<CoachItem>& staff) { logic().sortUserList(staff); };
+    api().get_student_list(RoleType_staff, 0, 0, 0, 0, onRows<CoachItem>(readStaff, onStaff, sort), this, true);
 }
 
 void EmployeeListMgrLayer::fillList(RefreshListView& list) {

@@ -115,8 +115,9 @@ void ShopLayer::refreshData() {
 }
 
 void ShopLayer::requestOrder() {
-    const auto onOrders = [this](json::View data) { showOrders(readRows(data["rows"], readOrder)); };
-    api().get_student_order_list(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, onSuccess(onOrders), this, true);
+    const auto onOrders = [this](std::vector<OrderItem>& orders) { showOrders(orders); };
+    api().get_student_order_list(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, onRows<OrderItem>(readOrder, onOrders), this,
+                                 true);
 }
 
 void ShopLayer::showOrders(const std::vector<OrderItem>& orders) {

@@ -26,16 +26,26 @@ void MemberListLayer::selectedButton(int status) {
 
 void MemberListLayer::requestList(bool) {
     const int status = getSelectListViewId();
-    const auto onRows = [this, status](json::View data) {
-        storeMembers(data["rows"], status);
-        reloadList(status);
-    };
     const RoleType role = coachId_ == 0 ? RoleType_student : RoleType_coachStudent;
-    api().get_student_list(role, coachId_, status, 0, 0, onSuccess(onRows), this, true);
+    api().get_student_list(role, coachId_, status, 0, 0, onMembers(status), this, true);
 }
 
-void MemberListLayer::storeMembers(json::View rows, int status) {
-    logic().readUserList(rows, members(status));
+MemberListLayer::MembersReader MemberListLayer::membersReader(int) const {
+    return [](json::View rows) {
+        std::vector<StudentItem> students;
+        logic().readUserList(rows, students);
+        return students;
+    };
+}
+
+ApiCompletionCallback MemberListLayer::onMembers(int status) {
+    const auto read = [reader = membersReader(status)](json::View data) { return reader(data["rows"]); };
+    const auto take = [this, status](std::vector<StudentItem>& students) {
+        // The members it held go with the reply.
+        members(status).swap(students);
+        reloadList(status);
+    };
+    return onRead<std::vector<StudentItem>>(read, take);
 }
 
 const StudentItem* MemberListLayer::member(int status, int id) {

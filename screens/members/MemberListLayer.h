@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "model/IdIndex.h"
@@ -31,8 +32,13 @@ protected:
     void selectedButton(int status);
 
     virtual std::vector<StudentItem>& members(int status) { return members_[status]; }
-    /// Replaces the list's members, in name order.
-    virtual void storeMembers(json::View rows, int status);
+    using MembersReader = std::function<std::vector<StudentItem>(json::View rows)>;
+    /// Reads the rows of a reply into the list's members, in name order. It runs on the network thread, so it reaches
+    /// nothing of the screen's.
+    virtual MembersReader membersReader(int status) const;
+    /// What takes a reply of a list's members. By default the network thread reads them with `membersReader`, and the
+    /// list takes them in their place.
+    virtual ApiCompletionCallback onMembers(int status);
     /// When a member was added or changed on the device.
     virtual void postRefreshList() { requestAction(); }
     virtual void addRows(RefreshListView& list, const std::vector<StudentItem>& students) = 0;

@@ -56,6 +56,13 @@ std::vector<StudentItem>& StudentLayer::members(int) {
     return logic().studentList;
 }
 
+ApiCompletionCallback StudentLayer::onMembers(int status) {
+    return onSuccess([this, status](json::View data) {
+        storeMembers(data["rows"], status);
+        reloadList(status);
+    });
+}
+
 void StudentLayer::storeMembers(json::View rows, int status) {
     std::vector<StudentItem>& students = members(status);
     std::unordered_map<int, std::size_t> places;

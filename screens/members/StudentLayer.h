@@ -19,7 +19,9 @@ private:
 
     /// Its one list shows `LogicMgr::studentList`, which the enrolment changes too: its rows copy what they show.
     std::vector<StudentItem>& members(int status) override;
-    void storeMembers(json::View rows, int status) override;
+    /// Merged into the shared list, which is the main thread's, on the main thread.
+    ApiCompletionCallback onMembers(int status) override;
+    void storeMembers(json::View rows, int status);
     void postRefreshList() override { reloadList(); }
     void addRows(RefreshListView& list, const std::vector<StudentItem>& students) override;
 

@@ -75,10 +75,12 @@ void StudentListLayer::touchEvent(Node* sender, TouchPhase phase) {
 
 // Rows
 
-void StudentListLayer::storeMembers(json::View rows, int status) {
-    const auto read = status == StudentStatus_trial ? readUnbought : readStudent;
-    members(status) = latestOfEach(readRows(rows, read), &StudentItem::student_id);
-    logic().sortUserList(members(status));
+StudentListLayer::MembersReader StudentListLayer::membersReader(int status) const {
+    return [read = status == StudentStatus_trial ? readUnbought : readStudent](json::View rows) {
+        std::vector<StudentItem> students = latestOfEach(readRows(rows, read), &StudentItem::student_id);
+        logic().sortUserList(students);
+        return students;
+    };
 }
 
 void StudentListLayer::addRows(RefreshListView& list, const std::vector<StudentItem>& students) {

@@ -17,7 +17,7 @@ private:
     Button* addTab(int column, const std::string& title, StudentStatus status);
     void selectTab(Button* tab);
 
-    void storeMembers(json::View rows, int status) override;
+    MembersReader membersReader(int status) const override;
     void addRows(RefreshListView& list, const std::vector<StudentItem>& students) override;
     Widget* rowOf(const StudentItem& student, int status) const;
     Widget* trialHeading() const;

@@ -81,17 +81,18 @@ AddTextFormNode* CoachMonStatisticsPop::addFigureRow(const std::string& caption)
 
 void CoachMonStatisticsPop::requestList(bool) {
     const int tab = getSelectListViewId();
-    const auto onRows = onSuccess([this, tab](json::View data) {
+    const auto take = [this, tab](std::vector<StudentClassItem>& items) {
         if (tab != getSelectListViewId()) return;
-        monthItems_ = readRows(data["rows"], tab == salesTab ? readSale : readLesson);
+        monthItems_.swap(items);
         tab == salesTab ? showSales() : showLessons();
         reloadList();
-    });
+    };
+    const auto onLoaded = onRows<StudentClassItem>(tab == salesTab ? readSale : readLesson, take);
     if (tab == salesTab) {
-        api().get_student_order_list(0, 0, 0, api().getUserID(), 0, 0, 0, 0, DateType_month, 0, 0, 0, onRows, this,
+        api().get_student_order_list(0, 0, 0, api().getUserID(), 0, 0, 0, 0, DateType_month, 0, 0, 0, onLoaded, this,
                                      true);
     } else {
-        api().get_course_list(0, CourseFilter_finished, 0, 0, 1, 0, 0, 0, onRows, this, true, DateType_month, 0);
+        api().get_course_list(0, CourseFilter_finished, 0, 0, 1, 0, 0, 0, onLoaded, this, true, DateType_month, 0);
     }
 }
 

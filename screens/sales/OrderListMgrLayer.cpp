@@ -1,6 +1,9 @@
 #include "screens/sales/OrderListMgrLayer.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "screens/Screen.h"
@@ -27,22 +30,49 @@ void OrderListMgrLayer::requestList(bool pulled) {
 }
 
 void OrderListMgrLayer::requestOrders(int limit, int offset, bool replace) {
-    const auto onLoaded = onSuccess([this, replace](json::View data) {
+    // Grouped on the network thread too, where the held orders are none of its business: a reply of many orders of a
+    // day would otherwise cost the main thread a search for each.
+    const auto group = [](json::View data) {
+        std::vector<OrderItem> orders = readRows(data["rows"], readOrder);
+        Groups groups;
+        merge(groups, orders);
+        return groups;
+    };
+    const auto take = [this, replace](Groups& groups) {
         if (replace) groups_.clear();
-        for (const OrderItem& order : readRows(data["rows"], readOrder)) merge(order);
+        if (groups_.empty()) {
+            groups_.swap(groups);
+        } else {
+            for (auto& [date, orders] : groups) merge(groups_, orders);
+        }
         reloadList();
-    });
-    api().get_student_order_list(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, limit, offset, onLoaded, this, true);
+    };
+    api().get_student_order_list(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, limit, offset, onRead<Groups>(group, take), this, true);
 }
 
-void OrderListMgrLayer::merge(const OrderItem& order) {
-    auto& group = groups_[order.purchase_date];
-    const auto held = std::ranges::find(group, order.student_order_id, &OrderItem::student_order_id);
-    if (held == group.end()) return group.push_back(order);
-    const OrderItem earlier = std::exchange(*held, order);
-    held->finished_course = earlier.finished_course;
-    held->coach = earlier.coach;
-    held->student = earlier.student;
+void OrderListMgrLayer::merge(Groups& groups, std::vector<OrderItem>& orders) {
+    // The place of each order held in a group, found once for the group.
+    std::map<std::string_view, std::unordered_map<int, std::size_t>> places;
+    for (OrderItem& order : orders) {
+        const auto date = groups.try_emplace(order.purchase_date).first;
+        std::vector<OrderItem>& group = date->second;
+        const auto [held, isFirst] = places.try_emplace(date->first);
+        if (isFirst) {
+            for (std::size_t place = 0; place < group.size(); ++place) {
+                held->second.try_emplace(group[place].student_order_id, place);
+            }
+        }
+        const auto [place, isNew] = held->second.try_emplace(order.student_order_id, group.size());
+        if (isNew) {
+            group.push_back(std::move(order));
+            continue;
+        }
+        OrderItem& refreshed = group[place->second];
+        const OrderItem earlier = std::exchange(refreshed, std::move(order));
+        refreshed.finished_course = earlier.finished_course;
+        refreshed.coach = earlier.coach;
+        refreshed.student = earlier.student;
+    }
 }
 
 int OrderListMgrLayer::heldCount() const {

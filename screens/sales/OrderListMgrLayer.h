@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "model/Products.h"
 #include "ui/ListLayer.h"
 
@@ -18,12 +22,15 @@ private:
     void onRowSelected(RefreshListView& list) override;
     /// With `replace`, the orders that are held go once the reply is there.
     void requestOrders(int limit, int offset, bool replace);
-    void merge(const OrderItem& order);
     int heldCount() const;
     OrderItem* findOrder(int id);
     void onOrderChanged(const Payload& orderId);
     void confirmOrder(int id);
 
     /// By date of purchase, the newest first.
-    std::map<std::string, std::vector<OrderItem>, std::greater<>> groups_;
+    using Groups = std::map<std::string, std::vector<OrderItem>, std::greater<>>;
+    /// Adds the orders to their dates; an order that is held already is refreshed in its place.
+    static void merge(Groups& groups, std::vector<OrderItem>& orders);
+
+    Groups groups_;
 };

@@ -42,10 +42,17 @@ void SaleFormLayer::requestPaymentTypesAndStaff() {
         paymentTypes_.read(data["rows"], "payment_type_");
         onChoicesLoaded();
     });
-    const auto onStaff = onSuccess([this](json::View data) {
-        sellers_.read(data["rows"], "staff_", "nickname");
+    const auto readSellers = [](json::View data) {
+        NamedChoices sellers;
+        sellers.read(data["rows"], "staff_", "nickname");
+        return sellers;
+    };
+    const auto onSellers = [this](NamedChoices& sellers) {
+        sellers_.ids.swap(sellers.ids);
+        sellers_.names.swap(sellers.names);
         onChoicesLoaded();
-    });
+    };
+    const auto onStaff = onRead<NamedChoices>(readSellers, onSellers);
     api().get_payment_type_list(0, 0, onPaymentTypes, this, true);
     api().get_shop_staff_list(0, 0, onStaff, this, true);
 }

@@ -37,13 +37,17 @@ void StudentProductDetailPop::setProductItem(const ProductItem& package, int stu
 }
 
 void StudentProductDetailPop::requestList(bool) {
-    const auto onLoaded = onSuccess([this](json::View data) {
-        orderList_ = readRows(data["rows"], readOrderAsClass);
-        targets_ = targetsOf(data["rows"]);
+    using Orders = std::pair<std::vector<StudentClassItem>, std::string>;
+    const auto read = [](json::View data) {
+        return Orders(readRows(data["rows"], readOrderAsClass), targetsOf(data["rows"]));
+    };
+    const auto onLoaded = [this](Orders& orders) {
+        orderList_.swap(orders.first);
+        targets_.swap(orders.second);
         reloadList();
-    });
-    api().get_student_order_list(productItem_.student_product_id, studentId_, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, onLoaded,
-                                 this, true);
+    };
+    api().get_student_order_list(productItem_.student_product_id, studentId_, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 onRead<Orders>(read, onLoaded), this, true);
 }
 
 void StudentProductDetailPop::fillList(RefreshListView& list) {

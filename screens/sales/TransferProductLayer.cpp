@@ -48,15 +48,16 @@ void TransferProductLayer::setProductList(const std::vector<ProductItem>& packag
 }
 
 void TransferProductLayer::requestList(bool) {
-    const auto onLoaded = onSuccess([this](json::View data) {
-        staff_ = readRows(data["rows"], readStaff);
-        std::erase_if(staff_, [this](const CoachItem& staff) {
-            return std::ranges::count(packages_, staff.coach_id, &ProductItem::coach_id) > 0;
+    const auto onLoaded = [this](std::vector<CoachItem>& staff) {
+        // Not to the packages' own coaches, which may be set after the request.
+        std::erase_if(staff, [this](const CoachItem& person) {
+            return std::ranges::count(packages_, person.coach_id, &ProductItem::coach_id) > 0;
         });
-        logic().sortUserList(staff_);
+        staff_.swap(staff);
         reloadList();
-    });
-    api().get_student_list(RoleType_staff, 0, 0, 0, 0, onLoaded, this, true);
+    };
+    const auto sort = [](std::vector<CoachItem>& staff) { logic().sortUserList(staff); };
+    api().get_student_list(RoleType_staff, 0, 0, 0, 0, onRows<CoachItem>(readStaff, onLoaded, sort), this, true);
 }
 
 void TransferProductLayer::fillList(RefreshListView& list) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "app/JavaMgr.h"
@@ -142,6 +143,35 @@ TEST_F(JavaBridgeTest, RowsReadIntoTheLastOrderCarryTheirNewFieldsAndAnyChangeIs
             EXPECT_EQ(order, shown);
         }
     }
+}
+
+// A reply's reader reads and sorts on the network thread, attached to the VM there, while a screen may sort another
+// list on the main thread: under ThreadSanitizer, a memo that both touch unguarded is a race.
+TEST_F(JavaBridgeTest, ListsAreReadInNameOrderOnAnotherThreadWhileTheMainThreadSortsItsOwn) {
+    const json::Document reply(
+        R"([{"student_id":1,"nickname":"赵六"},{"student_id":2,"nickname":"王五"},{"student_id":3,"nickname":"安琪"}])");
+    const auto shown = [](const std::vector<StudentItem>& students) {
+        std::string order;
+        for (const StudentItem& student : students) order += std::to_string(student.student_id) + student.letter + " ";
+        return order;
+    };
+    constexpr int rounds = 20;
+    std::vector<std::string> readThere;
+    std::thread reader([&] {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<StudentItem> students;
+            logic().readUserList(reply.root(), students);
+            readThere.push_back(shown(students));
+        }
+    });
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<StudentItem> students = {{.student_id = 5, .student_nickname = "陈一"},
+                                             {.student_id = 4, .student_nickname = "Bob"}};
+        logic().sortUserList(students);
+        EXPECT_EQ(shown(students), "4B 5C ");
+    }
+    reader.join();
+    EXPECT_EQ(readThere, std::vector<std::string>(rounds, "3A 2W 1Z "));
 }
 
 TEST_F(JavaBridgeTest, PicturesFromJavaAreAnnounced) {

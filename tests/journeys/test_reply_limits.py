@@ -129,3 +129,21 @@ def test_the_gzipped_bomb_at_three_starts(coach, server):
         assert_within_its_share(coach, usual)
         lines = [line for line in coach.log().splitlines() if f"{WORKBENCH} failed: " in line]
         assert len(lines) == start and "The reply is larger than 1 MB" in lines[-1]
+
+
+# A member list just within the studio's limits that is long to read: 150,000 rows of long members, 62.7 MB, each
+# read into a record, and all of one member, so that the screen then builds a short list.
+def one_member_in_rows(name, times):
+    return rows(
+        '{"student_id":1,"nickname":"' + name + '","sex":1,"total_course":20,"finished_course":3,"student_products":2,'
+        '"student_target_score":88.5,"account":"' + "1" * 290 + '"}',
+        times,
+    )
+
+
+def test_the_app_ends_in_good_order_while_a_long_member_list_is_read(coach, server):
+    server.answer_next(MEMBERS, **one_member_in_rows("读完了", 150_000))
+    coach.open_tab("学员", settle=False)
+    server.wait_for(MEMBERS)
+    # It raises on an exit status other than 0 or a fault in the log.
+    coach.quit()
