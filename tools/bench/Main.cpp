@@ -252,6 +252,10 @@ Figures rest(const Bench& bench) {
     for (const char* tabPlace : {"94 50", "281 50", "469 50", "656 50"}) {
         bench.run(std::string("tap ") + tabPlace);
         drawFrame();
+        // The tab's pictures come in from their decodings off the main thread, each with a frame; rest begins after.
+        engine::textures::finishDecodes();
+        Stage::get().runQueuedFunctions();
+        drawFrame();
         drive::pass(10, [&](double) { frames += Stage::get().drawIfNeeded(); });
     }
     return {{"frames", frames}};
