@@ -4,10 +4,9 @@ A reply past a limit is a failed transfer: the network tip shows, the log says w
 share of the memory. One just within it is read, at no greater cost.
 """
 
-import time
-
 import pytest
 from account import HOME
+from answering import answers_once_released
 
 WORKBENCH, MEMBERS = "get_course_list/", "get_student_list/"
 FAILED = "网络连接失败，请稍后重试"
@@ -155,18 +154,7 @@ def test_the_main_thread_answers_while_a_long_member_list_is_read(coach, server)
     # Held back until the tab has opened, so that what follows is the transfer and the reading alone.
     server.answer_next(MEMBERS, hold=True, **one_member_in_rows("读完了", 150_000))
     coach.open_tab("学员", settle=False)
-    for _ in range(1200):
-        if server.requests(MEMBERS):
-            break
-        coach.wait(0.05)
-    server.wait_for(MEMBERS)
-    server.release(MEMBERS)
-    released, answers, shown = time.monotonic(), [], False
-    while not shown:
-        began = time.monotonic()
-        shown = "读完了" in coach.texts()
-        answers.append(time.monotonic() - began)
-        assert sum(answers) < 300, "the list never showed"
+    longest, span = answers_once_released(coach, server, MEMBERS, lambda texts: "读完了" in texts)
     # Most of that time goes to the parsing, on the network thread too. Read on the main thread, the rows held one
     # answer for a quarter of it.
-    assert max(answers) < (time.monotonic() - released) / 10, max(answers)
+    assert longest < span / 10, (longest, span)
