@@ -3,11 +3,11 @@
 import io
 import sqlite3
 import struct
-import time
 import zlib
 from datetime import date
 from functools import cache
 
+from answering import answers_once_released
 from members import open_member, take_photo
 from PIL import Image
 
@@ -179,20 +179,11 @@ def test_a_members_avatar_of_many_scans_leaves_the_workbench_answering_at_every_
         server.answer_next(url, hold=True)
         coach.restart(settle=False)
         coach.wait_for("今日待上课程")
-        for _ in range(1200):
-            if len(server.requests(url)) == start:
-                break
-            coach.wait(0.05)
-        server.wait_for(url, count=start)
-        server.release(url)
-        released, answers = time.monotonic(), []
-        while coach.log().count("Cannot decode the picture") < start:
-            began = time.monotonic()
-            coach.texts()
-            answers.append(time.monotonic() - began)
-            assert sum(answers) < 300, "the avatar was never judged"
+        longest, span = answers_once_released(
+            coach, server, url, lambda _: coach.log().count("Cannot decode the picture") >= start, count=start
+        )
         # Decoded on the main thread, it would hold one answer for most of the time until it was judged.
-        assert max(answers) < (time.monotonic() - released) / 2, answers
+        assert longest < span / 2, (longest, span)
         coach.settle()
         assert "今日待上课程" in coach.texts() and not (stored.exists() and stored.read_bytes() == picture)
     assert len(server.requests(url)) == 2

@@ -6,6 +6,7 @@ share of the memory. One just within it is read, at no greater cost.
 
 import pytest
 from account import HOME
+from answering import answers_once_released
 
 WORKBENCH, MEMBERS = "get_course_list/", "get_student_list/"
 FAILED = "网络连接失败，请稍后重试"
@@ -147,3 +148,13 @@ def test_the_app_ends_in_good_order_while_a_long_member_list_is_read(coach, serv
     server.wait_for(MEMBERS)
     # It raises on an exit status other than 0 or a fault in the log.
     coach.quit()
+
+
+def test_the_main_thread_answers_while_a_long_member_list_is_read(coach, server):
+    # Held back until the tab has opened, so that what follows is the transfer and the reading alone.
+    server.answer_next(MEMBERS, hold=True, **one_member_in_rows("读完了", 150_000))
+    coach.open_tab("学员", settle=False)
+    longest, span = answers_once_released(coach, server, MEMBERS, lambda texts: "读完了" in texts)
+    # Most of that time goes to the parsing, on the network thread too. Read on the main thread, the rows held one
+    # answer for a quarter of it.
+    assert longest < span / 10, (longest, span)
