@@ -21,6 +21,9 @@ SHOPS = {1: "青禾健身徐汇店", 2: "青禾健身西湖店"}
 LEFTOVER = re.compile(r".\.(new|part)\.[a-z0-9]{8}$")
 # Two batches and five rates besides before the kill, and a batch after it: each rate of its own, to be told apart.
 RATES, LATER = list(range(60, 85)), list(range(90, 100))
+# The kills are shared out among this many tests, each of a few restarts, so that the workers finish them side by side
+# and no one of them is left with a long row of them after the rest are done.
+PARTS = 16
 
 
 def day_of_work(app):
@@ -115,9 +118,9 @@ def test_the_crash_hook_counts_the_durable_writes(durable_writes):
     assert durable_writes > 20
 
 
-@pytest.mark.parametrize("part", range(4))
+@pytest.mark.parametrize("part", range(PARTS))
 def test_a_kill_at_any_durable_write_leaves_whole_files_and_a_valid_session(studios, tmp_path, durable_writes, part):
-    for crash_at in range(1 + part, durable_writes + 1, 4):
+    for crash_at in range(1 + part, durable_writes + 1, PARTS):
         folder = tmp_path / str(crash_at)
         with DevServer(shutil.copytree(studios(), folder / "server")) as server:
             app = App(folder / "app", server)
