@@ -21,8 +21,8 @@ SHOPS = {1: "青禾健身徐汇店", 2: "青禾健身西湖店"}
 LEFTOVER = re.compile(r".\.(new|part)\.[a-z0-9]{8}$")
 # Two batches and five rates besides before the kill, and a batch after it: each rate of its own, to be told apart.
 RATES, LATER = list(range(60, 85)), list(range(90, 100))
-# The kills are shared out among this many tests, each of a few restarts, so that the workers finish them side by side
-# and no one of them is left with a long row of them after the rest are done.
+# The kills are shared out among this many tests of a few restarts each, so that the workers can take them side by
+# side; one that is given several of them in a row is kept the shorter for it.
 PARTS = 16
 
 
