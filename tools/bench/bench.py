@@ -213,7 +213,8 @@ class Groups:
         names = [row[0] for row in self.group]
         over = sum(verdict(row[1], row[3], row[5]) is False for row in self.group)
         more = f" and {len(names) - 1} more" if len(names) > 1 else ""
-        print(f"Measured {names[0]}{more}{f', {over} over its limit' if over else ''}", flush=True)
+        limits = "its limit" if over == 1 else "their limits"
+        print(f"Measured {names[0]}{more}{f', {over} over {limits}' if over else ''}", flush=True)
         self.group = []
 
 
