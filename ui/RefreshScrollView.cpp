@@ -428,7 +428,7 @@ void RefreshScrollView::processAutoScrolling(float seconds) {
     if (reachedEnd) {
         stopAutoScroll();
         const Vec2 before = getInnerContainerPosition();
-        dispatchEvent(EventType::AUTOSCROLL_ENDED);
+        dispatchEvent(RefreshScrollViewEventType::AUTOSCROLL_ENDED, EventType::AUTOSCROLL_ENDED);
         // A listener that has placed the content itself has the last word.
         if (getInnerContainerPosition() != before) return;
     }
@@ -462,25 +462,33 @@ void RefreshScrollView::rearmRefresh() {
 // Events
 
 void RefreshScrollView::processScrollEvent(MoveDirection side, bool bounce) {
-    using enum EventType;
-    switch (side) {
-        case MoveDirection::TOP: return dispatchEvent(bounce ? BOUNCE_TOP : SCROLL_TO_TOP);
-        case MoveDirection::BOTTOM: return dispatchEvent(bounce ? BOUNCE_BOTTOM : SCROLL_TO_BOTTOM);
-        case MoveDirection::LEFT: return dispatchEvent(bounce ? BOUNCE_LEFT : SCROLL_TO_LEFT);
-        case MoveDirection::RIGHT: return dispatchEvent(bounce ? BOUNCE_RIGHT : SCROLL_TO_RIGHT);
-    }
+    using Legacy = RefreshScrollViewEventType;
+    struct Edge {
+        Legacy legacyType;
+        EventType type;
+    };
+    // By side, then without and with a bounce.
+    static constexpr Edge edges[][2] = {
+        {{Legacy::SCROLL_TO_TOP, EventType::SCROLL_TO_TOP}, {Legacy::BOUNCE_TOP, EventType::BOUNCE_TOP}},
+        {{Legacy::SCROLL_TO_BOTTOM, EventType::SCROLL_TO_BOTTOM}, {Legacy::BOUNCE_BOTTOM, EventType::BOUNCE_BOTTOM}},
+        {{Legacy::SCROLL_TO_LEFT, EventType::SCROLL_TO_LEFT}, {Legacy::BOUNCE_LEFT, EventType::BOUNCE_LEFT}},
+        {{Legacy::SCROLL_TO_RIGHT, EventType::SCROLL_TO_RIGHT}, {Legacy::BOUNCE_RIGHT, EventType::BOUNCE_RIGHT}},
+    };
+    const Edge& edge = edges[static_cast<int>(side)][bounce ? 1 : 0];
+    dispatchEvent(edge.legacyType, edge.type);
 }
 
 void RefreshScrollView::processScrollingEvent() {
-    dispatchEvent(EventType::SCROLLING);
+    dispatchEvent(RefreshScrollViewEventType::SCROLLING, EventType::SCROLLING);
 }
 
-void RefreshScrollView::dispatchEvent(EventType type) {
+void RefreshScrollView::dispatchEvent(RefreshScrollViewEventType legacyType, EventType type) {
     const RefPtr<Node> alive(this);
-    if (const auto listener = legacyListener_) listener(this, type);
+    if (const auto listener = legacyListener_) listener(this, legacyType);
     notify(type);
     sendEvent(static_cast<int>(type));
-    engine::Stage::get().setEnableGame(type != EventType::AUTOSCROLL_ENDED);
+    engine::Stage::get().setEnableGame(
+        !(legacyType == RefreshScrollViewEventType::AUTOSCROLL_ENDED && type == EventType::AUTOSCROLL_ENDED));
 }
 
 void RefreshScrollView::notify(EventType type) {

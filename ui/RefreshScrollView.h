@@ -8,6 +8,21 @@
 
 #include "ui/Look.h"
 
+/// The events as a member-function listener gets them: the numbers of `RefreshScrollView::EventType` up to the bounces,
+/// and then 9 for an ended auto scroll, which that enum numbers 10.
+enum class RefreshScrollViewEventType {
+    SCROLL_TO_TOP = 0,
+    SCROLL_TO_BOTTOM = 1,
+    SCROLL_TO_LEFT = 2,
+    SCROLL_TO_RIGHT = 3,
+    SCROLLING = 4,
+    BOUNCE_TOP = 5,
+    BOUNCE_BOTTOM = 6,
+    BOUNCE_LEFT = 7,
+    BOUNCE_RIGHT = 8,
+    AUTOSCROLL_ENDED = 9,
+};
+
 /// A clipping window onto a content that follows the finger, flings and bounces, and that can be pulled past an edge to
 /// ask for a refresh. Each touch keeps to the axis of its first move. Children go into the content.
 class RefreshScrollView : public Panel {
@@ -123,7 +138,7 @@ public:
 
     void addEventListener(RefreshScrollViewCallback callback) { eventCallback_ = std::move(callback); }
     template <class T>
-    void addEventListenerScrollView(T* target, void (T::*method)(Node*, EventType)) {
+    void addEventListenerScrollView(T* target, void (T::*method)(Node*, RefreshScrollViewEventType)) {
         legacyListener_ = nullptr;
         if (target && method) legacyListener_ = std::bind_front(method, target);
     }
@@ -233,7 +248,7 @@ private:
 
     void processScrollEvent(MoveDirection side, bool bounce);
     void processScrollingEvent();
-    void dispatchEvent(EventType type);
+    void dispatchEvent(RefreshScrollViewEventType legacyType, EventType type);
     void notify(EventType type);
 
     Panel* innerContainer_ = nullptr;
@@ -259,7 +274,7 @@ private:
     int moveMaxIndex_ = 0;
     int moveSelectIndex_ = 0;
 
-    std::function<void(Node*, EventType)> legacyListener_;
+    std::function<void(Node*, RefreshScrollViewEventType)> legacyListener_;
     RefreshScrollViewCallback eventCallback_;
     std::function<void(int)> movedListener_;
     std::function<void(float)> movingListener_;

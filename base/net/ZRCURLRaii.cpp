@@ -36,7 +36,7 @@ std::string partText(const rapidjson::Value& value) {
 }  // namespace
 
 /// Appends what arrived to the sink's bytes, and takes it all, up to the sink's limit.
-std::size_t ZRCURLRaii::write(char* bytes, std::size_t size, std::size_t count, void* sink) {
+std::size_t ZRCURLRaii::writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* sink) {
     // Taking nothing fails the transfer.
     return engine::atBoundary("A reply is refused", std::size_t{0}, [&] {
         auto& [received, limit] = *static_cast<Sink*>(sink);
@@ -45,6 +45,11 @@ std::size_t ZRCURLRaii::write(char* bytes, std::size_t size, std::size_t count, 
         received->insert(received->end(), bytes, bytes + length);
         return length;
     });
+}
+
+/// The header lines are kept just as the body is, each against its own limit.
+std::size_t ZRCURLRaii::writeResponseHeader(char* bytes, std::size_t size, std::size_t count, void* header) {
+    return writeResponseBody(bytes, size, count, header);
 }
 
 ZRCURLRaii::~ZRCURLRaii() {
@@ -128,14 +133,13 @@ bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char
         if (!set(CURLOPT_COOKIEFILE, cookies.c_str()) || !set(CURLOPT_COOKIEJAR, cookies.c_str())) return false;
     }
 
-    // The header lines are kept just as the body is.
     body_ = {&response.bodyBytes(), request.getMaxReplySize()};
     header_ = {&response.headerBytes(), request.getMaxReplySize()};
     // Once asked for over HTTPS, a reply never comes in the clear.
     const char* redirects = engine::isHttps(request.getUrl()) ? "https" : "http,https";
     return set(CURLOPT_URL, request.getUrl().c_str()) && set(CURLOPT_REDIR_PROTOCOLS_STR, redirects) &&
-           set(CURLOPT_WRITEFUNCTION, write) && set(CURLOPT_WRITEDATA, &body_) && set(CURLOPT_HEADERFUNCTION, write) &&
-           set(CURLOPT_HEADERDATA, &header_);
+           set(CURLOPT_WRITEFUNCTION, writeResponseBody) && set(CURLOPT_WRITEDATA, &body_) &&
+           set(CURLOPT_HEADERFUNCTION, writeResponseHeader) && set(CURLOPT_HEADERDATA, &header_);
 }
 
 bool ZRCURLRaii::initFormType(const ZRHttpRequest& request, char* errorBuffer) {

@@ -34,7 +34,10 @@ private:
         std::size_t limit = 0;
     };
 
-    static std::size_t write(char* bytes, std::size_t size, std::size_t count, void* sink);
+    /// libcurl's write function for the body; `body` is the body's sink.
+    static std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* body);
+    /// libcurl's write function for the header lines; `header` is their sink.
+    static std::size_t writeResponseHeader(char* bytes, std::size_t size, std::size_t count, void* header);
 
     bool configureCurlHandle(const ZRHttpClient& client, char* errorBuffer);
     bool init(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);

@@ -22,8 +22,9 @@ void quit(JNIEnv*, jclass) {
     Stage::get().window()->close();
 }
 
+/// Called on a Java thread, while SDL's video belongs to the main thread.
 void keepScreenOn(JNIEnv*, jclass, jboolean on) {
-    on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    Stage::get().post([keep = on != JNI_FALSE] { keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
 }
 
 /// Left, top, width and height, so that the dialogs can cover the app's screen as a phone's pickers do.

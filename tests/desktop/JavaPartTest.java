@@ -15,11 +15,14 @@ import java.util.concurrent.Callable;
 import java.util.concurrent.FutureTask;
 import java.util.stream.Stream;
 import javax.swing.JButton;
+import javax.swing.JTextField;
 
 /** Uses each picker in its real dialog, and checks the sorting and the QR codes. Needs a display. */
 public final class JavaPartTest {
     private static final int KEEP = -1;
     private static int failures;
+    /** What `use` types into the dialog's text field first, if anything. */
+    private static String typed;
 
     public static void main(String[] arguments) throws Exception {
         listPickers();
@@ -39,6 +42,10 @@ public final class JavaPartTest {
         expect(answer(6, ""), use(() -> ListPickers.list(request("vValueList", "{'vValueList':[]}")), "确定"));
         expect(answer(10003, "2"), use(() -> ListPickers.gender(request("gender", "1")), "确定"));
         expect(answer(10002, "河北省-唐山市-路北区"), use(AddressPicker::show, "确定", 4, 1, 1));
+        // A typed region loses what would turn or hide its text where the shop is shown.
+        typed = "\u202e市庆重\u200f-重庆市-\u2066渝中区\u2069\t";
+        expect(answer(10002, "市庆重-重庆市-渝中区"), use(AddressPicker::show, "确定"));
+        typed = null;
 
         expect(answer(105, "{'msgName':'M','time':'1|0'}"), use(() -> twoColumns(3), "确定", 1));
         expect(answer(105, "{'msgName':'M','time':'0|1|1'}"), use(() -> twoColumns(1), "私教课"));
@@ -169,6 +176,9 @@ public final class JavaPartTest {
             List<Component> columns = parts.stream().filter(Wheel.class ::isInstance).toList();
             for (int i = 0; i < rows.length; i++) {
                 if (rows[i] != KEEP) ((Wheel<?>) columns.get(i)).choose(rows[i]);
+            }
+            for (Component part : parts) {
+                if (typed != null && part instanceof JTextField field) field.setText(typed);
             }
             for (Component part : parts) {
                 if (part instanceof JButton candidate && button.equals(candidate.getText())) candidate.doClick(0);

@@ -139,6 +139,31 @@ TEST_F(EditBoxTest, EditsByCharactersWithinItsLimitAndReturnsOnATapElsewhere) {
     EXPECT_EQ(EditBox::focused(), nullptr);
 }
 
+TEST_F(EditBoxTest, TakesNoCharacterThatHidesOrTurnsText) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"\u202e练教陈", "练教陈"},
+        {"a\u202ab\u202bc\u202cd\u202de", "abcde"},
+        {"a\u2066b\u2067c\u2068d\u2069e", "abcde"},
+        {"a\u200eb\u200fc\u061cd", "abcd"},
+        {"a\tb\x7f\x01"
+         "c",
+         "abc"},
+        // Their neighbours are ordinary text: joiners, spaces, separators, Arabic punctuation.
+        {"\u200c\u200d\u2010\u2029\u202f\u2065\u206a\u061b\u061d",
+         "\u200c\u200d\u2010\u2029\u202f\u2065\u206a\u061b\u061d"},
+    };
+    for (const auto& typed : cases) {
+        box->setText("");
+        box->insertText(typed.typed);
+        EXPECT_EQ(box->text(), typed.kept) << typed.typed;
+        box->replaceText(std::string("x") + typed.typed);
+        EXPECT_EQ(box->text(), std::string("x") + typed.kept) << typed.typed;
+    }
+}
+
 TEST_F(EditBoxTest, HidesAPasswordAndLetsGoOfTheKeyboardWhenItLeaves) {
     box->setPlaceholder("密码");
     box->setPassword(true);

@@ -131,6 +131,14 @@ def test_profile_is_edited_and_kept(coach, server):
     assert {"陈教练", "女", "1990-02-28"} <= set(coach.texts())
 
 
+def test_a_name_typed_with_a_direction_mark_reaches_the_server_without_it(coach, server):
+    open_mine(coach, "name", "name")
+    (field,) = coach.nodes("陈志远")
+    coach.fill(field, "\u202e练教陈\u200f")
+    coach.tap("完成")
+    assert server.requests("update_user/") == [{"nickname": "练教陈"}]
+
+
 def test_a_colleagues_profile_ignores_taps(coach):
     coach.open(PROFILE, "colleague")
     for row in "head", "name", "sex", "birth":

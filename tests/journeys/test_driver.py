@@ -1,10 +1,14 @@
 """The driver's own commands, on the sign-in and home screens."""
 
+import json
+import os
+import subprocess
+
 import pytest
 from PIL import Image
 
 from tools.devserver.control import DevServer
-from tools.drive.client import ACCOUNT_BOX, App, DriverError, demos
+from tools.drive.client import ACCOUNT_BOX, DRIVER, ROOT, App, DriverError, demos
 
 LOGIN, HOME = 1, 3
 
@@ -21,6 +25,36 @@ def test_typed_text_arrives_unchanged(app):
     text = "张 'a' \"b\" \\"
     app.fill(ACCOUNT_BOX, text)
     assert text in app.texts()
+
+
+def snapshot(folder):
+    return {path: (path.stat().st_mtime_ns, path.is_file() and path.read_bytes()) for path in folder.rglob("*")}
+
+
+@pytest.mark.skipif(DRIVER.parent != ROOT / "build" / "sanitize", reason="./run knows only its own build folders")
+def test_a_driver_session_keeps_out_of_the_users_state(tmp_path):
+    """A class that the driver starts never shows in the user's app; and the build is up to date, so it is not
+    announced."""
+    users = tmp_path / "state" / "vantor"
+    (users / "app").mkdir(parents=True)
+    (users / "app" / "kept").write_text("the user's")
+    before = snapshot(users)
+    scratch = tmp_path / "scratch"
+    scratch.mkdir()
+    environment = {key: value for key, value in os.environ.items() if not key.startswith("VANTOR_")}
+    environment |= {"XDG_STATE_HOME": str(tmp_path / "state"), "TMPDIR": str(scratch)}
+    session = subprocess.run(
+        [ROOT / "run", "--sanitize", "--drive"],
+        input="open 10000\n",
+        env=environment,
+        capture_output=True,
+        text=True,
+        check=True,
+    )
+    assert json.loads(session.stdout.splitlines()[0]) == {"ok": True}
+    assert snapshot(users) == before
+    assert not list(scratch.iterdir()), "the session leaves its folder behind"
+    assert "Building" not in session.stderr
 
 
 def test_java_records_each_message_once(app):

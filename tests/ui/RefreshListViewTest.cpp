@@ -109,9 +109,15 @@ TEST_F(RefreshListViewTest, AMoveThatCannotBeProjectedDecidesNothing) {
 TEST_F(RefreshListViewTest, EveryListenerHearsAnEdgeAsTheEventOfThatEdge) {
     using enum RefreshScrollView::EventType;
     using Events = std::vector<RefreshScrollView::EventType>;
+    // The member-function listener hears the older numbering, in which an ended auto scroll is 9 and not 10.
     struct Member {
-        void heard(Node*, RefreshScrollView::EventType type) { events.push_back(type); }
+        void heard(Node*, RefreshScrollViewEventType type) {
+            const int number = static_cast<int>(type);
+            events.push_back(number == 9 ? AUTOSCROLL_ENDED : RefreshScrollView::EventType(number));
+            numbers.push_back(number);
+        }
         Events events;
+        std::vector<int> numbers;
     } member;
     Events called;
     std::vector<int> numbered;
@@ -140,7 +146,7 @@ TEST_F(RefreshListViewTest, EveryListenerHearsAnEdgeAsTheEventOfThatEdge) {
         fill(0);
         list->setDirection(pull.direction);
         list->pushBackCustomItem(Panel::create({750, 1000}));
-        member.events.clear(), called.clear(), numbered.clear();
+        member.events.clear(), member.numbers.clear(), called.clear(), numbered.clear();
         dragSlowly(pull.from, pull.to);
         EXPECT_THAT(edges(member.events), testing::IsSupersetOf(pull.edges));
         EXPECT_EQ(member.events, called);
@@ -150,6 +156,16 @@ TEST_F(RefreshListViewTest, EveryListenerHearsAnEdgeAsTheEventOfThatEdge) {
         }
         EXPECT_EQ(member.events, fromNumbers);
     }
+
+    fill(20);
+    list->setDirection(RefreshScrollView::Direction::VERTICAL);
+    list->jumpToTop();
+    member.numbers.clear(), numbered.clear();
+    drag({375, 100}, {375, 700}, 0.2);
+    wait(6);
+    EXPECT_THAT(member.numbers, testing::Contains(9));
+    EXPECT_THAT(member.numbers, testing::Not(testing::Contains(10)));
+    EXPECT_THAT(numbered, testing::Contains(10));
 }
 
 TEST_F(RefreshListViewTest, AFlingEndsInsideTheBoundsAndThenCostsNothing) {

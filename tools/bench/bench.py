@@ -5,6 +5,7 @@ import os
 import sqlite3
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 from contextlib import ExitStack
@@ -45,8 +46,12 @@ class Studio:
             raise SystemExit(f"The member list holds {figures['rows']:.0f} of the studio's {self.buyers} members.")
         return figures
 
+    # Called as each measurement starts.
+    before_measuring = staticmethod(lambda: None)
+
     def run(self, program, *arguments):
         """The program's figures, and "total": the milliseconds until it printed them."""
+        Studio.before_measuring()
         with tempfile.TemporaryFile() as log:
             start = time.perf_counter()
             with subprocess.Popen(
@@ -153,22 +158,76 @@ def rows(few, hundred, thousand, huge, vast):
     yield "memory after a two-hour class", memory["late"], "after 5 minutes", memory["early"], "MB", 1.05
 
 
+STUDIOS = (20, 100, 1000, 10000, 50000)
+
+
+def verdict(value, reference, limit):
+    """Whether a row keeps to its limit; None for a row that is only told."""
+    if limit == SAY:
+        return None
+    return value == 0 if limit is None else value <= limit * reference
+
+
+def report(measured):
+    """Prints the rows as a table, each column as wide as its widest entry, and returns the exit status: 1 when a row
+    is over its limit, which the last line names."""
+    table = []
+    for name, value, reference_name, reference, unit, limit in measured:
+        within = verdict(value, reference, limit)
+        mark = "" if within is None else "ok" if within else "OVER"
+        if limit is None:
+            table.append([mark, name, f"{value:.0f}", "", "", "", "", "", "at most none"])
+            continue
+        ratio = f"{value / (reference or 1):.2f} x"
+        bound = "" if limit == SAY else f"at most {limit}"
+        table.append([mark, name, f"{value:.2f}", unit, reference_name, f"{reference:.2f}", unit, ratio, bound])
+    widths = [max((len(row[column]) for row in table), default=0) for column in range(9)]
+    # The figures stand to the right, the words to the left.
+    right = {2, 5, 7}
+    for row in table:
+        cells = [cell.rjust(width) if column in right else cell.ljust(width) for column, (cell, width) in enumerate(zip(row, widths))]
+        print("  ".join(cells).rstrip(), flush=True)
+    judged = [(row[1], row[0] == "ok") for row in table if row[0]]
+    over = [name for name, within in judged if not within]
+    summary = f"{len(judged) - len(over)} of {len(judged)} within their limits"
+    print(f"{summary}; over: {'; '.join(over)}" if over else summary, flush=True)
+    return 1 if over else 0
+
+
+class Groups:
+    """Tells of each group of rows, the rows that one measurement gives, once the group is whole: when the next
+    measurement starts, or at the end."""
+
+    def __init__(self):
+        self.group = []
+
+    def told(self, rows):
+        for row in rows:
+            self.group.append(row)
+            yield row
+        self.measuring()
+
+    def measuring(self):
+        if not self.group:
+            return
+        names = [row[0] for row in self.group]
+        over = sum(verdict(row[1], row[3], row[5]) is False for row in self.group)
+        more = f" and {len(names) - 1} more" if len(names) > 1 else ""
+        limits = "its limit" if over == 1 else "their limits"
+        print(f"Measured {names[0]}{more}{f', {over} over {limits}' if over else ''}", flush=True)
+        self.group = []
+
+
 def main():
-    verdicts = []
+    groups = Groups()
+    Studio.before_measuring = groups.measuring
     with ExitStack() as stack:
-        for name, value, reference_name, reference, unit, limit in rows(*(Studio(stack, n) for n in (20, 100, 1000, 10000, 50000))):
-            beside = f"{value:8.2f} {unit}  {reference_name:<16}{reference:8.2f} {unit}  {value / (reference or 1):5.2f} x"
-            if limit == SAY:
-                print(f"     {name:<40}{beside}", flush=True)
-                continue
-            if limit:
-                verdicts.append(value <= limit * reference)
-                detail = f"{beside}, at most {limit}"
-            else:
-                verdicts.append(value == 0)
-                detail = f"{value:5.0f}, at most none"
-            print(f"{'ok  ' if verdicts[-1] else 'OVER'} {name:<40}{detail}", flush=True)
-    print(f"{sum(verdicts)} of {len(verdicts)} within their limits")
+        studios = []
+        for members in STUDIOS:
+            studios.append(Studio(stack, members))
+            print(f"Made a studio of {members:,} members", flush=True)
+        measured = list(groups.told(rows(*studios)))
+    sys.exit(report(measured))
 
 
 if __name__ == "__main__":

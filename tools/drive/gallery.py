@@ -71,7 +71,7 @@ def compare(picture, reference):
 def save(demo, template, options):
     """Returns what went wrong; nothing when it went well."""
     picture = options.folder / file_name(demo)
-    with tempfile.TemporaryDirectory() as scratch:
+    with tempfile.TemporaryDirectory(dir=options.state) as scratch:
         state = shutil.copytree(template, Path(scratch) / "state")
         try:
             with DevServer(state / "server", frozen=MOMENT) as server:
@@ -96,6 +96,9 @@ def main():
     what.add_argument("--compare", action="store_true", help="compares each picture with its reference")
     what.add_argument("--renew", action="store_true", help="writes each picture's reference anew")
     parser.add_argument("--references", type=Path, default=REFERENCES, metavar="DIR", help="default: %(default)s")
+    parser.add_argument(
+        "--state", type=Path, metavar="DIR", help="where the demo studios are made and removed (default: a temporary folder)"
+    )
     options = parser.parse_args()
     options.folder.mkdir(parents=True, exist_ok=True)
     if options.renew:
@@ -105,7 +108,9 @@ def main():
         sys.exit("No such screen.")
     os.environ["TZ"] = ZONE
 
-    with tempfile.TemporaryDirectory() as template:
+    if options.state:
+        options.state.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory(dir=options.state) as template:
         with DevServer(Path(template) / "server", frozen=MOMENT) as server:
             with App(Path(template) / "app", server, clock=MOMENT) as app:
                 app.sign_in()

@@ -14,6 +14,13 @@ constexpr char32_t passwordDot = U'●';
 
 EditBox* focusedBox = nullptr;
 
+/// Control characters, and the marks that turn the direction of what follows or hide it: a typed name with them shows
+/// the others something else than its letters.
+bool isTypedAway(char32_t character) {
+    return character < U' ' || character == 0x7f || character == 0x061c || character == 0x200e || character == 0x200f ||
+           (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+}
+
 }  // namespace
 
 EditBox* EditBox::create(Size size, const TextStyle& style) {
@@ -138,7 +145,7 @@ void EditBox::pressKey(Key key) {
 
 void EditBox::edit(std::size_t from, std::size_t count, const std::string& insertion) {
     std::u32string inserted = utf8::decode(insertion);
-    std::erase_if(inserted, [](char32_t character) { return character < U' ' || character == 0x7f; });
+    std::erase_if(inserted, isTypedAway);
     const std::u32string before = text_;
     text_.erase(from, count);
     if (maxLength_ > 0) inserted = inserted.substr(0, maxLength_ - std::min<std::size_t>(maxLength_, text_.size()));

@@ -10,6 +10,7 @@ import java.nio.charset.StandardCharsets;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.regex.Pattern;
 import javax.swing.BorderFactory;
 import javax.swing.JComponent;
 import javax.swing.JLabel;
@@ -21,6 +22,12 @@ final class AddressPicker {
     private static final int FIELD_HEIGHT = 112;
     private static final int FIELD_TEXT_SIZE = 30;
     private static final int MARGIN = 24;
+    /**
+     * Control characters, and the marks that turn or hide text: a typed region loses them, as a name typed in the app
+     * does.
+     */
+    private static final Pattern HIDDEN =
+            Pattern.compile("[\\x00-\\x1f\\x7f\\u061c\\u200e\\u200f\\u202a-\\u202e\\u2066-\\u2069]");
 
     private AddressPicker() {}
 
@@ -43,7 +50,7 @@ final class AddressPicker {
         content.add(columns, BorderLayout.NORTH);
         content.add(typed(result));
         while (Dialogs.choose("选择地区", content, "确定") != Dialogs.CANCELLED && !result.getText().isBlank()) {
-            String region = result.getText().strip();
+            String region = HIDDEN.matcher(result.getText()).replaceAll("").strip();
             // The app would show a region of any other form, but save the shop without it.
             if (region.matches("[^-]+-[^-]+-[^-]+")) return new Answer(ToNative.ADDRESS_PICKER_RESULT, region);
             Dialogs.tell("请按“省-市-区”的格式填写。");
