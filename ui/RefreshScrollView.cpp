@@ -487,8 +487,7 @@ void RefreshScrollView::dispatchEvent(RefreshScrollViewEventType legacyType, Eve
     if (const auto listener = legacyListener_) listener(this, legacyType);
     notify(type);
     sendEvent(static_cast<int>(type));
-    engine::Stage::get().setEnableGame(
-        !(legacyType == RefreshScrollViewEventType::AUTOSCROLL_ENDED && type == EventType::AUTOSCROLL_ENDED));
+    engine::Stage::get().setEnableGame(type != EventType::AUTOSCROLL_ENDED);
 }
 
 void RefreshScrollView::notify(EventType type) {
