@@ -395,3 +395,22 @@ def test_a_batch_left_unsent_in_one_shop_goes_only_there(coach, server):
     [batch] = server.requests("upload_course_hr/")
     assert (batch["hr_data"], batch["shop_id"]) == ("_".join(["120"] * 10), 1)
     assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_kill_before_the_confirmation_sends_the_same_batch_again_and_it_counts_once(coach, server):
+    start_with_strap(coach)
+    server.answer_next("upload_course_hr/", hold=True)
+    for rate in [120] * 10:
+        coach.java(FromJava.HEART_RATE, rate, settle=False)
+        coach.wait(1)
+    server.wait_for("upload_course_hr/")
+    coach.kill()
+    server.release()
+    coach.start()
+    coach.settle()
+
+    first, again = server.requests("upload_course_hr/")
+    assert again == first and first["hr_data"] == "_".join(["120"] * 10)
+    [student] = server.call("get_course_report/", course_id=1)["student_list"]
+    assert student["exercise_hr"] == [[120] * 10]
+    assert coach.stored("G_UnsentUploads") == ""
