@@ -4,7 +4,7 @@ import time
 
 import pytest
 from calendars import cell, demo_day
-from account import open_mine
+from account import LOGIN, open_mine
 from live_class import (
     EXERCISE, HOME, LIVE, REPORT, REST, START, START_GROUP, STRAP, STUDENTS, FromJava, ToJava,
     beat, clock, end_training, open_report, open_start, report_strap, save_on_a_tablet, start_with_strap, uploaded,
@@ -414,3 +414,17 @@ def test_a_kill_before_the_confirmation_sends_the_same_batch_again_and_it_counts
     [student] = server.call("get_course_report/", course_id=1)["student_list"]
     assert student["exercise_hr"] == [[120] * 10]
     assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_batch_whose_reply_ends_the_session_waits_for_its_coach_however_often(coach, server):
+    start_with_strap(coach)
+    server.answer_next("upload_course_hr/", times=3, code=1101, msg="登录已过期，请重新登录")
+    beat(coach, [120] * 10)
+    for _ in range(3):
+        assert coach.screens() == [LOGIN] and coach.stored("G_UnsentUploads") != ""
+        coach.sign_in()
+        coach.wait(PAUSES)
+        coach.settle()
+    sent = server.requests("upload_course_hr/")
+    assert len(sent) == 4 and all(batch == sent[0] for batch in sent)
+    assert coach.screens() == [HOME] and coach.stored("G_UnsentUploads") == ""
