@@ -1,3 +1,4 @@
+#include "api/ZR.h"
 #include "app/LayerPop.h"
 #include "base/net/ZRHttpClient.h"
 #include "platform/engine/Files.h"
@@ -156,6 +157,26 @@ TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsGivenUpAtItsThirdRefusal) {
     for (json::View upload : uploads.root()) sent.push_back(upload["members"]["hr_data"].asString());
     EXPECT_THAT(sent, ElementsAre("70_71_72", "80_81_82", "70_71_72", "70_71_72"));
     EXPECT_EQ(std::ranges::count(messageIds(), FromNativeAction_showAlertMsg), 1);
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+}
+
+TEST_F(LiveClassTest, UploadsStoredWithoutAnOwnerGoInTheSessionThatFindsThem) {
+    // As an app that did not keep the owners left them.
+    engine::KeyValueStore::get().setString("G_UnsentUploads", "12 34 1 1000 100 109 70_71 7:Strap-1\n");
+    server().answer("upload_course_hr/", R"("times":1,"drop":true)");
+    logic().restartClassing();
+    settle();
+    const std::string owned = engine::format("@%d %d 0 12 34 1 1000 100 109 70_71 7:Strap-1\n", logic().getUserID(),
+                                             ZR::getInstance()->getShopID());
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), owned);
+
+    drive::pass(5);
+    settle();
+    const json::Document uploads = server().requests("upload_course_hr/");
+    ASSERT_EQ(uploads.root().size(), 2u);
+    const json::View sent = (*uploads.root().begin())["members"];
+    EXPECT_EQ(sent["hr_data"].asString(), "70_71");
+    EXPECT_EQ(sent["shop_id"].asInt(), ZR::getInstance()->getShopID());
     EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
 }
 
