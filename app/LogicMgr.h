@@ -460,7 +460,8 @@ private:
     std::optional<HeartRateBatch> unsentBatch_;
     std::optional<UploadJournal> uploadJournal_;
     bool uploading_ = false;
-    /// The session of the class's last batch, which batches taken while nobody is signed in belong to.
+    /// The session that the class started in or last took a batch in, which batches taken while nobody is signed in
+    /// belong to.
     UploadOwner classOwner_;
     /// The server's tips still to come for batches whose refusal was shown already.
     int mutedUploadTips_ = 0;

@@ -387,7 +387,11 @@ int LogicMgr::getActionType() const {
 void LogicMgr::setActionType(int type) {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
     const engine::KeyValueStore::Batch oneWrite;
-    if (type != ActionType_none && getActionType() == ActionType_none) stampClock(getSystemTimeStamp());
+    if (type != ActionType_none && getActionType() == ActionType_none) {
+        stampClock(getSystemTimeStamp());
+        // No batch of this class belongs to the session of an earlier one.
+        classOwner_ = sessionOwner();
+    }
     save(key::actionType, type);
 }
 
