@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/ZRDelegate.h"
+#include "app/UploadJournal.h"
 #include "base/Singleton.h"
 #include "base/ZRRef.h"
 #include "model/Body.h"
@@ -179,6 +180,8 @@ public:
     void showLoading(bool show, int textId, zr::ZRRef* requester);
     /// The reaction to a server's code, after the screen's own: a toast, an alert or the end of the session.
     void autoFilter(ZRAction action, ZRError error, const std::string& msg);
+    /// Whether the server's code says that the session has ended.
+    static bool endsSession(int code);
 
     // ---- Pickers (LogicMgrJava.cpp). Each stops the frame loop; its answer is the notification `msgName`.
 
@@ -268,21 +271,10 @@ public:
     void updateTime(float elapsedSeconds = 1);
     void setHeartRate(int bpm);
     /// Makes the buffered heart rates, and those that a restart found unsent, a batch and empties the buffer. The batch
-    /// is kept until the server confirms it, and is sent after those before it: once the class has one student and a
-    /// device, or else never.
+    /// is kept for the session that it was taken in until the server confirms it, or refuses it for good
+    /// (`UploadJournal`): once the class has one student and a device, or else never.
     void uploadData();
-    /// A batch as the server is sent it, every member fixed when the batch was made, so that a second try is the same
-    /// request as the first.
-    struct Upload {
-        int student = 0;
-        int course = 0;
-        std::string device;
-        int phase = ActionType_none;
-        int interval = 0;
-        std::string rates;
-        int begin = 0;
-        int end = 0;
-    };
+    using Upload = HeartRateUpload;
     /// Adds the time spent in the background to a running class.
     void setAppForegroundState(bool foreground);
     /// Reopens a class that was running when the process ended.
@@ -425,11 +417,14 @@ private:
     };
     Upload uploadOf(const HeartRateBatch& batch) const;
     /// The uploads that the server has not confirmed, oldest first, as the store keeps them.
-    std::deque<Upload>& unsentUploads();
+    UploadJournal& uploadJournal();
     void keepUploads();
-    /// Sends the oldest unconfirmed upload, unless one is on its way; the next follows its confirmation.
+    /// The user and the shop signed in; unknown while nobody is.
+    UploadOwner sessionOwner() const;
+    /// Sends the oldest upload of the session that may go, unless one is on its way; the next follows its end.
     void sendNextUpload();
-    void uploadEnded(bool confirmed);
+    /// `code` is the server's, or none when no reply came.
+    void uploadEnded(std::uint64_t id, std::optional<ZRError> code);
     void retryUploads(float elapsedSeconds);
     /// The buffer is kept in the store too, so that a kill loses none of it.
     void keepSamples();
@@ -463,11 +458,13 @@ private:
     double beginSeconds_ = 0;
     /// What the buffer held when the process ended, to be sent with the next batch.
     std::optional<HeartRateBatch> unsentBatch_;
-    std::optional<std::deque<Upload>> unsentUploads_;
+    std::optional<UploadJournal> uploadJournal_;
     bool uploading_ = false;
-    /// The boot clock before which a failed upload is not tried again, and the failures in a row.
-    double retryAt_ = 0;
-    int failedUploads_ = 0;
+    /// The session that the class started in or last took a batch in, which batches taken while nobody is signed in
+    /// belong to.
+    UploadOwner classOwner_;
+    /// The server's tips still to come for batches whose refusal was shown already.
+    int mutedUploadTips_ = 0;
     bool backgroundSaved_ = false;
     /// The heart rates taken since the clock started, and as many as at the tick before.
     std::size_t samplesTaken_ = 0;

@@ -19,14 +19,14 @@ constexpr int alertCode = 16008;
 constexpr int accountFieldCode = 1201;
 constexpr auto noAction = static_cast<ZRAction>(-1);
 
-bool endsSession(int code) {
+}  // namespace
+
+bool LogicMgr::endsSession(int code) {
     for (int ending : {1101, 1102, 1104, 1105, 1108, 11006, 11007}) {
         if (code == ending) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void LogicMgr::sendRequestCallback(ZRAction action, zr::ZRRef* requester) {
     const Text::Id text = action == ZRAction_student_bind_code ? Text::sendingCode : Text::loading;
@@ -62,9 +62,14 @@ void LogicMgr::showLoading(bool show, int textId, zr::ZRRef* requester) {
     }
 }
 
-void LogicMgr::autoFilter(ZRAction, ZRError error, const std::string& msg) {
+void LogicMgr::autoFilter(ZRAction action, ZRError error, const std::string& msg) {
     const int code = error;
     if (code == ZRError_success || code == accountFieldCode) return;
+    // A batch that the server refuses is sent again; the coach hears of the refusal once.
+    if (action == ZRAction_upload_course_hr && !endsSession(code) && mutedUploadTips_ > 0) {
+        --mutedUploadTips_;
+        return;
+    }
 
     if (code == noticeCode) {
         if (ZR::getInstance()->isLogin()) JavaMgr::sendMessageFromNative(FromNativeAction_autoFilterNotice, 1);

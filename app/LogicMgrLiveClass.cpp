@@ -1,7 +1,6 @@
 // The part of LogicMgr that runs a class: its clock, its heart rates and what it keeps for a restart.
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -52,10 +51,6 @@ constexpr char bootId[] = "G_BootId";
 constexpr char clockTimer[] = "updateTime";
 constexpr char retryTimer[] = "retryUploads";
 constexpr int ticksUntilStall = 3;
-/// The pause after a failed upload, which doubles with each failure in a row up to a minute: a server that refuses a
-/// batch with a message shows it each time.
-constexpr double firstRetrySeconds = 5;
-constexpr double lastRetrySeconds = 60;
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::get();
@@ -86,70 +81,20 @@ int wholeSeconds(double seconds) {
     return static_cast<int>(std::clamp(std::floor(seconds + 1e-4), 0.0, double{std::numeric_limits<int>::max()}));
 }
 
-/// Ends once the server has confirmed the upload or its callback is let go without that: a failed transfer, a
+/// Ends once the server has answered the upload or its callback is let go without an answer: a failed transfer, a
 /// status, a page that is no reply, or a requester that is gone all end there.
 class UploadAttempt {
 public:
-    explicit UploadAttempt(std::function<void(bool)> ended) : ended_(std::move(ended)) {}
+    explicit UploadAttempt(std::function<void(std::optional<ZRError>)> ended) : ended_(std::move(ended)) {}
     UploadAttempt(const UploadAttempt&) = delete;
     UploadAttempt& operator=(const UploadAttempt&) = delete;
-    ~UploadAttempt() { ended_(confirmed); }
+    ~UploadAttempt() { ended_(code); }
 
-    bool confirmed = false;
+    std::optional<ZRError> code;
 
 private:
-    std::function<void(bool)> ended_;
+    std::function<void(std::optional<ZRError>)> ended_;
 };
-
-/// A line for each: six numbers and the rates, then the device as "LENGTH:NAME", which may hold anything.
-std::string encode(const std::deque<LogicMgr::Upload>& uploads) {
-    std::string text;
-    for (const LogicMgr::Upload& upload : uploads) {
-        text += engine::format("%d %d %d %d %d %d %s %zu:", upload.student, upload.course, upload.phase,
-                               upload.interval, upload.begin, upload.end, upload.rates.c_str(), upload.device.size());
-        text += upload.device + '\n';
-    }
-    return text;
-}
-
-std::optional<int> takeNumber(std::string_view& text, char end) {
-    int number = 0;
-    const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || after == text.data() + text.size() || *after != end) return {};
-    text.remove_prefix(after - text.data() + 1);
-    return number;
-}
-
-std::optional<LogicMgr::Upload> takeUpload(std::string_view& text) {
-    LogicMgr::Upload upload;
-    for (int* number : {&upload.student, &upload.course, &upload.phase, &upload.interval, &upload.begin, &upload.end}) {
-        const auto value = takeNumber(text, ' ');
-        if (!value) return {};
-        *number = *value;
-    }
-    const std::size_t space = text.find(' ');
-    if (space == std::string_view::npos) return {};
-    upload.rates = text.substr(0, space);
-    text.remove_prefix(space + 1);
-    const auto length = takeNumber(text, ':');
-    if (!length || *length < 0 || std::size_t(*length) >= text.size() || text[*length] != '\n') return {};
-    upload.device = text.substr(0, *length);
-    text.remove_prefix(*length + 1);
-    return upload;
-}
-
-std::deque<LogicMgr::Upload> decode(std::string_view text) {
-    std::deque<LogicMgr::Upload> uploads;
-    while (!text.empty()) {
-        auto upload = takeUpload(text);
-        if (!upload) {
-            LogicMgr::printLog("The rest of the unsent heart rates is unreadable and is given up");
-            break;
-        }
-        uploads.push_back(std::move(*upload));
-    }
-    return uploads;
-}
 
 }  // namespace
 
@@ -319,7 +264,8 @@ void LogicMgr::uploadData() {
         // The rates leave the buffer's key and enter the uploads' in one write, so that a kill keeps them once.
         const engine::KeyValueStore::Batch oneWrite;
         if (sent) {
-            for (const HeartRateBatch& batch : batches) unsentUploads().push_back(uploadOf(batch));
+            if (const UploadOwner owner = sessionOwner(); owner.known()) classOwner_ = owner;
+            for (const HeartRateBatch& batch : batches) uploadJournal().add(uploadOf(batch), classOwner_);
             keepUploads();
         }
         forgetSamples();
@@ -340,32 +286,44 @@ LogicMgr::Upload LogicMgr::uploadOf(const HeartRateBatch& batch) const {
                 std::min<std::int64_t>(std::int64_t{batch.begin} + batch.seconds, std::numeric_limits<int>::max()))};
 }
 
-std::deque<LogicMgr::Upload>& LogicMgr::unsentUploads() {
-    if (!unsentUploads_) unsentUploads_ = decode(store().getString(key::uploads));
-    return *unsentUploads_;
+UploadJournal& LogicMgr::uploadJournal() {
+    if (!uploadJournal_) uploadJournal_ = UploadJournal::decode(store().getString(key::uploads));
+    return *uploadJournal_;
 }
 
 void LogicMgr::keepUploads() {
-    store().setString(key::uploads, encode(unsentUploads()));
+    store().setString(key::uploads, uploadJournal().encode());
     store().flush();
 }
 
+UploadOwner LogicMgr::sessionOwner() const {
+    const ZR* api = ZR::getInstance();
+    if (!api->isLogin()) return {};
+    return {.user = api->getUserID(), .shop = api->getShopID()};
+}
+
 void LogicMgr::sendNextUpload() {
-    if (uploading_ || unsentUploads().empty()) {
-        if (!uploading_) unschedule(retryTimer);
-        return;
-    }
+    if (uploading_) return;
+    UploadJournal& journal = uploadJournal();
+    const UploadOwner owner = sessionOwner();
+    // Batches stored before they had an owner were taken in the session that the app was left in.
+    if (owner.known() && journal.adopt(owner)) keepUploads();
+    // Another user's or shop's batches wait for a session of theirs, which may come without a new home screen.
+    if (journal.empty()) return unschedule(retryTimer);
     if (!isScheduled(retryTimer)) schedule(retryTimer, 1, [this](float elapsed) { retryUploads(elapsed); });
-    if (engine::clock::bootSeconds() < retryAt_) return;
+    const UploadJournal::Entry* entry = journal.next(owner, engine::clock::bootSeconds());
+    if (!entry) return;
 
     uploading_ = true;
-    const Upload& upload = unsentUploads().front();
+    // A copy: a request refused at once changes the journal before the call returns.
+    const Upload upload = entry->upload;
+    const std::uint64_t id = entry->id;
     // The callback alone holds the attempt, so that a request refused at once ends it at once.
-    auto attempt = std::make_shared<UploadAttempt>([this](bool confirmed) { uploadEnded(confirmed); });
+    auto attempt = std::make_shared<UploadAttempt>([this, id](std::optional<ZRError> code) { uploadEnded(id, code); });
     const auto storeCalories = [this, attempt = std::move(attempt)](ZRAction, ZRError error, const std::string&,
                                                                     const json::Shared& data) {
+        attempt->code = error;
         if (error != ZRError_success) return;
-        attempt->confirmed = true;
         float calories = 0;
         if (data.view()["burned_calorie"].get(calories)) setBurned_calorie(calories);
     };
@@ -373,19 +331,18 @@ void LogicMgr::sendNextUpload() {
                                         upload.rates, upload.begin, upload.end, storeCalories, this, false);
 }
 
-void LogicMgr::uploadEnded(bool confirmed) {
+void LogicMgr::uploadEnded(std::uint64_t id, std::optional<ZRError> code) {
     uploading_ = false;
-    if (!confirmed) {
-        const double pause = std::min(firstRetrySeconds * std::exp2(std::min(failedUploads_++, 8)), lastRetrySeconds);
-        retryAt_ = engine::clock::bootSeconds() + pause;
-        return;
-    }
-    // Written at once: until the file has it, a kill would send the batch a second time.
-    unsentUploads().pop_front();
-    keepUploads();
-    failedUploads_ = 0;
-    retryAt_ = 0;
-    sendNextUpload();
+    // A session that ends says nothing of the batch, which waits for its user to come back.
+    UploadEnd end = UploadEnd::unanswered;
+    if (code && !endsSession(*code)) end = *code == ZRError_success ? UploadEnd::confirmed : UploadEnd::refused;
+    const UploadJournal::Verdict verdict =
+        uploadJournal().ended(id, end, code.value_or(ZRError_success), engine::clock::bootSeconds());
+    // Written at once: until the file has it, a kill would send a confirmed batch a second time.
+    if (verdict.changed) keepUploads();
+    // The central filter shows the server's tip after this callback.
+    if (end == UploadEnd::refused && !verdict.showTip) ++mutedUploadTips_;
+    if (end != UploadEnd::unanswered) sendNextUpload();
 }
 
 void LogicMgr::retryUploads(float) {
@@ -430,7 +387,11 @@ int LogicMgr::getActionType() const {
 void LogicMgr::setActionType(int type) {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
     const engine::KeyValueStore::Batch oneWrite;
-    if (type != ActionType_none && getActionType() == ActionType_none) stampClock(getSystemTimeStamp());
+    if (type != ActionType_none && getActionType() == ActionType_none) {
+        stampClock(getSystemTimeStamp());
+        // No batch of this class belongs to the session of an earlier one.
+        classOwner_ = sessionOwner();
+    }
     save(key::actionType, type);
 }
 

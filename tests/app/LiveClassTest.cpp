@@ -1,3 +1,4 @@
+#include "api/ZR.h"
 #include "app/LayerPop.h"
 #include "base/net/ZRHttpClient.h"
 #include "platform/engine/Files.h"
@@ -90,7 +91,6 @@ TEST_F(LiveClassTest, AFailedUploadIsSentAgainUnchangedBeforeNewerRates) {
     } failures[] = {
         {"no connection", R"("drop":true)"},
         {"a status", R"("status":500)"},
-        {"a refusal", R"("code":1001,"msg":"稍后再试")"},
         {"a reply that is no envelope", R"("body":"<html>busy</html>")"},
         {"a time-out", R"("drop":true,"delay":3)"},
     };
@@ -133,6 +133,51 @@ TEST_F(LiveClassTest, AFailedUploadIsSentAgainUnchangedBeforeNewerRates) {
         settle();
         EXPECT_EQ(server().requests("upload_course_hr/").root().size(), 3u) << name;
     }
+}
+
+TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsGivenUpAtItsThirdRefusal) {
+    // A code that Java shows as an alert, so that each tip can be counted.
+    const std::string refuse = R"("code":16008,"msg":"该学员不在本节课中")";
+    logic().setUpload_number(3);
+    server().answer("upload_course_hr/", refuse);
+    for (int bpm : {70, 71, 72}) sample(bpm);
+    settle();
+    for (int bpm : {80, 81, 82}) sample(bpm);
+    settle();
+    server().answer("upload_course_hr/", R"("times":2,)" + refuse);
+    drive::pass(5);
+    settle();
+    drive::pass(10);
+    settle();
+    drive::pass(60);
+    settle();
+
+    const json::Document uploads = server().requests("upload_course_hr/");
+    std::vector<std::string> sent;
+    for (json::View upload : uploads.root()) sent.push_back(upload["members"]["hr_data"].asString());
+    EXPECT_THAT(sent, ElementsAre("70_71_72", "80_81_82", "70_71_72", "70_71_72"));
+    EXPECT_EQ(std::ranges::count(messageIds(), FromNativeAction_showAlertMsg), 1);
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+}
+
+TEST_F(LiveClassTest, UploadsStoredWithoutAnOwnerGoInTheSessionThatFindsThem) {
+    // As an app that did not keep the owners left them.
+    engine::KeyValueStore::get().setString("G_UnsentUploads", "12 34 1 1000 100 109 70_71 7:Strap-1\n");
+    server().answer("upload_course_hr/", R"("times":1,"drop":true)");
+    logic().restartClassing();
+    settle();
+    const std::string owned = engine::format("@%d %d 0 12 34 1 1000 100 109 70_71 7:Strap-1\n", logic().getUserID(),
+                                             ZR::getInstance()->getShopID());
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), owned);
+
+    drive::pass(5);
+    settle();
+    const json::Document uploads = server().requests("upload_course_hr/");
+    ASSERT_EQ(uploads.root().size(), 2u);
+    const json::View sent = (*uploads.root().begin())["members"];
+    EXPECT_EQ(sent["hr_data"].asString(), "70_71");
+    EXPECT_EQ(sent["shop_id"].asInt(), ZR::getInstance()->getShopID());
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
 }
 
 TEST_F(LiveClassTest, RatesThatAKillLeftUnsentGoWithTheNextBatchOnce) {

@@ -248,3 +248,13 @@ def test_hostile_mode_repeats_with_its_seed(server):
 def test_controls_need_their_option(tmp_path):
     with DevServer(tmp_path, test_controls=False) as plain:
         assert post(plain, "_test/sms_code", "{}")["code"] == Code.BAD_SIGNATURE
+
+
+def test_an_upload_sent_again_after_its_reply_was_lost_counts_once(server):
+    batch = {"course_id": 1, "student_id": 101, "data_type": 1, "interval": 1000, "hr_data": "130_140"}
+    first = server.call("upload_course_hr/", **batch, begin_time=1000, end_time=1001)
+    assert server.call("upload_course_hr/", **batch, begin_time=1000, end_time=1001) == first
+    later = server.call("upload_course_hr/", **batch, begin_time=1002, end_time=1003)
+    assert later["burned_calorie"] == 2 * first["burned_calorie"] > 0
+    [student] = server.call("get_course_report/", course_id=1)["student_list"]
+    assert student["exercise_hr"] == [[130, 140, 130, 140]]

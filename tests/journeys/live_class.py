@@ -5,6 +5,8 @@ import re
 HOME, START_GROUP, START, REPORT, STUDENTS, LIVE = 3, 146, 147, 181, 182, 10000
 EXERCISE, REST = 1, 2
 STRAP = {"address": "02:00:00:00:10:01", "name": "HR-1001"}
+PLAN_MEMBERS = "training_id", "movement_id", "value", "repetition", "weight"
+SEAT_MEMBERS = "student_id", "student_product_id"
 
 
 class FromJava:
@@ -63,6 +65,17 @@ def clock(app):
 def end_training(app, **then):
     app.tap("close")
     app.tap("结束训练", **then)
+
+
+def save_on_a_tablet(server, course_id, students=None):
+    """Saves the class again from a second device signed in as the same coach, with its plan as it is and its
+    students, or others; the server gives the plan rows new ids."""
+    tablet = server.client()
+    course = tablet.call("get_course_info/", course_id=course_id, with_movement=1, with_student=1, with_analyze=0)
+    plan = [{name: row[name] for name in PLAN_MEMBERS} for row in course["movement_list"]]
+    seats = students or [{name: row[name] for name in SEAT_MEMBERS} for row in course["student_list"]]
+    times = {"begin_time": course["bespeak_begin_time"], "end_time": course["bespeak_end_time"]}
+    tablet.call("update_course/", course_id=course_id, **times, movement_list=plan, student_list=seats)
 
 
 def uploaded(server):

@@ -4,14 +4,25 @@ import time
 
 import pytest
 from calendars import cell, demo_day
+from account import LOGIN, open_mine
 from live_class import (
     EXERCISE, HOME, LIVE, REPORT, REST, START, START_GROUP, STRAP, STUDENTS, FromJava, ToJava,
-    beat, clock, end_training, open_report, open_start, report_strap, start_with_strap, uploaded,
+    beat, clock, end_training, open_report, open_start, report_strap, save_on_a_tablet, start_with_strap, uploaded,
 )
 from pickers import CANCELLED
 from PIL import Image
 
 CURVE, ZONE = (34, 202, 134), (128, 216, 183)
+SIGN_OUT = 10004
+# Longer than the longest pause between two tries of an upload.
+PAUSES = 70
+
+
+def wait_for_the_tries(app):
+    """Of a batch that the server refuses: the second try comes 5 s after the first, the third 10 s after that."""
+    for pause in 6, 11:
+        app.wait(pause)
+        app.settle()
 
 
 def pixels(app, colour):
@@ -321,3 +332,99 @@ def test_a_class_goes_on_while_the_disk_fails_and_every_rate_reaches_the_server_
     assert coach.screens() == [HOME]
     coach.wait(10)
     assert [rate for _, rate in uploaded(server)] == list(range(100, 125))
+
+
+def test_batches_that_a_class_changed_elsewhere_refuses_leave_the_queue_after_three_tries(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 10)
+    # 张伟 takes 李娜's seat, and the plan is saved again as it is.
+    save_on_a_tablet(server, 1, students=[{"student_id": 102, "student_product_id": 2}])
+    beat(coach, [130] * 10)
+    wait_for_the_tries(coach)
+    server.client().call("del_course/", course_id=1)
+    beat(coach, [140] * 10)
+    wait_for_the_tries(coach)
+
+    sent = [batch["hr_data"] for batch in server.requests("upload_course_hr/")]
+    assert [sent.count("_".join([str(rate)] * 10)) for rate in (120, 130, 140)] == [1, 3, 3]
+    assert coach.stored("G_UnsentUploads") == ""
+    given_up = [line for line in coach.log().splitlines() if "are given up" in line]
+    assert len(given_up) == 2 and all("member 101 in class 1 " in line for line in given_up)
+    assert coach.screens() == [HOME, LIVE]
+
+
+def test_a_batch_left_unsent_by_one_coach_waits_through_another_coachs_session(coach, server):
+    start_with_strap(coach)
+    server.answer_all("upload_course_hr/", drop=True)
+    beat(coach, [120] * 10)
+    coach.java(SIGN_OUT)
+    coach.sign_in(account="13800000003")
+    assert coach.screens() == [HOME]
+    server.restore()
+    server.forget_requests()
+    coach.wait(PAUSES)
+    assert server.requests("upload_course_hr/") == []
+
+    coach.java(SIGN_OUT)
+    coach.sign_in()
+    coach.wait(PAUSES)
+    coach.settle()
+    [batch] = server.requests("upload_course_hr/")
+    assert (batch["hr_data"], batch["student_id"], batch["shop_id"]) == ("_".join(["120"] * 10), 101, 1)
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_batch_left_unsent_in_one_shop_goes_only_there(coach, server):
+    start_with_strap(coach)
+    server.answer_all("upload_course_hr/", drop=True)
+    beat(coach, [120] * 10)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    open_mine(coach, "我的店铺")
+    coach.tap("青禾健身西湖店")
+    assert coach.texts().count("青禾健身西湖店") == 2
+    server.restore()
+    server.forget_requests()
+    coach.wait(PAUSES)
+    assert server.requests("upload_course_hr/") == []
+
+    coach.tap("青禾健身徐汇店")
+    coach.wait(PAUSES)
+    coach.settle()
+    [batch] = server.requests("upload_course_hr/")
+    assert (batch["hr_data"], batch["shop_id"]) == ("_".join(["120"] * 10), 1)
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_kill_before_the_confirmation_sends_the_same_batch_again_and_it_counts_once(coach, server):
+    start_with_strap(coach)
+    server.answer_next("upload_course_hr/", hold=True)
+    for rate in [120] * 10:
+        coach.java(FromJava.HEART_RATE, rate, settle=False)
+        coach.wait(1)
+    server.wait_for("upload_course_hr/")
+    coach.kill()
+    server.release()
+    coach.start()
+    coach.settle()
+
+    first, again = server.requests("upload_course_hr/")
+    assert again == first and first["hr_data"] == "_".join(["120"] * 10)
+    [student] = server.call("get_course_report/", course_id=1)["student_list"]
+    assert student["exercise_hr"] == [[120] * 10]
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_batch_whose_reply_ends_the_session_waits_for_its_coach_however_often(coach, server):
+    start_with_strap(coach)
+    server.answer_next("upload_course_hr/", times=3, code=1101, msg="登录已过期，请重新登录")
+    beat(coach, [120] * 10)
+    for _ in range(3):
+        assert coach.screens() == [LOGIN] and coach.stored("G_UnsentUploads") != ""
+        coach.sign_in()
+        coach.wait(PAUSES)
+        coach.settle()
+    sent = server.requests("upload_course_hr/")
+    assert len(sent) == 4 and all(batch == sent[0] for batch in sent)
+    assert coach.screens() == [HOME] and coach.stored("G_UnsentUploads") == ""

@@ -25,7 +25,11 @@ class Refusal:
 
 
 # Step i takes version i + 1 to i + 2.
-STEPS = []
+STEPS = [
+    # The span of a heart-rate batch, by which the server knows a batch that the app sends again.
+    """ALTER TABLE heart_rate_batch ADD COLUMN begin_time INTEGER NOT NULL DEFAULT 0;
+       ALTER TABLE heart_rate_batch ADD COLUMN end_time INTEGER NOT NULL DEFAULT 0;""",
+]
 
 
 class Refused(Exception):

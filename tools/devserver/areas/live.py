@@ -48,7 +48,11 @@ def upload_course_hr(call):
     seat_id = _student(call.db, courses.find_own_course(call), call.integer("student_id"))["seat_id"]
     require(SAMPLES.fullmatch(call.text("hr_data")), "心率数据错误")
     batch = {"phase": call.integer("data_type"), "interval_ms": max(call.integer("interval"), 0)}
-    call.db.insert("heart_rate_batch", seat_id=seat_id, samples=call.text("hr_data"), **batch)
+    batch |= {"seat_id": seat_id, "samples": call.text("hr_data")} | call.filters("begin_time", "end_time")
+    # The app sends a batch again when the reply to it was lost; it is the same request.
+    same = " AND ".join(f"{name} = :{name}" for name in batch)
+    if not call.db.value(f"SELECT count(*) FROM heart_rate_batch WHERE {same}", **batch):
+        call.db.insert("heart_rate_batch", **batch)
     return {"burned_calorie": Recording(call.db, seat_id).calories()}
 
 

@@ -1,0 +1,136 @@
+#include "app/UploadJournal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "platform/engine/Format.h"
+
+namespace {
+
+/// Starts the lines that name their owner, which no line of before can start with: those begin with a number.
+constexpr char ownerMark = '@';
+
+std::optional<int> takeNumber(std::string_view& text, char end) {
+    int number = 0;
+    const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || after == text.data() + text.size() || *after != end) return {};
+    text.remove_prefix(after - text.data() + 1);
+    return number;
+}
+
+/// "@USER SHOP REFUSALS ", then six numbers and the rates, then the device as "LENGTH:NAME", which may hold anything.
+std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
+    UploadJournal::Entry entry;
+    if (text.starts_with(ownerMark)) {
+        text.remove_prefix(1);
+        for (int* number : {&entry.owner.user, &entry.owner.shop, &entry.refusals}) {
+            const auto value = takeNumber(text, ' ');
+            if (!value) return {};
+            *number = *value;
+        }
+    }
+    HeartRateUpload& upload = entry.upload;
+    for (int* number : {&upload.student, &upload.course, &upload.phase, &upload.interval, &upload.begin, &upload.end}) {
+        const auto value = takeNumber(text, ' ');
+        if (!value) return {};
+        *number = *value;
+    }
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) return {};
+    upload.rates = text.substr(0, space);
+    text.remove_prefix(space + 1);
+    const auto length = takeNumber(text, ':');
+    if (!length || *length < 0 || std::size_t(*length) >= text.size() || text[*length] != '\n') return {};
+    upload.device = text.substr(0, *length);
+    text.remove_prefix(*length + 1);
+    return entry;
+}
+
+double pause(int inARow) {
+    return std::min(UploadJournal::firstPause * std::exp2(std::min(inARow - 1, 8)), UploadJournal::lastPause);
+}
+
+}  // namespace
+
+UploadJournal UploadJournal::decode(std::string_view text) {
+    UploadJournal journal;
+    while (!text.empty()) {
+        auto entry = takeEntry(text);
+        if (!entry) {
+            engine::log("The rest of the unsent heart rates is unreadable and is given up");
+            break;
+        }
+        entry->id = ++journal.lastId_;
+        journal.entries_.push_back(std::move(*entry));
+    }
+    return journal;
+}
+
+std::string UploadJournal::encode() const {
+    std::string text;
+    for (const Entry& entry : entries_) {
+        const HeartRateUpload& upload = entry.upload;
+        text += engine::format("%c%d %d %d %d %d %d %d %d %d %s %zu:", ownerMark, entry.owner.user, entry.owner.shop,
+                               entry.refusals, upload.student, upload.course, upload.phase, upload.interval,
+                               upload.begin, upload.end, upload.rates.c_str(), upload.device.size());
+        text += upload.device + '\n';
+    }
+    return text;
+}
+
+void UploadJournal::add(HeartRateUpload upload, UploadOwner owner) {
+    entries_.push_back({.upload = std::move(upload), .owner = owner, .id = ++lastId_});
+}
+
+bool UploadJournal::adopt(UploadOwner owner) {
+    if (!owner.known()) return false;
+    bool adopted = false;
+    for (Entry& entry : entries_) {
+        if (entry.owner.known()) continue;
+        entry.owner = owner;
+        adopted = true;
+    }
+    return adopted;
+}
+
+const UploadJournal::Entry* UploadJournal::next(UploadOwner owner, double now) const {
+    if (!owner.known() || now < retryAt_) return nullptr;
+    const auto found = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.owner == owner && entry.notBefore <= now; });
+    return found == entries_.end() ? nullptr : &*found;
+}
+
+bool UploadJournal::holds(UploadOwner owner) const {
+    return owner.known() && std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.owner == owner; });
+}
+
+UploadJournal::Verdict UploadJournal::ended(std::uint64_t id, UploadEnd end, int code, double now) {
+    if (end == UploadEnd::unanswered) {
+        retryAt_ = now + pause(++unansweredInARow_);
+        return {};
+    }
+    // The server has answered: it can be reached again.
+    unansweredInARow_ = 0;
+    retryAt_ = 0;
+    const auto entry = std::ranges::find(entries_, id, &Entry::id);
+    if (entry == entries_.end()) return {};
+
+    if (end == UploadEnd::confirmed) {
+        entries_.erase(entry);
+        return {.changed = true};
+    }
+    const Verdict verdict{.changed = true, .showTip = entry->refusals == 0};
+    if (++entry->refusals < triesForARefusal) {
+        entry->notBefore = now + pause(entry->refusals);
+        return verdict;
+    }
+    const HeartRateUpload& upload = entry->upload;
+    engine::log(
+        "The heart rates of member %d in class %d from %d to %d are given up: the server refused them %d times, "
+        "last with code %d",
+        upload.student, upload.course, upload.begin, upload.end, entry->refusals, code);
+    entries_.erase(entry);
+    return verdict;
+}
