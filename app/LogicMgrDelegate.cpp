@@ -19,14 +19,14 @@ constexpr int alertCode = 16008;
 constexpr int accountFieldCode = 1201;
 constexpr auto noAction = static_cast<ZRAction>(-1);
 
-bool endsSession(int code) {
+}  // namespace
+
+bool LogicMgr::endsSession(int code) {
     for (int ending : {1101, 1102, 1104, 1105, 1108, 11006, 11007}) {
         if (code == ending) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void LogicMgr::sendRequestCallback(ZRAction action, zr::ZRRef* requester) {
     const Text::Id text = action == ZRAction_student_bind_code ? Text::sendingCode : Text::loading;
@@ -72,7 +72,7 @@ void LogicMgr::autoFilter(ZRAction, ZRError error, const std::string& msg) {
         showAlertMsg(msg);
     } else if (endsSession(code)) {
         screenHost().addTips(msg, true, false);
-        onLogout();
+        onSessionEnded();
     } else {
         screenHost().addTips(msg, false, false);
     }
