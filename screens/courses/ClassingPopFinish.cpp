@@ -1,5 +1,6 @@
 // The part of ClassingPop that shows the plan and ends the class.
 
+#include <algorithm>
 #include <ranges>
 
 #include "model/DateTime.h"
@@ -21,6 +22,25 @@ std::vector<int> allStudentIds() {
     for (const StudentItem& student : liveClass().students) ids.push_back(student.student_id);
     return ids;
 }
+
+template <class Item, class Member>
+std::vector<int> sortedIds(const std::vector<Item>& items, Member member) {
+    std::vector<int> ids;
+    for (const Item& item : items) ids.push_back(item.*member);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+/// Whether the server's class has other students or other plan rows than the one being taught.
+bool changedOnTheServer(json::View data) {
+    const auto students = readRows(data["student_list"], readParticipant);
+    const auto movements = readRows(data["movement_list"], readPlanMovement);
+    return sortedIds(students, &StudentItem::student_id) != sortedIds(liveClass().students, &StudentItem::student_id) ||
+           sortedIds(movements, &ClassInfoItem::course_movement_id) !=
+               sortedIds(liveClass().movements, &ClassInfoItem::course_movement_id);
+}
+
+constexpr char classGone[] = "服务器上已没有这节课，本机的课程已结束";
 
 Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
     auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
@@ -177,11 +197,45 @@ void ClassingPop::showConfirmation(const ClassingPanel* panel) {
 void ClassingPop::finishCourse() {
     if (finishing_.isPending()) return;
     logic().uploadData();
+    const auto finished = [this](const Reply& reply) {
+        if (reply.ok()) return onFinishCourseDone();
+        // Signed out meanwhile, the class waits for its coach as it is.
+        if (!LogicMgr::endsSession(reply.code)) reloadRefusedClass();
+    };
     api().finish_course(pickedStudentIds_.value_or(allStudentIds()), logic().getCourseID(), completionRows(),
-                        finishing_.track(onSuccess([this] { onFinishCourseDone(); })), this, true);
+                        finishing_.track(onReply(finished)), this, true);
+}
+
+void ClassingPop::reloadRefusedClass() {
+    const auto reloaded = [this](const Reply& reply) {
+        if (reply.ok()) return takeChangedClass(reply.data);
+        if (!LogicMgr::endsSession(reply.code)) endClassThatIsGone();
+    };
+    api().get_course_info(logic().getCourseID(), 1, 1, 0, finishing_.track(onReply(reloaded)), this, true);
+}
+
+void ClassingPop::takeChangedClass(json::View data) {
+    // Unchanged, the coach's ticks and steppers stay for another save.
+    if (!changedOnTheServer(data)) return;
+    planLoaded_ = false;
+    parseCourseInfo(data);
+    // The heart rates belong to the students who are in the class now.
+    logic().classStudents = liveClass().students;
+    askToFinish();
+}
+
+void ClassingPop::endClassThatIsGone() {
+    endClass();
+    // After the central tip of the refusal, which would cover it.
+    logic().schedule(
+        "classGone", 0, [](float) { layers().addTips(classGone, true, false); }, 0);
 }
 
 void ClassingPop::onFinishCourseDone() {
+    endClass();
+}
+
+void ClassingPop::endClass() {
     // No sooner: if the request fails, the class goes on.
     logic().stopCountdown();
     post(notice::refreshClassList);
