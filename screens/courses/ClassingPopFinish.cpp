@@ -41,6 +41,8 @@ bool changedOnTheServer(json::View data) {
 }
 
 constexpr char classGone[] = "服务器上已没有这节课，本机的课程已结束";
+/// The server's code for a record that it does not have. Any other refusal may pass, and ends no class.
+constexpr int notFoundCode = 1004;
 
 Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
     auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
@@ -209,7 +211,7 @@ void ClassingPop::finishCourse() {
 void ClassingPop::reloadRefusedClass() {
     const auto reloaded = [this](const Reply& reply) {
         if (reply.ok()) return takeChangedClass(reply.data);
-        if (!LogicMgr::endsSession(reply.code)) endClassThatIsGone();
+        if (reply.code == notFoundCode) endClassThatIsGone();
     };
     api().get_course_info(logic().getCourseID(), 1, 1, 0, finishing_.track(onReply(reloaded)), this, true);
 }

@@ -405,3 +405,15 @@ def test_the_class_clock_shows_the_time_away_at_once_on_the_return(coach):
     coach.wait(100)
     coach.foreground()
     assert clock(coach) - before >= 100
+
+
+def test_a_refused_end_whose_class_cannot_be_read_again_changes_nothing(coach, server):
+    start_with_strap(coach)
+    end_training(coach)
+    for failure in {"drop": True}, {"code": 5, "msg": "稍后再试"}:
+        server.answer_next("finish_course/", code=3, msg="稍后再试")
+        server.answer_next("get_course_info/", **failure)
+        coach.tap("确认结课")
+        assert coach.screens() == [HOME, LIVE] and "完成动作数  4 / 4" in coach.texts()
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME] and len(server.requests("finish_course/")) == 3
