@@ -85,7 +85,6 @@ private:
     void reloadRefusedClass();
     void takeChangedClass(json::View data);
     void endClassThatIsGone();
-    void endClass();
 
     int counter_ = 3;
     bool resumed_ = false;

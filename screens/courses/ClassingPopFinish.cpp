@@ -31,8 +31,10 @@ std::vector<int> sortedIds(const std::vector<Item>& items, Member member) {
     return ids;
 }
 
-/// Whether the server's class has other students or other plan rows than the one being taught.
+/// Whether the server's class has other students or other plan rows than the one being taught. A reply without both
+/// lists tells nothing of them.
 bool changedOnTheServer(json::View data) {
+    if (!data["student_list"].isArray() || !data["movement_list"].isArray()) return false;
     const auto students = readRows(data["student_list"], readParticipant);
     const auto movements = readRows(data["movement_list"], readPlanMovement);
     return sortedIds(students, &StudentItem::student_id) != sortedIds(liveClass().students, &StudentItem::student_id) ||
@@ -227,17 +229,13 @@ void ClassingPop::takeChangedClass(json::View data) {
 }
 
 void ClassingPop::endClassThatIsGone() {
-    endClass();
+    onFinishCourseDone();
     // After the central tip of the refusal, which would cover it.
     logic().schedule(
         "classGone", 0, [](float) { layers().addTips(classGone, true, false); }, 0);
 }
 
 void ClassingPop::onFinishCourseDone() {
-    endClass();
-}
-
-void ClassingPop::endClass() {
     // No sooner: if the request fails, the class goes on.
     logic().stopCountdown();
     post(notice::refreshClassList);
