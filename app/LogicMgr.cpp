@@ -78,25 +78,41 @@ void LogicMgr::initManager() {
 
 bool LogicMgr::checkLoginBindStatus() {
     const bool signedIn = ZR::getInstance()->isLogin();
+    if (signedIn) claimKeptClass();
     screenHost().showLayerWithIndex(signedIn ? LayerPop_LoadShopLayer : LayerPop_LoginLayer, true);
     return signedIn;
 }
 
 bool LogicMgr::onLogout() {
+    return signOut(false);
+}
+
+bool LogicMgr::onSessionEnded() {
+    return signOut(true);
+}
+
+bool LogicMgr::signOut(bool keepClass) {
     ZR* api = ZR::getInstance();
     if (!api->isLogin()) return false;
 
+    // The coach did not leave the class: it goes on with its strap until the coach is signed in again.
+    const bool keep = keepClass && isClassRunning();
+    const int coach = api->getUserID();
     deleteWallPhotos();
     api->onLogout();
     api->deleteAllZRRef();
     {
         const KeyValueStore::Batch oneWrite;
-        clearAllData();
+        keep ? clearSessionData() : clearAllData();
         studentList.clear();
         // The next account's names are others; these need not stay in memory.
         for (SharedNameOrder* order : {&studentOrder_, &coachOrder_, &holderOrder_}) order->forget();
-        resetLiveClass();
-        forgetDevice();
+        if (keep) {
+            keepClassFor(coach);
+        } else {
+            resetLiveClass();
+            forgetDevice();
+        }
     }
 
     if (foregroundStatus_) {
@@ -120,6 +136,18 @@ void LogicMgr::deleteWallPhotos() {
 }
 
 void LogicMgr::clearAllData() {
+    clearSessionData();
+
+    // What is stored of a class stays: at start-up it may still be running.
+    bluetoothConnected_ = false;
+    devicePower_ = 0;
+    backgroundSaved_ = false;
+    samplesTaken_ = 0;
+    lastSampleCount_ = 0;
+    stallTicks_ = 0;
+}
+
+void LogicMgr::clearSessionData() {
     VINCache_.clear();
     BoxCache_.clear();
     clearVehicleData();
@@ -130,14 +158,6 @@ void LogicMgr::clearAllData() {
     unreadCount_ = 0;
     setAvatarDownload(0);
     clearAllStudentCache();
-
-    // What is stored of a class stays: at start-up it may still be running.
-    bluetoothConnected_ = false;
-    devicePower_ = 0;
-    backgroundSaved_ = false;
-    samplesTaken_ = 0;
-    lastSampleCount_ = 0;
-    stallTicks_ = 0;
 }
 
 void LogicMgr::setForegroundStatus(bool foreground) {

@@ -118,6 +118,9 @@ public:
     /// Ends the session and returns to the sign-in screen, at once or when the app is next in the foreground. False
     /// when nobody was signed in.
     bool onLogout();
+    /// The server has ended the session: as `onLogout`, but a running class goes on, with its clock, its heart rates
+    /// and its strap, kept for its coach. Signed in again, that coach finds it as it is; another finds none.
+    bool onSessionEnded();
     void clearAllData();
     bool getForegroundStatus() const { return foregroundStatus_; }
     void setForegroundStatus(bool foreground);
@@ -399,8 +402,15 @@ private:
     void initManager();
     void delayOperation(float elapsedSeconds);
     void deleteWallPhotos();
+    bool signOut(bool keepClass);
+    /// `clearAllData` but for what the class keeps in memory.
+    void clearSessionData();
 
     void resetLiveClass();
+    /// Keeps the running class for the coach whose session the server ended, until the next sign-in.
+    void keepClassFor(int coach);
+    /// At a sign-in: the kept class goes on for its own coach and ends for another.
+    void claimKeptClass();
     void advanceClock(int seconds, int now);
     /// Stamps the date and the boot clock of now, from which the time away is counted.
     void stampClock(int now);
@@ -466,6 +476,8 @@ private:
     /// The server's tips still to come for batches whose refusal was shown already.
     int mutedUploadTips_ = 0;
     bool backgroundSaved_ = false;
+    /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.
+    bool keptClassGoesOn_ = false;
     /// The heart rates taken since the clock started, and as many as at the tick before.
     std::size_t samplesTaken_ = 0;
     std::size_t lastSampleCount_ = 0;

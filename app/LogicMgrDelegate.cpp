@@ -77,7 +77,7 @@ void LogicMgr::autoFilter(ZRAction action, ZRError error, const std::string& msg
         showAlertMsg(msg);
     } else if (endsSession(code)) {
         screenHost().addTips(msg, true, false);
-        onLogout();
+        onSessionEnded();
     } else {
         screenHost().addTips(msg, false, false);
     }

@@ -46,6 +46,8 @@ constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
 constexpr char bootStamp[] = "G_BootStamp";
 constexpr char bootId[] = "G_BootId";
+// The coach whose session the server ended while the class ran, until a sign-in.
+constexpr char classCoach[] = "G_ClassCoach";
 }  // namespace key
 
 constexpr char clockTimer[] = "updateTime";
@@ -179,7 +181,13 @@ void LogicMgr::setAppForegroundState(bool foreground) {
     if (!isClassRunning() || backgroundSaved_ != foreground) return;
 
     backgroundSaved_ = !foreground;
-    if (foreground) return addTimeAway();
+    if (foreground) {
+        addTimeAway();
+        // Not at the next tick: the labels would show the time before the time away until then.
+        screenHost().refreshTime();
+        engine::post(notice::refreshTime);
+        return;
+    }
     const int now = getSystemTimeStamp();
     stampClock(now);
     printLog(engine::format("The class goes to the background at %d", now));
@@ -191,21 +199,48 @@ void LogicMgr::restartClassing() {
     if (screenHost().getLayerWithIndex(LayerPop_ClassingPop) || !isClassRunning())
         return setRunningType(RunningType_none);
 
+    const bool goesOn = std::exchange(keptClassGoesOn_, false);
     backgroundSaved_ = false;
     addTimeAway();
     restoreSamples();
-    if (auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true))) {
-        screen->restartClassing();
+    auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true));
+    if (screen && !goesOn) screen->restartClassing();
+}
+
+void LogicMgr::keepClassFor(int coach) {
+    save(key::classCoach, coach);
+    // The sign-in screen closes the class's; it comes back as from the class button, in the phase it was in.
+    if (getRunningType() == RunningType_shown) setRunningType(RunningType_minimised);
+    // Nobody can send the batches until the coach is back, which is no failure of theirs.
+    uploadJournal().resetPause();
+}
+
+void LogicMgr::claimKeptClass() {
+    const int coach = store().getInt(key::classCoach);
+    keptClassGoesOn_ = false;
+    if (coach == 0) return;
+
+    const engine::KeyValueStore::Batch oneWrite;
+    save(key::classCoach, 0);
+    if (coach == getUserID()) {
+        // After a restart of the app the clock and the strap have stopped, and the class is resumed as after a kill.
+        keptClassGoesOn_ = isScheduled(clockTimer);
+        return;
     }
+    // As that coach's own sign-out would have ended it.
+    resetLiveClass();
+    forgetDevice();
+    bluetoothConnected_ = false;
+    backgroundSaved_ = false;
 }
 
 void LogicMgr::resetLiveClass() {
     stopCountdown();
     hPointArray_.clear();
     heartRateBuffer.clear();
-    for (const char* name :
-         {key::courseID, key::runningType, key::actionType, key::timeStamp, key::chartHeight, key::excellentUpper,
-          key::excellentLow, key::dangerousUpper, key::dangerousLow, key::needDevice, key::uploadNumber}) {
+    for (const char* name : {key::courseID, key::runningType, key::actionType, key::timeStamp, key::chartHeight,
+                             key::excellentUpper, key::excellentLow, key::dangerousUpper, key::dangerousLow,
+                             key::needDevice, key::uploadNumber, key::classCoach}) {
         store().setInt(name, 0);
     }
     setBurned_calorie(0);

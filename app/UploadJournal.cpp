@@ -106,6 +106,11 @@ bool UploadJournal::holds(UploadOwner owner) const {
     return owner.known() && std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.owner == owner; });
 }
 
+void UploadJournal::resetPause() {
+    unansweredInARow_ = 0;
+    retryAt_ = 0;
+}
+
 UploadJournal::Verdict UploadJournal::ended(std::uint64_t id, UploadEnd end, int code, double now) {
     if (end == UploadEnd::unanswered) {
         retryAt_ = now + pause(++unansweredInARow_);

@@ -83,6 +83,8 @@ public:
     bool holds(UploadOwner owner) const;
     /// Settles the attempt of the entry `id` at `now`. `code` is the server's, for the log line of a batch given up.
     Verdict ended(std::uint64_t id, UploadEnd end, int code, double now);
+    /// Lets the batches go at once: they waited for a session, not for the server.
+    void resetPause();
 
     const std::deque<Entry>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }

@@ -81,6 +81,10 @@ private:
     std::vector<std::vector<std::string>> completionRows() const;
     void finishCourse();
     void onFinishCourseDone();
+    /// A refused end: the server's class has changed or is gone, and no second try could succeed as it is.
+    void reloadRefusedClass();
+    void takeChangedClass(json::View data);
+    void endClassThatIsGone();
 
     int counter_ = 3;
     bool resumed_ = false;

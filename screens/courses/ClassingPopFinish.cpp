@@ -1,5 +1,8 @@
 // The part of ClassingPop that shows the plan and ends the class.
 
+#include <algorithm>
+#include <ranges>
+
 #include "model/DateTime.h"
 #include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
@@ -19,6 +22,29 @@ std::vector<int> allStudentIds() {
     for (const StudentItem& student : liveClass().students) ids.push_back(student.student_id);
     return ids;
 }
+
+template <class Item, class Member>
+std::vector<int> sortedIds(const std::vector<Item>& items, Member member) {
+    std::vector<int> ids;
+    for (const Item& item : items) ids.push_back(item.*member);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+/// Whether the server's class has other students or other plan rows than the one being taught. A reply without both
+/// lists tells nothing of them.
+bool changedOnTheServer(json::View data) {
+    if (!data["student_list"].isArray() || !data["movement_list"].isArray()) return false;
+    const auto students = readRows(data["student_list"], readParticipant);
+    const auto movements = readRows(data["movement_list"], readPlanMovement);
+    return sortedIds(students, &StudentItem::student_id) != sortedIds(liveClass().students, &StudentItem::student_id) ||
+           sortedIds(movements, &ClassInfoItem::course_movement_id) !=
+               sortedIds(liveClass().movements, &ClassInfoItem::course_movement_id);
+}
+
+constexpr char classGone[] = "服务器上已没有这节课，本机的课程已结束";
+/// The server's code for a record that it does not have. Any other refusal may pass, and ends no class.
+constexpr int notFoundCode = 1004;
 
 Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
     auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
@@ -179,8 +205,38 @@ void ClassingPop::showConfirmation(const ClassingPanel* panel) {
 void ClassingPop::finishCourse() {
     if (finishing_.isPending()) return;
     logic().uploadData();
+    const auto finished = [this](const Reply& reply) {
+        if (reply.ok()) return onFinishCourseDone();
+        // Signed out meanwhile, the class waits for its coach as it is.
+        if (!LogicMgr::endsSession(reply.code)) reloadRefusedClass();
+    };
     api().finish_course(pickedStudentIds_.value_or(allStudentIds()), logic().getCourseID(), completionRows(),
-                        finishing_.track(onSuccess([this] { onFinishCourseDone(); })), this, true);
+                        finishing_.track(onReply(finished)), this, true);
+}
+
+void ClassingPop::reloadRefusedClass() {
+    const auto reloaded = [this](const Reply& reply) {
+        if (reply.ok()) return takeChangedClass(reply.data);
+        if (reply.code == notFoundCode) endClassThatIsGone();
+    };
+    api().get_course_info(logic().getCourseID(), 1, 1, 0, finishing_.track(onReply(reloaded)), this, true);
+}
+
+void ClassingPop::takeChangedClass(json::View data) {
+    // Unchanged, the coach's ticks and steppers stay for another save.
+    if (!changedOnTheServer(data)) return;
+    planLoaded_ = false;
+    parseCourseInfo(data);
+    // The heart rates belong to the students who are in the class now.
+    logic().classStudents = liveClass().students;
+    askToFinish();
+}
+
+void ClassingPop::endClassThatIsGone() {
+    onFinishCourseDone();
+    // After the central tip of the refusal, which would cover it.
+    logic().schedule(
+        "classGone", 0, [](float) { layers().addTips(classGone, true, false); }, 0);
 }
 
 void ClassingPop::onFinishCourseDone() {

@@ -31,6 +31,29 @@ protected:
 
     static void sample(int bpm) { java(ToNativeAction_heartRate, std::to_string(bpm)); }
     static void shiftDate(int seconds) { engine::clock::setUnixTime(engine::clock::unixTime() + seconds); }
+    /// As the sign-in screen and then the home screen do.
+    static void signInAs(const std::string& account) {
+        ZR* api = ZR::getInstance();
+        api->login(
+            account, server().password(), [](auto...) {}, &logic(), false);
+        settle();
+        ASSERT_TRUE(api->isLogin());
+        api->setShopID(1);
+        logic().checkLoginBindStatus();
+        logic().restartClassing();
+        settle();
+    }
+    static void endSessionAtTheNextUpload() {
+        server().answer("upload_course_hr/", R"("code":1101,"msg":"登录已过期，请重新登录")");
+    }
+    static std::vector<std::string> uploadedRates() {
+        std::vector<std::string> rates;
+        const json::Document uploads = server().requests("upload_course_hr/");
+        for (json::View upload : uploads.root()) {
+            rates.push_back(upload["members"]["hr_data"].asString());
+        }
+        return rates;
+    }
 };
 
 TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
@@ -292,6 +315,70 @@ TEST_F(LiveClassTest, TimeInTheBackgroundCountsOnce) {
         stage.enterForeground();
         EXPECT_NEAR(logic().getAllTime(), start + 100, 1) << shift;
     }
+}
+
+TEST_F(LiveClassTest, TheClockShowsTheTimeAwayOnTheReturnAtOnce) {
+    listen("RefreshTime");
+    drive::pass(2);
+    takeHeard();
+    stage.enterBackground();
+    engine::clock::advance(40);
+    stage.enterForeground();
+    EXPECT_THAT(takeHeard(), ElementsAre("RefreshTime"));
+    EXPECT_NEAR(logic().getAllTime(), 42, 1);
+}
+
+TEST_F(LiveClassTest, AClassOutlivesASessionThatTheServerEndsForItsOwnCoachAlone) {
+    ZR* api = ZR::getInstance();
+    logic().setUpload_number(2);
+    logic().receiveDeviceConnected("AA", "Strap-1");
+    java(ToNativeAction_bluetoothStatus, "1");
+    server().control("forget");
+    endSessionAtTheNextUpload();
+    for (int bpm : {70, 71, 72, 73}) {
+        sample(bpm);
+        drive::pass(1);
+    }
+    settle();
+    ASSERT_FALSE(api->isLogin());
+    EXPECT_NE(layers().getMainLayerWithIndex(LayerPop_LoginLayer), nullptr);
+    EXPECT_TRUE(logic().isClassRunning());
+    EXPECT_TRUE(logic().isBluetoothConnected());
+    EXPECT_EQ(logic().getDeviceAddress(), "AA");
+    EXPECT_NEAR(logic().getAllTime(), 4, 1);
+
+    const int before = logic().getAllTime();
+    signInAs(server().account());
+    EXPECT_TRUE(logic().isClassRunning());
+    EXPECT_GE(logic().getAllTime(), before);
+    // Sent again, and what came while nobody was signed in after it.
+    EXPECT_THAT(uploadedRates(), ElementsAre("70_71", "70_71", "72_73"));
+    auto* screen = static_cast<PlainScreen*>(layers().getLayerWithIndex(LayerPop_ClassingPop));
+    ASSERT_NE(screen, nullptr);
+    // The clock and the strap went on: nothing is to be restarted.
+    EXPECT_THAT(screen->calls, Not(Contains("restart")));
+
+    endSessionAtTheNextUpload();
+    sample(80);
+    sample(81);
+    settle();
+    ASSERT_FALSE(api->isLogin());
+    EXPECT_TRUE(logic().isClassRunning());
+    signInAs("13800000002");
+    EXPECT_FALSE(logic().isClassRunning());
+    EXPECT_EQ(logic().getCourseID(), 0);
+    EXPECT_EQ(logic().getAllTime(), 0);
+    EXPECT_EQ(logic().getDeviceAddress(), "");
+    EXPECT_EQ(layers().getLayerWithIndex(LayerPop_ClassingPop), nullptr);
+}
+
+TEST_F(LiveClassTest, TheCoachsOwnSignOutEndsTheClass) {
+    logic().receiveDeviceConnected("AA", "Strap-1");
+    drive::pass(2);
+    EXPECT_TRUE(logic().onLogout());
+    EXPECT_FALSE(logic().isClassRunning());
+    EXPECT_EQ(logic().getAllTime(), 0);
+    EXPECT_EQ(logic().getDeviceAddress(), "");
 }
 
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {

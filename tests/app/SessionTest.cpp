@@ -52,9 +52,9 @@ TEST_F(SessionTest, AnExpiredSessionIsSeenByTheScreenAndThenWipedOut) {
     EXPECT_FALSE(files::exists(folder + "5|2024-05-06|p001.jpg"));
     EXPECT_TRUE(files::exists(folder + "kept|p001.jpg"));
     EXPECT_THAT(logic().studentList, IsEmpty());
-    EXPECT_FALSE(logic().isClassRunning());
-    EXPECT_EQ(logic().getAllTime(), 0);
-    EXPECT_EQ(logic().getDeviceName(), "");
+    // The class is kept for its coach.
+    EXPECT_TRUE(logic().isClassRunning());
+    EXPECT_EQ(logic().getDeviceName(), "Strap-1");
     EXPECT_FALSE(logic().onLogout());
 }
 

@@ -8,6 +8,7 @@ from datetime import date
 import pytest
 
 from tools.devserver import dates
+from tools.devserver.call import pick
 from tools.devserver.control import Client, DevServer, Refused
 from tools.devserver.refusal import Code
 
@@ -132,6 +133,28 @@ def test_a_refused_change_leaves_nothing_behind(server):
 
     server.call("update_course/", **change)
     assert [student["student_id"] for student in class_one()["student_list"]] == [102]
+
+
+@pytest.mark.parametrize(
+    "change, code", [("deleted", Code.NOT_FOUND), ("replanned", Code.INVALID), ("reseated", Code.NOT_FOUND)]
+)
+def test_the_end_of_a_class_changed_since_it_started_is_refused(server, change, code):
+    course = {"course_id": 1}
+    before = server.call("get_course_info/", **course, with_movement=1, with_student=1)
+    done = [pick(row, "course_movement_id", "value", "repetition", "weight") for row in before["movement_list"]]
+    server.call("start_course/", **course)
+    if change == "deleted":
+        server.call("del_course/", **course)
+    else:
+        again = [pick(row, "movement_id", "value", "repetition", "weight") for row in before["movement_list"]]
+        seats = [{"student_id": 102, "student_product_id": 2}] if change == "reseated" else []
+        times = {"begin_time": before["bespeak_begin_time"], "end_time": before["bespeak_end_time"]}
+        server.call("update_course/", **course, **times, movement_list=again if change == "replanned" else [],
+                    student_list=seats)
+    ended = {"completion_list": [{"student_id": 101, "movement_list": done if change == "replanned" else []}]}
+    assert refusal(server, "finish_course/", **course, **ended) == code
+    if change != "deleted":
+        assert server.call("get_course_info/", **course)["course_status"] == 1
 
 
 TRIAL, WAITING = 3, 3

@@ -428,3 +428,99 @@ def test_a_batch_whose_reply_ends_the_session_waits_for_its_coach_however_often(
     sent = server.requests("upload_course_hr/")
     assert len(sent) == 4 and all(batch == sent[0] for batch in sent)
     assert coach.screens() == [HOME] and coach.stored("G_UnsentUploads") == ""
+
+
+def change_on_a_tablet(server, change):
+    """What a second client of the same coach does to 李娜's class of today while it is taught."""
+    tablet = server.client()
+    if change == "deleted":
+        tablet.call("del_course/", course_id=1)
+        return
+    course = tablet.call("get_course_info/", course_id=1, with_movement=1, with_student=1, with_analyze=0)
+    plan = [
+        {name: row[name] for name in ("training_id", "movement_id", "value", "repetition", "weight")}
+        for row in course["movement_list"]
+    ]
+    seats = [{"student_id": seat["student_id"], "student_product_id": seat["student_product_id"]}
+             for seat in course["student_list"]]
+    if change == "reseated":
+        seats = [{"student_id": 102, "student_product_id": 2}]
+    # Saved again, even unchanged, the plan's rows get new ids.
+    tablet.call("update_course/", course_id=1, begin_time=course["bespeak_begin_time"],
+                end_time=course["bespeak_end_time"], movement_list=plan, student_list=seats)
+
+
+@pytest.mark.parametrize("change", ["deleted", "reseated", "replanned"])
+def test_a_class_changed_on_a_second_client_is_ended_on_the_device(coach, server, change):
+    start_with_strap(coach)
+    beat(coach, [120] * 3)
+    change_on_a_tablet(server, change)
+    end_training(coach)
+    if change == "deleted":
+        coach.tap("确认结课", until="服务器上已没有这节课，本机的课程已结束")
+        coach.settle()
+    else:
+        coach.tap("确认结课")
+        # Built again from the server's class, for the coach to confirm.
+        assert coach.screens() == [HOME, LIVE] and "完成动作数  4 / 4" in coach.texts()
+        coach.tap("确认结课")
+        refused, finished = server.requests("finish_course/")
+        assert server.call("get_course_report/", course_id=1)["course_status"] == 2
+        seated = 102 if change == "reseated" else 101
+        assert [seat["student_id"] for seat in finished["completion_list"]] == [seated]
+    assert [seat["student_id"] for seat in server.requests("finish_course/")[0]["completion_list"]] == [101]
+
+    assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    assert coach.stored("G_ActionType") == "0" and coach.messages(ToJava.DISCONNECT)
+
+
+def test_a_class_goes_on_after_its_password_was_changed_on_a_second_client(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 12)
+    server.client().call("update_password/", old_password=server.password, password=server.password)
+    beat(coach, [130] * 10)
+    assert coach.screens() == [1]
+    before = int(coach.stored("G_AllTime"))
+    beat(coach, [140] * 10)
+    assert int(coach.stored("G_AllTime")) >= before + 10
+
+    coach.sign_in()
+    assert coach.screens() == [HOME, LIVE] and "训练马上开始" not in coach.texts()
+    assert clock(coach) >= before + 10
+    beat(coach, [150] * 10)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    assert len(server.requests("start_course/")) == 1
+    # Each once, the batch that the server refused as it ended the session too.
+    batches = [batch for batch in server.requests("upload_course_hr/") if batch.token_ok]
+    rates = [int(rate) for batch in batches for rate in batch["hr_data"].split("_")]
+    assert rates == [120] * 12 + [130] * 10 + [140] * 10 + [150] * 10
+
+
+def test_the_class_clock_shows_the_time_away_at_once_on_the_return(coach):
+    start_with_strap(coach)
+    before = clock(coach)
+    coach.background()
+    coach.wait(100)
+    coach.foreground()
+    assert clock(coach) - before >= 100
+    coach.back()
+    coach.tap("返回主页(不结课)")
+    before = clock(coach)
+    coach.background()
+    coach.wait(100)
+    coach.foreground()
+    assert clock(coach) - before >= 100
+
+
+def test_a_refused_end_whose_class_cannot_be_read_again_changes_nothing(coach, server):
+    start_with_strap(coach)
+    end_training(coach)
+    for failure in {"drop": True}, {"code": 5, "msg": "稍后再试"}:
+        server.answer_next("finish_course/", code=3, msg="稍后再试")
+        server.answer_next("get_course_info/", **failure)
+        coach.tap("确认结课")
+        assert coach.screens() == [HOME, LIVE] and "完成动作数  4 / 4" in coach.texts()
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME] and len(server.requests("finish_course/")) == 3
