@@ -427,7 +427,8 @@ def test_a_batch_whose_reply_ends_the_session_waits_for_its_coach_however_often(
         coach.settle()
     sent = server.requests("upload_course_hr/")
     assert len(sent) == 4 and all(batch == sent[0] for batch in sent)
-    assert coach.screens() == [HOME] and coach.stored("G_UnsentUploads") == ""
+    # The class that the server's end of the session interrupted goes on.
+    assert coach.screens() == [HOME, LIVE] and coach.stored("G_UnsentUploads") == ""
 
 
 def change_on_a_tablet(server, change):
