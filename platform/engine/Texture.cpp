@@ -826,10 +826,11 @@ std::optional<Image> decodeBmp(std::FILE* file, const Header& header, int halvin
     };
     // Some programs give a mask of alpha and leave it empty: such a picture is opaque, as other viewers show it.
     bool anyAlpha = masks[3] == 0;
+    const int pixelBytes = bits / 8;
     for (int y = 0; y < layout->height && !anyAlpha; ++y) {
         if (!readRow(y)) return {};
         for (int x = 0; x < layout->width && !anyAlpha; ++x)
-            anyAlpha = (littleEndian(&stored[4 * x], 4) & masks[3]) != 0;
+            anyAlpha = (littleEndian(&stored[std::size_t(pixelBytes) * x], pixelBytes) & masks[3]) != 0;
     }
     if (!anyAlpha) masks[3] = 0;
     for (int y = 0; y < layout->height; ++y) {
@@ -915,7 +916,7 @@ int exifChunkOrientation(std::FILE* file, std::uint32_t length) {
     const std::uint32_t read = std::min<std::uint32_t>(length, 0xffff);
     std::vector<unsigned char> exif{'E', 'x', 'i', 'f', 0, 0};
     exif.resize(6 + read);
-    if (std::fread(&exif[6], 1, read, file) != read) return 1;
+    if (std::fread(exif.data() + 6, 1, read, file) != read) return 1;
     const bool prefixed = read >= 6 && std::memcmp(&exif[6], "Exif\0\0", 6) == 0;
     return exifOrientation(&exif[prefixed ? 6 : 0], exif.size() - (prefixed ? 6 : 0));
 }
