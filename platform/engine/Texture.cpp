@@ -6,6 +6,7 @@
 #include <png.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <webp/decode.h>
 
@@ -31,7 +32,60 @@
 #include "platform/engine/render/Renderer.h"
 
 namespace engine {
+
+enum class Format { none, png, jpeg, webp, gif, bmp, other };
+
+/// What tells a file from another that took its path since, as a fresh download is moved onto the one before.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t changedAt = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+struct PictureHeader {
+    Format format = Format::none;
+    /// As stored in the file, before it is turned.
+    int width = 0;
+    int height = 0;
+    /// How the picture is turned to stand upright, as a camera writes it: 1 upright; 5 to 8 swap the sides.
+    int orientation = 1;
+    /// What decoding it takes of memory of its own, beside what it gives.
+    std::size_t decodeBytes = 0;
+    /// Of a JPEG that keeps its coefficients: how many blocks of 8 x 8 its header claims, and whether its data is
+    /// coded so that each takes at least one bit.
+    std::size_t blocks = 0;
+    bool huffman = false;
+    /// Whether its data has shown that it can hold what its header claims, so that it may take the larger share.
+    bool mayTakeMore = false;
+    /// Of the file that the header was read from.
+    FileIdentity identity;
+
+    bool swapsSides() const { return orientation >= 5 && orientation <= 8; }
+    int shownWidth() const { return swapsSides() ? height : width; }
+    int shownHeight() const { return swapsSides() ? width : height; }
+};
+
 namespace {
+
+using Header = PictureHeader;
+
+std::optional<FileIdentity> identityOf(const struct stat& status) {
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                        std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+std::optional<FileIdentity> identityOf(std::FILE* file) {
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 ? identityOf(status) : std::nullopt;
+}
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? identityOf(status) : std::nullopt;
+}
 
 /// Past this many decoded bytes the pictures drawn least recently let go of their pixels.
 constexpr std::size_t decodedBudget = 96 << 20;
@@ -64,29 +118,6 @@ std::mutex& imageLibrary() {
     static auto* mutex = new std::mutex;
     return *mutex;
 }
-
-enum class Format { none, png, jpeg, webp, gif, bmp, other };
-
-struct Header {
-    Format format = Format::none;
-    /// As stored in the file, before it is turned.
-    int width = 0;
-    int height = 0;
-    /// How the picture is turned to stand upright, as a camera writes it: 1 upright; 5 to 8 swap the sides.
-    int orientation = 1;
-    /// What decoding it takes of memory of its own, beside what it gives.
-    std::size_t decodeBytes = 0;
-    /// Of a JPEG that keeps its coefficients: how many blocks of 8 x 8 its header claims, and whether its data is
-    /// coded so that each takes at least one bit.
-    std::size_t blocks = 0;
-    bool huffman = false;
-    /// Whether its data has shown that it can hold what its header claims, so that it may take the larger share.
-    bool mayTakeMore = false;
-
-    bool swapsSides() const { return orientation >= 5 && orientation <= 8; }
-    int shownWidth() const { return swapsSides() ? height : width; }
-    int shownHeight() const { return swapsSides() ? width : height; }
-};
 
 std::uint32_t bigEndian(const unsigned char* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
@@ -1028,12 +1059,24 @@ bool holdsBlocks(std::FILE* file, std::size_t blocks) {
     return bits >= blocks;
 }
 
+Header readHeaderOf(std::FILE* file);
+
 /// What the file holds, told by its content; nothing of the pixels is decoded.
+Header readHeader(std::FILE* file) {
+    std::rewind(file);
+    Header header = readHeaderOf(file);
+    if (const std::optional<FileIdentity> identity = identityOf(file)) header.identity = *identity;
+    return header;
+}
+
 Header readHeader(const std::string& path) {
     const File file = open(path);
-    if (!file) return {};
+    return file ? readHeader(file.get()) : Header{};
+}
+
+Header readHeaderOf(std::FILE* file) {
     std::array<unsigned char, 32> start{};
-    const std::size_t read = std::fread(start.data(), 1, start.size(), file.get());
+    const std::size_t read = std::fread(start.data(), 1, start.size(), file);
     Header header;
     if (read >= 24 && std::memcmp(start.data(), "\x89PNG\r\n\x1a\n", 8) == 0 &&
         std::memcmp(&start[12], "IHDR", 4) == 0) {
@@ -1042,14 +1085,14 @@ Header readHeader(const std::string& path) {
             return static_cast<int>(std::min<std::uint32_t>(value, INT32_MAX));
         };
         header = {Format::png, side(bigEndian(&start[16])), side(bigEndian(&start[20]))};
-        header.orientation = pngOrientation(file.get());
+        header.orientation = pngOrientation(file);
         return header;
     }
     if (read >= 3 && start[0] == 0xff && start[1] == 0xd8 && start[2] == 0xff) {
-        std::rewind(file.get());
-        if (!readJpeg(file.get(), 0, header, nullptr)) return {};
+        std::rewind(file);
+        if (!readJpeg(file, 0, header, nullptr)) return {};
         header.mayTakeMore = header.decodeBytes > textures::decodeShare && header.huffman &&
-                             header.decodeBytes <= textures::largeDecodeShare && holdsBlocks(file.get(), header.blocks);
+                             header.decodeBytes <= textures::largeDecodeShare && holdsBlocks(file, header.blocks);
         return header;
     }
     if (read >= 10 && (std::memcmp(start.data(), "GIF87a", 6) == 0 || std::memcmp(start.data(), "GIF89a", 6) == 0)) {
@@ -1059,7 +1102,7 @@ Header readHeader(const std::string& path) {
     }
     if (read >= 26 && start[0] == 'B' && start[1] == 'M') {
         // Read a row at a time, unless it is compressed.
-        if (const std::optional<BmpLayout> layout = readBmpLayout(file.get())) {
+        if (const std::optional<BmpLayout> layout = readBmpLayout(file)) {
             return {Format::bmp, layout->width, layout->height};
         }
         const auto height = static_cast<std::int32_t>(littleEndian(&start[22], 4));
@@ -1072,7 +1115,7 @@ Header readHeader(const std::string& path) {
             return header;
         }
     } else if (read >= 30 && std::memcmp(start.data(), "RIFF", 4) == 0 && std::memcmp(&start[8], "WEBP", 4) == 0) {
-        readWebp(file.get(), start, header);
+        readWebp(file, start, header);
         return header;
     } else {
         return {};
@@ -1150,42 +1193,91 @@ private:
     bool enters_;
 };
 
-/// The picture halved so many times, upright; nothing for one that does not decode. One of the pool's waits for its
-/// turn, and is skipped when it is no longer `wanted` by then; one of the main thread's waits only when it needs the
-/// larger share.
-std::optional<Image> decode(const std::string& path, int halvings, const std::atomic<bool>* wanted = nullptr) {
-    const Header header = readHeader(path);
-    if (!withinLimits(header)) return {};
+void logRefusal(const std::string& path, const Header& header) {
+    log("Refused the picture %s of %d x %d pixels", path.c_str(), header.width, header.height);
+}
+
+/// What a decoding found.
+enum class Verdict { decoded, broken, replaced, refused, failed };
+
+struct Decoded {
+    std::optional<Image> image;
+    Verdict verdict = Verdict::broken;
+    /// Of the file that was read.
+    Header header;
+};
+
+/// Decodes the file that is open by its header.
+std::optional<Image> decodeOpen(const std::string& path, std::FILE* file, const Header& header, int halvings,
+                                bool alone) {
+    std::rewind(file);
+    if (header.format == Format::png) return decodePng(file, header, halvings);
+    if (header.format == Format::webp) return decodeWebp(file, header, halvings);
+    if (header.format == Format::gif) return decodeGif(file, header, halvings);
+    if (header.format == Format::bmp) return decodeBmp(file, header, halvings);
+    if (header.format == Format::other) return decodeOther(path, header, halvings);
+    if (alone) log("Decoding the picture %s of %d x %d pixels alone", path.c_str(), header.width, header.height);
+    Image read;
+    Header decoded;
+    if (!readJpeg(file, halvings, decoded, &read, alone ? textures::largeDecodeShare : textures::decodeShare)) {
+        return {};
+    }
+    if (decoded.width != header.width || decoded.height != header.height) return {};
+    return read;
+}
+
+/// The picture halved so many times (for a check, below zero: about as much as a row draws it), upright. With
+/// `expected`, the header read before, which holds as long as the file is the one it was read from; else it is read
+/// here. One of the pool's waits for its turn, and is skipped when it is no longer `wanted` by then; one of the main
+/// thread's waits only when it needs the larger share.
+Decoded decodeFile(const std::string& path, int halvings, const Header* expected, const std::atomic<bool>* wanted) {
+    Decoded out;
     const File file = open(path);
-    if (!file) return {};
+    if (!file) return out;
+    const std::optional<FileIdentity> identity = identityOf(file.get());
+    if (expected && identity != expected->identity) {
+        out.verdict = Verdict::replaced;
+        return out;
+    }
+    out.header = expected ? *expected : readHeader(file.get());
+    const Header& header = out.header;
+    if (header.format == Format::none) return out;
+    // A check is decoded about as finely as a row draws it.
+    if (halvings < 0) {
+        const int side = std::max(header.width, header.height);
+        for (halvings = 0; halvings < 16 && (side >> halvings) > checkedSide;) ++halvings;
+    }
+    if (!withinLimits(header)) {
+        out.verdict = Verdict::refused;
+        return out;
+    }
     // One that needs more than the usual share runs alone.
     const bool alone = header.decodeBytes > textures::decodeShare;
     const Turn turn(alone, alone || wanted);
-    if (wanted && !*wanted) return {};
-    std::optional<Image> image;
-    if (header.format == Format::png) {
-        image = decodePng(file.get(), header, halvings);
-    } else if (header.format == Format::webp) {
-        image = decodeWebp(file.get(), header, halvings);
-    } else if (header.format == Format::gif) {
-        image = decodeGif(file.get(), header, halvings);
-    } else if (header.format == Format::bmp) {
-        image = decodeBmp(file.get(), header, halvings);
-    } else if (header.format == Format::other) {
-        image = decodeOther(path, header, halvings);
-    } else {
-        if (alone) log("Decoding the picture %s of %d x %d pixels alone", path.c_str(), header.width, header.height);
-        Image read;
-        Header decoded;
-        if (!readJpeg(file.get(), halvings, decoded, &read,
-                      alone ? textures::largeDecodeShare : textures::decodeShare)) {
-            return {};
-        }
-        if (decoded.width != header.width || decoded.height != header.height) return {};
-        image = std::move(read);
+    if (wanted && !*wanted) return out;
+    std::optional<Image> image = decodeOpen(path, file.get(), header, halvings, alone);
+    if (!image) {
+        // Written over where it stands, it no longer holds what its header told.
+        if (identityOf(file.get()) != identity) out.verdict = Verdict::replaced;
+        return out;
     }
-    if (!image) return {};
-    return turned(std::move(*image), header.orientation);
+    out.image = turned(std::move(*image), header.orientation);
+    out.verdict = Verdict::decoded;
+    return out;
+}
+
+/// As `decodeFile`, and a decoding that fails for want of memory refuses its picture and says so, on whichever thread
+/// it runs.
+Decoded decode(const std::string& path, int halvings, const Header* expected = nullptr,
+               const std::atomic<bool>* wanted = nullptr) {
+    try {
+        return decodeFile(path, halvings, expected, wanted);
+    } catch (const std::exception& error) {
+        log("Cannot decode the picture %s: %s", path.c_str(), error.what());
+        Decoded out;
+        out.verdict = Verdict::failed;
+        return out;
+    }
 }
 
 }  // namespace
@@ -1194,12 +1286,16 @@ std::optional<Image> decode(const std::string& path, int halvings, const std::at
 struct Decoding {
     std::string path;
     int halvings = 0;
+    /// Started before the picture was drawn.
+    bool early = false;
+    /// Of a download: the header that it was loaded by.
+    std::shared_ptr<const PictureHeader> header;
     /// Cleared when nobody wants the pixels any more, so that a decoding not yet begun is skipped.
     std::atomic<bool> wanted{true};
-    std::promise<std::optional<Image>> promise;
-    std::future<std::optional<Image>> result = promise.get_future();
+    std::promise<Decoded> promise;
+    std::future<Decoded> result = promise.get_future();
     /// For a check: runs on the main thread with the outcome.
-    std::function<void(bool)> done;
+    std::function<void(textures::Judgement)> done;
 
     bool isReady() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
@@ -1245,8 +1341,9 @@ private:
                 decoding = std::move(queue_.front());
                 queue_.pop_front();
             }
-            decoding->promise.set_value(decoding->wanted ? decode(decoding->path, decoding->halvings, &decoding->wanted)
-                                                         : std::nullopt);
+            decoding->promise.set_value(
+                decoding->wanted ? decode(decoding->path, decoding->halvings, decoding->header.get(), &decoding->wanted)
+                                 : Decoded{});
             Stage::get().post(takeInDecoded);
             {
                 const std::lock_guard lock(mutex_);
@@ -1278,6 +1375,9 @@ struct Budget {
     std::unordered_set<const Texture*> waiting;
     /// Checks of downloads, whose outcome goes to their callback.
     std::vector<std::shared_ptr<Decoding>> checks;
+    /// While a check's callback runs: the header of the file that it found sound, which `load` takes in place of
+    /// reading it again once the file is moved into place.
+    const Header* handed = nullptr;
     std::size_t bytes = 0;
     std::uint64_t clock = 0;
     std::uint64_t frameStart = 0;
@@ -1312,7 +1412,15 @@ struct Budget {
         std::erase_if(checks, [&](const std::shared_ptr<Decoding>& check) {
             return check->isReady() && (checked.push_back(check), true);
         });
-        for (const auto& check : checked) check->done(check->result.get().has_value());
+        for (const auto& check : checked) {
+            const Decoded result = check->result.get();
+            if (result.verdict == Verdict::refused) logRefusal(check->path, result.header);
+            handed = result.verdict == Verdict::decoded ? &result.header : nullptr;
+            check->done(result.verdict == Verdict::decoded   ? textures::Judgement::decodes
+                        : result.verdict == Verdict::refused ? textures::Judgement::refused
+                                                             : textures::Judgement::broken);
+            handed = nullptr;
+        }
         if (!ready.empty()) Stage::get().requestDraw();
     }
 };
@@ -1342,10 +1450,6 @@ Cache& cache() {
 bool isDownloaded(const std::string& path) {
     const std::string& writable = files::writablePath();
     return !writable.empty() && path.starts_with(writable);
-}
-
-void logRefusal(const std::string& path, const Header& header) {
-    log("Refused the picture %s of %d x %d pixels", path.c_str(), header.width, header.height);
 }
 
 }  // namespace
@@ -1390,8 +1494,12 @@ bool Image::savePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
-Texture::Texture(std::string path, int width, int height, bool offThread)
-    : path_(std::move(path)), width_(width), height_(height), offThread_(offThread) {}
+Texture::Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread)
+    : path_(std::move(path)),
+      width_(header->shownWidth()),
+      height_(header->shownHeight()),
+      offThread_(offThread),
+      header_(std::move(header)) {}
 
 Texture::~Texture() {
     drop();
@@ -1417,6 +1525,8 @@ void Texture::startDecoding(int halvings) const {
     decoding_ = std::make_shared<Decoding>();
     decoding_->path = path_;
     decoding_->halvings = std::max(halvings, 0);
+    // A download may be replaced by a fresh one, of which this texture knows nothing.
+    if (offThread_) decoding_->header = header_;
     budget().waiting.insert(this);
     pool().add(decoding_);
 }
@@ -1425,15 +1535,18 @@ bool Texture::takeDecoded() const {
     if (!decoding_ || !decoding_->isReady()) return false;
     const std::shared_ptr<Decoding> decoding = std::move(decoding_);
     budget().waiting.erase(this);
-    std::optional<Image> image = decoding->result.get();
-    if (image) {
-        hold(std::move(*image), decoding->halvings);
+    Decoded result = decoding->result.get();
+    if (result.image) {
+        hold(std::move(*result.image), decoding->halvings);
     } else if (offThread_ && decoding->wanted) {
         failed_ = true;
+        // A failure of memory has said so where it came; a fresh file in its place is the cache's to take in.
+        if (result.verdict == Verdict::failed || result.verdict == Verdict::replaced) return true;
         log("Cannot decode the picture %s", path_.c_str());
-        // Stored, it would never be fetched again. The cache may hold the last reference to this texture.
+        // Stored, it would never be fetched again; a fresh download may have taken its place meanwhile. The cache may
+        // hold the last reference to this texture.
         const std::string path = path_;
-        if (isDownloaded(path)) {
+        if (isDownloaded(path) && identityOf(path) == result.header.identity) {
             files::remove(path);
             textures::evict(path);
         }
@@ -1451,8 +1564,15 @@ const Image* Texture::pixels(int halvings, int& heldHalvings) const {
         heldHalvings = halvings_;
         return decoded_ ? &image_ : nullptr;
     }
+    if (coarser && decoding_ && !decoding_->isReady()) {
+        // One decoded early shows once it is in, rather than be read again in the frame; drawn smaller, it is decoded
+        // anew as small, so that it holds about what it shows.
+        if (decoding_->halvings > halvings || (decoding_->early && halvings > 0)) startDecoding(halvings);
+        heldHalvings = halvings_;
+        return decoded_ ? &image_ : nullptr;
+    }
     if (coarser) {
-        // One decoded early is taken as it is, at full size, when it is in; else it is read here rather than wait
+        // One decoded early is taken as it is when it is in; one decoded too coarsely is read here rather than wait
         // behind the downloads.
         if (decoding_ && !decoding_->isReady()) {
             decoding_->wanted = false;
@@ -1460,7 +1580,7 @@ const Image* Texture::pixels(int halvings, int& heldHalvings) const {
             budget().waiting.erase(this);
         }
         if (!takeDecoded() || !decoded_ || halvings_ > halvings) {
-            std::optional<Image> image = decode(path_, halvings);
+            std::optional<Image> image = decode(path_, halvings).image;
             hold(image ? std::move(*image) : Image{1, 1, std::vector<std::uint8_t>(4, 0)}, image ? halvings : 0);
         }
     }
@@ -1469,13 +1589,15 @@ const Image* Texture::pixels(int halvings, int& heldHalvings) const {
 }
 
 bool Texture::decodeNow() {
-    std::optional<Image> image = decode(path_, 0);
+    std::optional<Image> image = decode(path_, 0).image;
     if (image) hold(std::move(*image), 0);
     return image.has_value();
 }
 
 void Texture::decodeEarly() {
-    if (!decoded_ && !decoding_) startDecoding(0);
+    if (decoded_ || decoding_) return;
+    startDecoding(0);
+    decoding_->early = true;
 }
 
 const Image& Texture::image() const {
@@ -1513,17 +1635,19 @@ TexturePtr textures::load(const std::string& file) {
     if (path.empty()) return nullptr;
     auto entry = byPath.find(path);
     if (entry == byPath.end()) {
-        const Header header = readHeader(path);
-        if (header.format == Format::none) return nullptr;
-        if (!withinLimits(header)) {
-            logRefusal(path, header);
+        const Header* handed = budget().handed;
+        auto header =
+            std::make_shared<const Header>(handed && identityOf(path) == handed->identity ? *handed : readHeader(path));
+        if (header->format == Format::none) return nullptr;
+        if (!withinLimits(*header)) {
+            logRefusal(path, *header);
             // Kept, it would be refused at every start again.
             if (isDownloaded(path)) files::remove(path);
             return nullptr;
         }
         const bool downloaded = isDownloaded(path);
-        auto texture = std::make_shared<Texture>(path, header.shownWidth(), header.shownHeight(), downloaded);
-        const bool small = std::int64_t(header.width) * header.height <= smallPicture;
+        const bool small = std::int64_t(header->width) * header->height <= smallPicture;
+        auto texture = std::make_shared<Texture>(path, std::move(header), downloaded);
         if (!downloaded && small && !texture->decodeNow()) return nullptr;
         // A large picture of the app's own is a screen's background, which the screen shows at about its size.
         if (!downloaded && !small) texture->decodeEarly();
@@ -1533,12 +1657,11 @@ TexturePtr textures::load(const std::string& file) {
     return entry->second;
 }
 
-void textures::checkDecodes(const std::string& path, std::function<void(bool decodes)> done) {
-    const Header header = readHeader(path);
+void textures::checkDecodes(const std::string& path, std::function<void(Judgement)> done) {
     auto check = std::make_shared<Decoding>();
     check->path = path;
-    const int side = std::max(header.width, header.height);
-    while (check->halvings < 16 && (side >> check->halvings) > checkedSide) ++check->halvings;
+    // Its header is read on the pool with its pixels.
+    check->halvings = -1;
     check->done = std::move(done);
     budget().checks.push_back(check);
     pool().add(std::move(check));

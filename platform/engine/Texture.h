@@ -27,6 +27,7 @@ Image halved(Image image, int times);
 Size halvedSize(int width, int height, int times);
 
 struct Decoding;
+struct PictureHeader;
 
 /// A picture in a file, of the size that its header gives (turned upright), one pixel to a point. Its pixels are
 /// decoded when it is first drawn, only as finely as it is drawn, and they may be let go of while it is not drawn and
@@ -36,7 +37,7 @@ struct Decoding;
 /// taken in at the start of a later step; the app's own pictures are decoded on the spot.
 class Texture {
 public:
-    Texture(std::string path, int width, int height, bool offThread = false);
+    Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -44,7 +45,8 @@ public:
     Size size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
     /// The whole picture, premultiplied, halved at most `halvings` times and as often as it can be without reading
     /// more of the file; `heldHalvings` tells how often. A file that has gone or broken since gives one clear pixel.
-    /// Null while a picture decoded off the main thread has nothing to show yet.
+    /// Null while a picture decoded off the main thread, or one of the app's own decoded early, has nothing to show
+    /// yet.
     const Image* pixels(int halvings, int& heldHalvings) const;
     /// At full size; for one decoded off the main thread, what it holds now.
     const Image& image() const;
@@ -75,6 +77,8 @@ private:
     mutable bool decoded_ = false;
     /// Set once its file has failed to decode off the main thread; it then shows nothing.
     mutable bool failed_ = false;
+    /// What the file held when it was loaded.
+    std::shared_ptr<const PictureHeader> header_;
     mutable std::shared_ptr<Decoding> decoding_;
     mutable std::uint64_t lastUse_ = 0;
 
@@ -111,9 +115,12 @@ TexturePtr load(const std::string& file);
 /// Whether the file holds a picture whose header gives sides or pixels past the limits, or whose decoding would take
 /// more than its share of memory; the log says so.
 bool isRefused(const std::string& path);
-/// Decodes the file off the main thread, reduced about as much as it may be drawn in a row, and tells on the main
-/// thread whether it decodes.
-void checkDecodes(const std::string& path, std::function<void(bool decodes)> done);
+/// What judging a file found.
+enum class Judgement { decodes, broken, refused };
+/// Reads the file's header and decodes the file off the main thread, reduced about as much as it may be drawn in a
+/// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says. A `load` of
+/// the file within `done`, as it was or moved elsewhere, takes the header found rather than read it again.
+void checkDecodes(const std::string& path, std::function<void(Judgement)> done);
 /// How many decodings are queued or under way, or have ended and wait to be taken in.
 int decodesUnderWay();
 /// Waits for every decoding under way and takes in its pixels, for a picture of the screen as a whole; never for a

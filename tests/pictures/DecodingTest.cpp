@@ -78,6 +78,89 @@ TEST_F(DecodingTest, ADownloadShowsOnceItsDecodingIsInAndAgainTheSameWayAfterIts
     EXPECT_EQ(textures::load(broken), nullptr);
 }
 
+TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
+    constexpr Color blue{0, 0, 255};
+    const Bytes fresh = png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 255}}, 2, 3);
+    const struct {
+        const char* kind;
+        Bytes old;
+        /// Whether the fresh one is moved onto the path before the old one's decoding is asked for, or just after.
+        bool before;
+    } cases[]{
+        {"a sound one of other sides, replaced before its decoding", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1),
+         true},
+        {"a broken one, replaced while it decodes", withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1), 1, 900),
+         false},
+    };
+    for (int i = 0; const auto& [kind, old, before] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.write("coach_" + std::to_string(++i) + ".jpg", old);
+        const TexturePtr held = textures::load(path);
+        ASSERT_NE(held, nullptr);
+        // As the download manager moves a fresh download into place.
+        const auto replace = [&] { ASSERT_TRUE(files::rename(folder.write("fresh.jpg", fresh), path)); };
+        if (before) replace();
+        int halvings = 0;
+        held->pixels(0, halvings);
+        if (!before) replace();
+        textures::finishDecodes();
+        // The old texture shows nothing, or a picture of its own sides.
+        if (const Image* image = held->pixels(0, halvings)) {
+            EXPECT_EQ(Size(image->width, image->height), held->size());
+        }
+        textures::finishDecodes();
+        EXPECT_TRUE(files::exists(path));
+        textures::evict(path);
+        const TexturePtr loaded = textures::load(path);
+        ASSERT_NE(loaded, nullptr);
+        shown(*loaded);
+        textures::finishDecodes();
+        EXPECT_EQ(shown(*loaded), blue);
+        EXPECT_EQ(loaded->size(), Size(2, 3));
+    }
+}
+
+/// How many bytes the calling thread has read from files so far.
+std::size_t bytesReadHere() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar:")) return std::stoul(line.substr(6));
+    }
+    return 0;
+}
+
+TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEarly) {
+    const Bytes file = jpeg(Jpeg::progressive, 512, 512);
+    const std::string download = folder.write("coach_1.jpg", file);
+    std::size_t before = bytesReadHere();
+    // As the download manager judges a download, then moves it into place and loads it.
+    TexturePtr texture;
+    textures::checkDecodes(download, [&](textures::Judgement judgement) {
+        EXPECT_EQ(judgement, textures::Judgement::decodes);
+        const std::string moved = folder.path("coach_2.jpg");
+        ASSERT_TRUE(files::rename(download, moved));
+        texture = textures::load(moved);
+    });
+    textures::finishDecodes();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->size(), Size(512, 512));
+    EXPECT_LT(bytesReadHere() - before, file.size() / 2);
+
+    // A screen's background, drawn at once: it shows once its decoding is in.
+    TempFolder own;
+    const std::string path = own.path("background.png");
+    ASSERT_TRUE((Image{2048, 2048, std::vector<std::uint8_t>(std::size_t(4) * 2048 * 2048, 255)}.savePng(path)));
+    const TexturePtr background = textures::load(path);
+    ASSERT_NE(background, nullptr);
+    before = bytesReadHere();
+    int held = 0;
+    background->pixels(0, held);
+    const std::size_t read = bytesReadHere() - before;
+    textures::finishDecodes();
+    EXPECT_TRUE(background->hasPixels());
+    EXPECT_LT(read, std::size_t(4096));
+}
+
 TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetAtOnce) {
     TempFolder own;
     const std::string path = own.path("background.png");
