@@ -235,6 +235,8 @@ public:
         : times_(times),
           image_{width >> times, height >> times, {}},
           passes_(std::move(passes)),
+          onePass_(passes_.size() == 1 && passes_[0].x == 0 && passes_[0].y == 0 && passes_[0].stepX == 1 &&
+                   passes_[0].stepY == 1 && passes_[0].endY == INT32_MAX),
           sums_(std::size_t(4) * (width >> times)) {
         // Its rows are taken as the data reaches them, so that a header that promises more than the data holds costs
         // no more than the data.
@@ -252,6 +254,7 @@ public:
     /// Row `row` of the pass, counted within the pass, of as many pixels as the pass has in a row.
     void add(int pass, std::int64_t row, const std::uint8_t* pixels) {
         --rowsToCome_;
+        if (onePass_) return addRow(row, pixels);
         const Pass& at = passes_[pass];
         const std::int64_t y = at.y + row * at.stepY;
         const std::int64_t band = y >> times_;
@@ -279,8 +282,46 @@ public:
     }
 
 private:
+    /// A row of a picture that comes in one pass: copied into place when nothing is halved, else summed into its
+    /// blocks, each of which is whole, so that its mean is a shift.
+    void addRow(std::int64_t y, const std::uint8_t* pixels) {
+        const std::int64_t band = y >> times_;
+        if (band >= image_.height) return;
+        const std::size_t rowBytes = std::size_t(4) * image_.width;
+        if (times_ == 0) {
+            image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (y + 1)));
+            std::memcpy(&image_.pixels[rowBytes * y], pixels, rowBytes);
+            return;
+        }
+        if (band != band_) {
+            flushRows();
+            band_ = band;
+        }
+        const int block = 1 << times_;
+        std::uint64_t* sum = sums_.data();
+        for (int column = 0; column < image_.width; ++column, sum += 4) {
+            for (int x = 0; x < block; ++x, pixels += 4) {
+                sum[0] += pixels[0], sum[1] += pixels[1], sum[2] += pixels[2], sum[3] += pixels[3];
+            }
+        }
+    }
+
+    /// The band's sums, each of a whole block, as their means.
+    void flushRows() {
+        if (band_ < 0) return;
+        const std::size_t rowBytes = std::size_t(4) * image_.width;
+        image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (band_ + 1)));
+        std::uint8_t* out = &image_.pixels[rowBytes * band_];
+        const int shift = 2 * times_;
+        const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+        for (std::size_t at = 0; at < rowBytes; ++at) out[at] = static_cast<std::uint8_t>((sums_[at] + half) >> shift);
+        std::fill(sums_.begin(), sums_.end(), 0);
+        band_ = -1;
+    }
+
     /// Adds the sums of the band to the means of its blocks, weighed by how many pixels each holds so far.
     void flush() {
+        if (onePass_) return flushRows();
         if (band_ < 0) return;
         const std::int64_t block = std::int64_t(1) << times_;
         const Pass& pass = passes_[pass_];
@@ -314,6 +355,8 @@ private:
     int times_;
     Image image_;
     std::vector<Pass> passes_;
+    /// Whether the picture comes in one pass of every pixel.
+    bool onePass_;
     /// For each pass, how many of its pixels lie in a row of each block.
     std::vector<std::vector<std::uint32_t>> columnsInBlock_;
     std::vector<std::uint64_t> sums_;

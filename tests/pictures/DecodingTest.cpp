@@ -120,6 +120,56 @@ TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
     }
 }
 
+TEST_F(DecodingTest, APictureReducedAsItIsDecodedHoldsTheRoundedMeanOfEachOfItsBlocks) {
+    const struct {
+        int width;
+        int height;
+        int halvings;
+    } cases[]{{37, 23, 0}, {37, 23, 1}, {64, 64, 3}, {100, 7, 2}, {5, 300, 2}, {256, 256, 8}, {33, 17, 4}};
+    std::uint32_t noise = 12345;
+    for (int i = 0; const auto& [width, height, halvings] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", halved " << halvings << " times");
+        Image source{width, height, std::vector<std::uint8_t>(std::size_t(4) * width * height)};
+        for (std::uint8_t& byte : source.pixels)
+            byte = static_cast<std::uint8_t>((noise = noise * 1103515245 + 12345) >> 16);
+        const std::string path = folder.path("cadet_" + std::to_string(++i) + ".jpg");
+        ASSERT_TRUE(source.savePng(path));
+        // Premultiplied, as it is held.
+        for (std::size_t at = 0; at < source.pixels.size(); at += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                source.pixels[at + channel] =
+                    static_cast<std::uint8_t>((source.pixels[at + channel] * source.pixels[at + 3] + 127) / 255);
+            }
+        }
+        const TexturePtr texture = textures::load(path);
+        ASSERT_NE(texture, nullptr);
+        int held = 0;
+        texture->pixels(halvings, held);
+        textures::finishDecodes();
+        const Image* image = texture->pixels(halvings, held);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(held, halvings);
+        const int block = 1 << halvings;
+        ASSERT_EQ(Size(image->width, image->height), Size(width >> halvings, height >> halvings));
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    std::uint64_t sum = 0;
+                    for (int dy = 0; dy < block; ++dy) {
+                        for (int dx = 0; dx < block; ++dx) {
+                            sum += source.pixels[4 * (std::size_t(y * block + dy) * width + x * block + dx) + channel];
+                        }
+                    }
+                    const std::uint64_t count = std::uint64_t(block) * block;
+                    ASSERT_EQ(image->pixels[4 * (std::size_t(y) * image->width + x) + channel],
+                              (sum + count / 2) / count)
+                        << x << ", " << y << ", channel " << channel;
+                }
+            }
+        }
+    }
+}
+
 /// How many bytes the calling thread has read from files so far.
 std::size_t bytesReadHere() {
     std::ifstream io("/proc/thread-self/io");
