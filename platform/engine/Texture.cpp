@@ -1581,6 +1581,7 @@ bool Texture::takeDecoded() const {
     Decoded result = decoding->result.get();
     if (result.image) {
         hold(std::move(*result.image), decoding->halvings);
+        wholeFromEarly_ = decoding->early;
     } else if (offThread_ && decoding->wanted) {
         failed_ = true;
         // A failure of memory has said so where it came; a fresh file in its place is the cache's to take in.
@@ -1626,6 +1627,12 @@ const Image* Texture::pixels(int halvings, int& heldHalvings) const {
             std::optional<Image> image = decode(path_, halvings).image;
             hold(image ? std::move(*image) : Image{1, 1, std::vector<std::uint8_t>(4, 0)}, image ? halvings : 0);
         }
+    }
+    if (wholeFromEarly_ && !decoding_ && halvings > halvings_) {
+        // Decoded early and drawn smaller than that: decoded again as small on the pool, shown as it is meanwhile, so
+        // that it comes to hold about what it shows.
+        wholeFromEarly_ = false;
+        startDecoding(halvings);
     }
     heldHalvings = halvings_;
     return &image_;

@@ -77,6 +77,8 @@ private:
     mutable bool decoded_ = false;
     /// Set once its file has failed to decode off the main thread; it then shows nothing.
     mutable bool failed_ = false;
+    /// Set while it holds what a decoding started early gave, before it was first drawn.
+    mutable bool wholeFromEarly_ = false;
     /// What the file held when it was loaded.
     std::shared_ptr<const PictureHeader> header_;
     mutable std::shared_ptr<Decoding> decoding_;
