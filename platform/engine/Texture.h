@@ -8,23 +8,10 @@
 #include <vector>
 
 #include "platform/engine/Geometry.h"
+#include "platform/engine/pictures/Image.h"
+#include "platform/engine/pictures/Limits.h"
 
 namespace engine {
-
-/// Rows of RGBA bytes, from the top.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    Color at(int x, int y) const;
-    bool savePng(const std::string& path) const;
-};
-
-/// Each pixel the mean of four, so many times over, as the levels of a mipmap are made; a side stops at one pixel.
-Image halved(Image image, int times);
-/// The size that `halved` gives.
-Size halvedSize(int width, int height, int times);
 
 struct Decoding;
 struct PictureHeader;
@@ -92,21 +79,6 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// The cache of pictures. A bare name and its full path are one entry; misses are not kept. The decoded pixels of all
 /// pictures together stay within a budget: past it, those drawn least recently are let go of first.
 namespace textures {
-
-/// Pictures are refused past these, whatever their file's size, before anything is decoded.
-constexpr int largestSide = 8192;
-constexpr std::int64_t mostPixels = std::int64_t(largestSide) * largestSide;
-
-/// A decoding may take at most this much memory of its own, whatever it gives; a picture that would take more is
-/// refused.
-constexpr std::size_t decodeShare = 64 << 20;
-/// A JPEG of many scans keeps every coefficient until its last scan. One that needs more than its share may take this
-/// much while no other decoding runs, once its data has shown that it holds as many blocks as its header claims: all
-/// of a colour picture of 8192 x 8192 pixels with its colour at half the resolution, as cameras and phones store it
-/// (192 MB), any grey one, and one that keeps its colour at full resolution up to about 34 M pixels.
-constexpr std::size_t largeDecodeShare = 200 << 20;
-/// A JPEG of more scans than this is refused: each scan is read over the whole picture, and a few bytes make one.
-constexpr int mostJpegScans = 300;
 
 /// Null for a file that is missing, holds no picture that we read (PNG, JPEG, GIF, BMP, WebP) whatever its extension,
 /// or holds a picture past the limits; a picture past them in the writable folder is removed. A small picture of the

@@ -24,7 +24,7 @@ extern "C" const char* __asan_default_options() {
 namespace engine {
 namespace {
 
-using namespace pictures;
+using namespace ::pictures;
 
 class DecodingTest : public testing::Test {
 protected:

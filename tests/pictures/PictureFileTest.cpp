@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using namespace pictures;
+using namespace ::pictures;
 
 constexpr Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255}, black{0, 0, 0},
     clear{0, 0, 0, 0};
