@@ -15,7 +15,7 @@ void LanguageCfg::getConfig(XmlParser* parser) {
     parser->GetNodeRecords("languages", records);
     for (auto& record : records) {
         const int id = std::atoi(record["id"].c_str());
-        texts_[id] = std::make_shared<LanguageInfo>(id, record["string"]);
+        texts_[id] = std::make_shared<LanguageInfo>(LanguageInfo{id, record["string"]});
     }
 }
 

@@ -11,6 +11,7 @@ function(vantor_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${layer_USES})
+    vantor_spare_rapidjson(${name})
     set_property(GLOBAL APPEND PROPERTY VANTOR_LAYERS ${name})
 endfunction()
 

@@ -19,6 +19,23 @@ if(VANTOR_SANITIZE)
     add_link_options(-fsanitize=${VANTOR_SANITIZE})
 endif()
 
+# vantor_spare_rapidjson(TARGET)
+# rapidjson's internal/stack.h adds offsets to a null pointer, which clang's -fsanitize=pointer-overflow reports; the
+# check is left out for the sources of TARGET that include rapidjson, and only for them.
+function(vantor_spare_rapidjson target)
+    if(NOT VANTOR_SANITIZE MATCHES "undefined" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "^#include <rapidjson/")
+        list(FILTER includes EXCLUDE REGEX "fwd\\.h")
+        if(includes)
+            set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+        endif()
+    endforeach()
+endfunction()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

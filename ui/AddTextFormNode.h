@@ -11,7 +11,8 @@ public:
     static AddTextFormNode* create(AutoTextFieldType type, float editWidth, float editX, float width, float height) {
         return engine::create<AddTextFormNode>(type, editWidth, editX, width, height);
     }
-    virtual bool init(AutoTextFieldType type, float editWidth, float editX, float width, float height);
+    using FormField::init;
+    bool init(AutoTextFieldType type, float editWidth, float editX, float width, float height);
 
     void setLeftText(const std::string& text) override;
     void setLeftIcon(const std::string& picture);

@@ -9,7 +9,8 @@ public:
     static AutoTextField* create(AutoTextFieldType type, float editWidth, float editX, float bgWidth = 0) {
         return engine::create<AutoTextField>(type, editWidth, editX, bgWidth);
     }
-    virtual bool init(AutoTextFieldType type, float editWidth, float editX, float bgWidth);
+    using FormField::init;
+    bool init(AutoTextFieldType type, float editWidth, float editX, float bgWidth);
 
     /// The caption is a text or an icon; each hides the other.
     void setLeftText(const std::string& text) override;

@@ -13,8 +13,9 @@ public:
                                   float padding, const TouchCallback& onTouch) {
         return engine::create<ChoiceGridNode>(titles, buttonName, padding, onTouch);
     }
-    virtual bool init(const std::map<int, std::string>& titles, const std::string& buttonName, float padding,
-                      const TouchCallback& onTouch);
+    using Panel::init;
+    bool init(const std::map<int, std::string>& titles, const std::string& buttonName, float padding,
+              const TouchCallback& onTouch);
 
     /// `inset` is the distance of its top left corner from that of the row.
     void addCaption(const std::string& text, const char* fontName = font::medium, Vec2 inset = {26, 40});

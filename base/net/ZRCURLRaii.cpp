@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "base/Deployment.h"
 #include "base/net/ExitGuard.h"
@@ -162,7 +163,8 @@ bool ZRCURLRaii::addFormDocument(const ZRHttpRequest& request) {
     document.Parse<rapidjson::kParseFullPrecisionFlag>(request.getFormDocument().c_str());
     if (document.HasParseError() || !document.IsObject()) return true;
 
-    for (const auto& member : document.GetObject()) {
+    // Through the const object, whose iterators clang compares without ambiguity.
+    for (const auto& member : std::as_const(document).GetObject()) {
         // Members that share a name all carry the first one's value, as they do in the signature.
         const rapidjson::Value& value = document[member.name];
         if (!value.IsNull() && !addTextPart(member.name.GetString(), partText(value))) return false;

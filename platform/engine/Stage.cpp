@@ -1,7 +1,5 @@
 #include "platform/engine/Stage.h"
 
-#include <ranges>
-
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Timeline.h"
@@ -179,7 +177,9 @@ void Stage::touchBegan(Vec2 point) {
     touch_ = {point, point, point, touch_.serial + 1};
     std::vector<RefPtr<Node>> candidates;
     scene_->forEachVisible([&](Node& node) { candidates.emplace_back(&node); });
-    for (const auto& node : candidates | std::views::reverse) {
+    // Reverse iterators, as clang 14 takes no view of libstdc++ 12.
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        const RefPtr<Node>& node = *it;
         if (!node->isInScene()) continue;
         const Node::TouchClaim claim = node->onTouchBegan(touch_);
         if (claim != Node::TouchClaim::none) touchReceivers_.push_back(node);

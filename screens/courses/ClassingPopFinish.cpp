@@ -1,7 +1,5 @@
 // The part of ClassingPop that shows the plan and ends the class.
 
-#include <ranges>
-
 #include "model/DateTime.h"
 #include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
@@ -141,7 +139,9 @@ void ClassingPop::selectAllStudents() {
 
 std::vector<int> ClassingPop::selectedStudentIds() const {
     std::vector<int> ids;
-    for (const StudentItem& student : liveClass().students | std::views::reverse) {
+    const std::vector<StudentItem>& students = liveClass().students;
+    for (auto it = students.rbegin(); it != students.rend(); ++it) {
+        const StudentItem& student = *it;
         const auto* cell = studentPanel_->cellTagged<StudentListItemNode>(student.student_id);
         if (cell && cell->isSelect()) ids.push_back(student.student_id);
     }
@@ -150,7 +150,9 @@ std::vector<int> ClassingPop::selectedStudentIds() const {
 
 std::vector<std::vector<std::string>> ClassingPop::completionRows() const {
     std::vector<std::vector<std::string>> rows;
-    for (const ClassInfoItem& movement : liveClass().movements | std::views::reverse) {
+    const std::vector<ClassInfoItem>& movements = liveClass().movements;
+    for (auto it = movements.rbegin(); it != movements.rend(); ++it) {
+        const ClassInfoItem& movement = *it;
         const auto* cell = movementPanel_->cellTagged<ListItemNode>(movement.course_movement_id);
         if (!cell || !cell->isSelect()) continue;
         rows.push_back({std::to_string(movement.course_movement_id), movement.values[ClassInfoItem::valuePlace],

@@ -1,7 +1,5 @@
 #include "screens/courses/StartPopBase.h"
 
-#include <ranges>
-
 #include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassStudentListPop.h"
@@ -105,8 +103,7 @@ void StartPopBase::parseCourseInfo(json::View data) {
 
 void StartPopBase::reloadList(const std::vector<ClassInfoItem>& plan) {
     for (; movementRows_ > 0; --movementRows_) list_->removeLastItem();
-    for (const ClassInfoItem& movement : plan | std::views::reverse)
-        list_->pushBackCustomItem(makeMovementRow(movement));
+    for (auto it = plan.rbegin(); it != plan.rend(); ++it) list_->pushBackCustomItem(makeMovementRow(*it));
     movementRows_ = plan.size();
 }
 
