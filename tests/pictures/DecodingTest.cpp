@@ -14,10 +14,10 @@
 #include "tests/support/TempFolder.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Memory of the size of a large decoding's goes back as soon as it is freed, as it does without the sanitizer, so that
+// Memory of the size of a decoding's share goes back as soon as it is freed, as it does without the sanitizer, so that
 // a peak measures the decodings that run at once.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=64";
+    return "quarantine_size_mb=4";
 }
 #endif
 
@@ -26,11 +26,20 @@ namespace {
 
 using namespace ::pictures;
 
+/// The bounds that hold of the largest pictures are proven on pictures of a quarter of their side, with shares of a
+/// sixteenth.
+constexpr int smaller = 4;
+constexpr int largest = textures::largestSide / smaller;
+
 class DecodingTest : public testing::Test {
 protected:
-    DecodingTest() { files::setWritablePath(folder.path()); }
+    DecodingTest() {
+        files::setWritablePath(folder.path());
+        textures::divideShares(smaller * smaller);
+    }
     ~DecodingTest() override {
         textures::finishDecodes();
+        textures::divideShares(1);
         files::setWritablePath(before);
     }
 
@@ -239,7 +248,7 @@ std::optional<std::size_t> peakOf(std::size_t share) {
 #if defined(__SANITIZE_ADDRESS__)
     return share + share / 8;
 #elif defined(__SANITIZE_THREAD__)
-    if (share > textures::decodeShare) return {};
+    if (share > textures::usualShare()) return {};
     return share;
 #else
     return share;
@@ -260,27 +269,30 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         int halvings;
         /// For a sound picture, the middles of its quarters: top left, top right, bottom left, bottom right.
         std::vector<Color> shows = {};
-        std::size_t share = textures::decodeShare;
+        std::size_t share = textures::usualShare();
     };
-    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192);
+    const Bytes large = jpeg(Jpeg::progressive, largest, largest);
     std::vector<Case> cases{
-        {"a PNG of 8192 x 8192 pixels shown as an avatar", largePng(8192), 7},
-        {"a PNG whose header claims 8192 x 8192 pixels, shown whole",
-         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), 8192, 8192), 0},
-        {"an interlaced PNG whose header claims 8192 x 8192 pixels, shown whole",
-         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}, {}, {}, true}, 1), 8192, 8192), 0},
-        {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
-        {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
-         withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
-        {"a progressive JPEG of 8192 x 8192 pixels cut short in its first scan, shown whole",
-         cutInFirstScan(large, 1000), 0},
-        {"a progressive JPEG of 8192 x 8192 pixels shown as an avatar", large, 7, {}, textures::largeDecodeShare},
-        {"a lossy WebP whose header claims 8192 x 8192 pixels, shown whole",
-         withWebpSides(quartersWebp(32, 16), 8192, 8192), 0},
-        {"a GIF whose header claims 8192 x 8192 pixels, shown whole",
+        {"a PNG of the largest side shown as an avatar", largePng(largest), 5},
+        {"a PNG whose header claims the largest side, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), largest, largest), 0},
+        {"an interlaced PNG whose header claims the largest side, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}, {}, {}, true}, 1), largest, largest), 0},
+        {"a JPEG whose header claims the largest side, shown whole", withSides(jpeg(Jpeg::baseline), largest, largest),
+         0},
+        {"a progressive JPEG whose header claims the largest side, shown whole",
+         withSides(jpeg(Jpeg::progressive), largest, largest), 0},
+        {"a progressive JPEG of the largest side cut short in its first scan, shown whole", cutInFirstScan(large, 1000),
+         0},
+        {"a progressive JPEG of the largest side shown as an avatar", large, 5, {}, textures::largerShare()},
+        {"a lossy WebP whose header claims the largest side, shown whole",
+         withWebpSides(quartersWebp(32, 16), largest, largest), 0},
+        {"a GIF whose header claims the largest side, shown whole",
          [] {
+             // As the screen's and the frame's.
+             const Bytes twoSides{char(largest), char(largest >> 8), char(largest), char(largest >> 8)};
              Bytes file = quartersGif({32, 16});
-             return file.replace(6, 4, Bytes("\0\x20\0\x20", 4)).replace(38, 4, Bytes("\0\x20\0\x20", 4));
+             return file.replace(6, 4, twoSides).replace(38, 4, twoSides);
          }(),
          0},
     };
@@ -291,31 +303,28 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
     cases.insert(
         cases.end(),
         {
-            {"a compressed BMP whose header claims 6000 x 6000 pixels, shown as an avatar", compressedBmp(6000, 6000),
-             7},
-            {"an interlaced PNG of 8192 x 8192 pixels shown as an avatar",
-             quartersPng(8192, 8192, true),
-             7,
+            {"a compressed BMP whose header claims 1500 x 1500 pixels, shown as an avatar", compressedBmp(1500, 1500),
+             5},
+            {"an interlaced PNG of the largest side shown as an avatar",
+             quartersPng(largest, largest, true),
+             5,
              {red, green, blue, white}},
-            {"an interlaced portrait PNG of 6000 x 4000 pixels in the photo viewer",
-             quartersPng(6000, 4000, true, 6),
+            {"an interlaced portrait PNG of 1500 x 1000 pixels in the photo viewer",
+             quartersPng(1500, 1000, true, 6),
              1,
              {blue, red, white, green}},
-            {"a lossy portrait WebP of 6000 x 4000 pixels on the photo wall",
-             quartersWebp(6000, 4000, 6),
-             4,
+            {"a lossy portrait WebP of 1500 x 1000 pixels on the photo wall",
+             quartersWebp(1500, 1000, 6),
+             2,
              {blue, red, white, green}},
-            {"a GIF of 4096 x 4096 pixels shown as an avatar", quartersGif({4096, 4096}), 7, {red, green, blue, white}},
-            {"an interlaced GIF of 4000 x 3000 pixels in the photo viewer",
-             quartersGif({4000, 3000, true}),
+            {"a GIF of 1024 x 1024 pixels shown as an avatar", quartersGif({1024, 1024}), 5, {red, green, blue, white}},
+            {"an interlaced GIF of 1000 x 750 pixels in the photo viewer",
+             quartersGif({1000, 750, true}),
              1,
              {red, green, blue, white}},
-            {"a BMP of 4000 x 3000 pixels in the photo viewer",
-             quartersBmp(4000, 3000, 4),
-             1,
-             {red, green, blue, white}},
-            {"a lossless WebP of 4000 x 4000 pixels in the photo viewer",
-             quartersWebp(4000, 4000, 1, true),
+            {"a BMP of 1000 x 750 pixels in the photo viewer", quartersBmp(1000, 750, 4), 1, {red, green, blue, white}},
+            {"a lossless WebP of 1000 x 1000 pixels in the photo viewer",
+             quartersWebp(1000, 1000, 1, true),
              1,
              {red, green, blue, white}},
         });
@@ -363,7 +372,7 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
 }
 
 TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedAroundItStillComeIn) {
-    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192), small = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
+    const Bytes large = jpeg(Jpeg::progressive, largest, largest), small = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
     std::vector<TexturePtr> queued;
     for (int i = 0; i < 7; ++i) {
         queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", i % 3 == 1 ? large : small)));
@@ -375,7 +384,7 @@ TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedArou
     for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
     textures::finishDecodes();
     // Two at once would take twice the larger share.
-    if (const auto most = peakOf(textures::largeDecodeShare)) {
+    if (const auto most = peakOf(textures::largerShare())) {
         EXPECT_LE(resident("VmHWM") - before, *most);
     }
     for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
@@ -401,8 +410,8 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 TEST_F(DecodingTest, ADecodingThatWaitsToRunAloneIsSkippedWhenItsPictureGoesMeanwhile) {
     // The first reads its picture many times over, and holds its turn for long.
-    const std::string first = folder.write("1.jpg", jpegOfScans(60, jpeg(Jpeg::progressive, 8192, 8192)));
-    const std::string second = folder.write("2.jpg", jpeg(Jpeg::progressive, 8192, 8192));
+    const std::string first = folder.write("1.jpg", jpegOfScans(60, jpeg(Jpeg::progressive, largest, largest)));
+    const std::string second = folder.write("2.jpg", jpeg(Jpeg::progressive, largest, largest));
     const TexturePtr running = textures::load(first);
     TexturePtr waiting = textures::load(second);
     ASSERT_TRUE(running && waiting);
@@ -410,7 +419,7 @@ TEST_F(DecodingTest, ADecodingThatWaitsToRunAloneIsSkippedWhenItsPictureGoesMean
     testing::internal::CaptureStderr();
     int held = 0;
     running->pixels(7, held);
-    ASSERT_TRUE(waitUntil([&] { return resident("VmRSS") > before + textures::decodeShare; }));
+    ASSERT_TRUE(waitUntil([&] { return resident("VmRSS") > before + textures::usualShare(); }));
     waiting->pixels(7, held);
     // Its file is open once it waits for its turn.
     ASSERT_TRUE(waitUntil([&] { return isOpen(second); }));

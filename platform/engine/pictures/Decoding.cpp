@@ -97,12 +97,12 @@ Decoded decodeFile(const std::string& path, int halvings, const Header* expected
         return out;
     }
     // One that needs more than the usual share runs alone.
-    const bool alone = header.decodeBytes > textures::decodeShare;
+    const bool alone = header.decodeBytes > textures::usualShare();
     const Turn turn(alone, alone || wanted);
     if (wanted && !*wanted) return out;
     std::rewind(file.get());
     std::optional<Image> image = header.decoder->decode(file.get(), path, header, halvings,
-                                                        alone ? textures::largeDecodeShare : textures::decodeShare);
+                                                        alone ? textures::largerShare() : textures::usualShare());
     if (!image) {
         // Written over where it stands, it no longer holds what its header told.
         if (identityOf(file.get()) != identity) out.verdict = Verdict::replaced;

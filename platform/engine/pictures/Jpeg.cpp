@@ -108,7 +108,7 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::
             const jpeg_component_info& info = decoder.comp_info[component];
             header.blocks += std::size_t(info.width_in_blocks) * info.height_in_blocks;
         }
-        header.decodeBytes = header.blocks * DCTSIZE2 * sizeof(JCOEF) + jpegWorkingBytes;
+        header.decodeBytes = header.blocks * DCTSIZE2 * sizeof(JCOEF) + textures::workingBytes(jpegWorkingBytes);
         header.huffman = !decoder.arith_code;
     }
     if (image) {
@@ -219,15 +219,15 @@ bool sniffs(const unsigned char* start, std::size_t size) {
 
 bool readHeader(std::FILE* file, const unsigned char*, std::size_t, Header& header) {
     std::rewind(file);
-    if (!readJpeg(file, 0, header, nullptr, textures::decodeShare)) return false;
-    header.mayTakeMore = header.decodeBytes > textures::decodeShare && header.huffman &&
-                         header.decodeBytes <= textures::largeDecodeShare && holdsBlocks(file, header.blocks);
+    if (!readJpeg(file, 0, header, nullptr, textures::usualShare())) return false;
+    header.mayTakeMore = header.decodeBytes > textures::usualShare() && header.huffman &&
+                         header.decodeBytes <= textures::largerShare() && holdsBlocks(file, header.blocks);
     return true;
 }
 
 std::optional<Image> decode(std::FILE* file, const std::string& path, const Header& header, int halvings,
                             std::size_t share) {
-    if (share > textures::decodeShare) {
+    if (share > textures::usualShare()) {
         log("Decoding the picture %s of %d x %d pixels alone", path.c_str(), header.width, header.height);
     }
     Image read;

@@ -23,6 +23,15 @@ constexpr std::size_t largeDecodeShare = 200 << 20;
 /// A JPEG of more scans than this is refused: each scan is read over the whole picture, and a few bytes make one.
 constexpr int mostJpegScans = 300;
 
+/// Divides the shares, and what the decoders' own working memory is judged to take, so many times: the tests prove on
+/// pictures of a side so many times halved what holds of the largest. The app keeps them whole.
+void divideShares(int divisor);
+/// The shares above, as divided.
+std::size_t usualShare();
+std::size_t largerShare();
+/// So much of what a decoder is judged to take beside what it keeps.
+std::size_t workingBytes(std::size_t bytes);
+
 }  // namespace textures
 
 namespace pictures {
@@ -32,7 +41,7 @@ inline bool withinLimits(const Header& header) {
     return header.width > 0 && header.height > 0 && header.width <= textures::largestSide &&
            header.height <= textures::largestSide &&
            std::int64_t(header.width) * header.height <= textures::mostPixels &&
-           header.decodeBytes <= (header.mayTakeMore ? textures::largeDecodeShare : textures::decodeShare);
+           header.decodeBytes <= (header.mayTakeMore ? textures::largerShare() : textures::usualShare());
 }
 
 }  // namespace pictures
