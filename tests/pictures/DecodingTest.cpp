@@ -1,6 +1,7 @@
 // Pictures that come from outside are decoded off the main thread, and no decoding takes more than its share.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <png.h>
 
 #include <filesystem>
@@ -12,6 +13,10 @@
 #include "platform/engine/Texture.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/TempFolder.h"
+
+// Without the sanitizer, the allocator keeps what a large decoding freed for the next one, unless large blocks are
+// always mapped on their own, as they are at first; a peak then measures the decodings that run at once.
+[[maybe_unused]] const int mappedOnTheirOwn = mallopt(M_MMAP_THRESHOLD, 128 << 10);
 
 #ifdef __SANITIZE_ADDRESS__
 // Memory of the size of a decoding's share goes back as soon as it is freed, as it does without the sanitizer, so that
