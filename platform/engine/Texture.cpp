@@ -75,6 +75,10 @@ bool Texture::takeDecoded() const {
     budget().waiting.erase(this);
     Decoded result = decoding->result.get();
     if (result.image) {
+        // A fresh file of the same sides may have taken the path.
+        if (offThread_ && result.header.identity != header_->identity) {
+            header_ = std::make_shared<const Header>(result.header);
+        }
         hold(std::move(*result.image), decoding->halvings);
         wholeFromEarly_ = decoding->early;
     } else if (offThread_ && decoding->wanted) {

@@ -66,8 +66,8 @@ private:
     mutable bool failed_ = false;
     /// Set while it holds what a decoding started early gave, before it was first drawn.
     mutable bool wholeFromEarly_ = false;
-    /// What the file held when it was loaded.
-    std::shared_ptr<const PictureHeader> header_;
+    /// What the file held when it was loaded, or when a fresh one of the same sides that took its path was decoded.
+    mutable std::shared_ptr<const PictureHeader> header_;
     mutable std::shared_ptr<Decoding> decoding_;
     mutable std::uint64_t lastUse_ = 0;
 

@@ -100,13 +100,17 @@ TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
         Bytes old;
         /// Whether the fresh one is moved onto the path before the old one's decoding is asked for, or just after.
         bool before;
+        /// Whether the old texture shows the fresh one, which is of its sides.
+        bool showsFresh = false;
     } cases[]{
+        {"a sound one of the same sides, replaced before its decoding", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 2, 3),
+         true, true},
         {"a sound one of other sides, replaced before its decoding", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1),
          true},
         {"a broken one, replaced while it decodes", withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1), 1, 900),
          false},
     };
-    for (int i = 0; const auto& [kind, old, before] : cases) {
+    for (int i = 0; const auto& [kind, old, before, showsFresh] : cases) {
         SCOPED_TRACE(kind);
         const std::string path = folder.write("coach_" + std::to_string(++i) + ".jpg", old);
         const TexturePtr held = textures::load(path);
@@ -121,6 +125,9 @@ TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
         // The old texture shows nothing, or a picture of its own sides.
         if (const Image* image = held->pixels(0, halvings)) {
             EXPECT_EQ(Size(image->width, image->height), held->size());
+        }
+        if (showsFresh) {
+            EXPECT_EQ(shown(*held), blue);
         }
         textures::finishDecodes();
         EXPECT_TRUE(files::exists(path));

@@ -80,12 +80,16 @@ Decoded decodeFile(const std::string& path, int halvings, const Header* expected
     const File file = open(path);
     if (!file) return out;
     const std::optional<FileIdentity> identity = identityOf(file.get());
-    if (expected && identity != expected->identity) {
+    const bool same = expected && identity == expected->identity;
+    out.header = same ? *expected : readHeader(file.get());
+    const Header& header = out.header;
+    // A file that took the path since shows in place of the one before only as a picture of the same sides.
+    if (expected && !same &&
+        (!header.decoder || header.shownWidth() != expected->shownWidth() ||
+         header.shownHeight() != expected->shownHeight())) {
         out.verdict = Verdict::replaced;
         return out;
     }
-    out.header = expected ? *expected : readHeader(file.get());
-    const Header& header = out.header;
     if (!header.decoder) return out;
     // A check is decoded about as finely as a row draws it.
     if (halvings < 0) {
