@@ -114,18 +114,15 @@ void DownloadMgr::onDownloaded(const Task& task) {
     // A copy, because an observer may ask for the same picture again.
     const ResItem item = entry->second;
     if (item.tempPath != task.storagePath) return onFailed(task);
-    if (textures::isRefused(item.tempPath)) {
-        refused_[item.key] = item.url;
-        return onFailed(task);
-    }
-    // Judged by decoding it, off the main thread: a sound header may head a broken body.
+    // Judged by its header and by decoding it, off the main thread: a sound header may head a broken body.
     checking_.insert(item.key);
-    textures::checkDecodes(item.tempPath, [this, alive = std::weak_ptr(alive_), item, task](bool decodes) {
-        if (!alive.expired()) onChecked(task, item, decodes);
-    });
+    textures::checkDecodes(item.tempPath,
+                           [this, alive = std::weak_ptr(alive_), item, task](textures::Judgement judgement) {
+                               if (!alive.expired()) onChecked(task, item, judgement);
+                           });
 }
 
-void DownloadMgr::onChecked(const Task& task, const ResItem& item, bool decodes) {
+void DownloadMgr::onChecked(const Task& task, const ResItem& item, textures::Judgement judgement) {
     checking_.erase(item.key);
     const auto entry = items_.find(item.key);
     if (entry != items_.end() && entry->second.url != item.url) {
@@ -134,6 +131,11 @@ void DownloadMgr::onChecked(const Task& task, const ResItem& item, bool decodes)
         downloader_.start({.identifier = item.key, .url = entry->second.url, .storagePath = entry->second.tempPath});
         return;
     }
+    if (judgement == textures::Judgement::refused) {
+        refused_[item.key] = item.url;
+        return onFailed(task);
+    }
+    const bool decodes = judgement == textures::Judgement::decodes;
     if (!decodes) engine::log("Cannot decode the picture %s from %s", item.tempPath.c_str(), item.url.c_str());
     if (entry == items_.end() || !decodes || !moveIntoPlace(item)) return onFailed(task);
     addToIndex(item);

@@ -7,6 +7,7 @@
 
 #include "base/Singleton.h"
 #include "platform/engine/Downloader.h"
+#include "platform/engine/Texture.h"
 
 /// One picture of the cache.
 struct ResItem {
@@ -43,7 +44,7 @@ public:
 
 private:
     void onDownloaded(const engine::Downloader::Task& task);
-    void onChecked(const engine::Downloader::Task& task, const ResItem& item, bool decodes);
+    void onChecked(const engine::Downloader::Task& task, const ResItem& item, engine::textures::Judgement judgement);
     void onFailed(const engine::Downloader::Task& task);
     static bool moveIntoPlace(const ResItem& item);
     static void addToIndex(const ResItem& item);

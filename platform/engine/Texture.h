@@ -8,25 +8,13 @@
 #include <vector>
 
 #include "platform/engine/Geometry.h"
+#include "platform/engine/pictures/Image.h"
+#include "platform/engine/pictures/Limits.h"
 
 namespace engine {
 
-/// Rows of RGBA bytes, from the top.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    Color at(int x, int y) const;
-    bool savePng(const std::string& path) const;
-};
-
-/// Each pixel the mean of four, so many times over, as the levels of a mipmap are made; a side stops at one pixel.
-Image halved(Image image, int times);
-/// The size that `halved` gives.
-Size halvedSize(int width, int height, int times);
-
 struct Decoding;
+struct PictureHeader;
 
 /// A picture in a file, of the size that its header gives (turned upright), one pixel to a point. Its pixels are
 /// decoded when it is first drawn, only as finely as it is drawn, and they may be let go of while it is not drawn and
@@ -36,7 +24,7 @@ struct Decoding;
 /// taken in at the start of a later step; the app's own pictures are decoded on the spot.
 class Texture {
 public:
-    Texture(std::string path, int width, int height, bool offThread = false);
+    Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -44,7 +32,8 @@ public:
     Size size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
     /// The whole picture, premultiplied, halved at most `halvings` times and as often as it can be without reading
     /// more of the file; `heldHalvings` tells how often. A file that has gone or broken since gives one clear pixel.
-    /// Null while a picture decoded off the main thread has nothing to show yet.
+    /// Null while a picture decoded off the main thread, or one of the app's own decoded early, has nothing to show
+    /// yet.
     const Image* pixels(int halvings, int& heldHalvings) const;
     /// At full size; for one decoded off the main thread, what it holds now.
     const Image& image() const;
@@ -75,6 +64,10 @@ private:
     mutable bool decoded_ = false;
     /// Set once its file has failed to decode off the main thread; it then shows nothing.
     mutable bool failed_ = false;
+    /// Set while it holds what a decoding started early gave, before it was first drawn.
+    mutable bool wholeFromEarly_ = false;
+    /// What the file held when it was loaded, or when a fresh one of the same sides that took its path was decoded.
+    mutable std::shared_ptr<const PictureHeader> header_;
     mutable std::shared_ptr<Decoding> decoding_;
     mutable std::uint64_t lastUse_ = 0;
 
@@ -87,21 +80,6 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// pictures together stay within a budget: past it, those drawn least recently are let go of first.
 namespace textures {
 
-/// Pictures are refused past these, whatever their file's size, before anything is decoded.
-constexpr int largestSide = 8192;
-constexpr std::int64_t mostPixels = std::int64_t(largestSide) * largestSide;
-
-/// A decoding may take at most this much memory of its own, whatever it gives; a picture that would take more is
-/// refused.
-constexpr std::size_t decodeShare = 64 << 20;
-/// A JPEG of many scans keeps every coefficient until its last scan. One that needs more than its share may take this
-/// much while no other decoding runs, once its data has shown that it holds as many blocks as its header claims: all
-/// of a colour picture of 8192 x 8192 pixels with its colour at half the resolution, as cameras and phones store it
-/// (192 MB), any grey one, and one that keeps its colour at full resolution up to about 34 M pixels.
-constexpr std::size_t largeDecodeShare = 200 << 20;
-/// A JPEG of more scans than this is refused: each scan is read over the whole picture, and a few bytes make one.
-constexpr int mostJpegScans = 300;
-
 /// Null for a file that is missing, holds no picture that we read (PNG, JPEG, GIF, BMP, WebP) whatever its extension,
 /// or holds a picture past the limits; a picture past them in the writable folder is removed. A small picture of the
 /// app's own is decoded at once and is null when it does not decode; others are judged by their header until drawn.
@@ -111,9 +89,12 @@ TexturePtr load(const std::string& file);
 /// Whether the file holds a picture whose header gives sides or pixels past the limits, or whose decoding would take
 /// more than its share of memory; the log says so.
 bool isRefused(const std::string& path);
-/// Decodes the file off the main thread, reduced about as much as it may be drawn in a row, and tells on the main
-/// thread whether it decodes.
-void checkDecodes(const std::string& path, std::function<void(bool decodes)> done);
+/// What judging a file found.
+enum class Judgement { decodes, broken, refused };
+/// Reads the file's header and decodes the file off the main thread, reduced about as much as it may be drawn in a
+/// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says. A `load` of
+/// the file within `done`, as it was or moved elsewhere, takes the header found rather than read it again.
+void checkDecodes(const std::string& path, std::function<void(Judgement)> done);
 /// How many decodings are queued or under way, or have ended and wait to be taken in.
 int decodesUnderWay();
 /// Waits for every decoding under way and takes in its pixels, for a picture of the screen as a whole; never for a

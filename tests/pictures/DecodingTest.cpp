@@ -1,6 +1,7 @@
 // Pictures that come from outside are decoded off the main thread, and no decoding takes more than its share.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <png.h>
 
 #include <filesystem>
@@ -13,24 +14,37 @@
 #include "tests/pictures/Pictures.h"
 #include "tests/support/TempFolder.h"
 
+// Without the sanitizer, the allocator keeps what a large decoding freed for the next one, unless large blocks are
+// always mapped on their own, as they are at first; a peak then measures the decodings that run at once.
+[[maybe_unused]] const int mappedOnTheirOwn = mallopt(M_MMAP_THRESHOLD, 128 << 10);
+
 #ifdef __SANITIZE_ADDRESS__
-// Memory of the size of a large decoding's goes back as soon as it is freed, as it does without the sanitizer, so that
+// Memory of the size of a decoding's share goes back as soon as it is freed, as it does without the sanitizer, so that
 // a peak measures the decodings that run at once.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=64";
+    return "quarantine_size_mb=4";
 }
 #endif
 
 namespace engine {
 namespace {
 
-using namespace pictures;
+using namespace ::pictures;
+
+/// The bounds that hold of the largest pictures are proven on pictures of a quarter of their side, with shares of a
+/// sixteenth.
+constexpr int smaller = 4;
+constexpr int largest = textures::largestSide / smaller;
 
 class DecodingTest : public testing::Test {
 protected:
-    DecodingTest() { files::setWritablePath(folder.path()); }
+    DecodingTest() {
+        files::setWritablePath(folder.path());
+        textures::divideShares(smaller * smaller);
+    }
     ~DecodingTest() override {
         textures::finishDecodes();
+        textures::divideShares(1);
         files::setWritablePath(before);
     }
 
@@ -78,6 +92,146 @@ TEST_F(DecodingTest, ADownloadShowsOnceItsDecodingIsInAndAgainTheSameWayAfterIts
     EXPECT_EQ(textures::load(broken), nullptr);
 }
 
+TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
+    constexpr Color blue{0, 0, 255};
+    const Bytes fresh = png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 255}}, 2, 3);
+    const struct {
+        const char* kind;
+        Bytes old;
+        /// Whether the fresh one is moved onto the path before the old one's decoding is asked for, or just after.
+        bool before;
+        /// Whether the old texture shows the fresh one, which is of its sides.
+        bool showsFresh = false;
+    } cases[]{
+        {"a sound one of the same sides, replaced before its decoding", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 2, 3),
+         true, true},
+        {"a sound one of other sides, replaced before its decoding", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1),
+         true},
+        {"a broken one, replaced while it decodes", withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1), 1, 900),
+         false},
+    };
+    for (int i = 0; const auto& [kind, old, before, showsFresh] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.write("coach_" + std::to_string(++i) + ".jpg", old);
+        const TexturePtr held = textures::load(path);
+        ASSERT_NE(held, nullptr);
+        // As the download manager moves a fresh download into place.
+        const auto replace = [&] { ASSERT_TRUE(files::rename(folder.write("fresh.jpg", fresh), path)); };
+        if (before) replace();
+        int halvings = 0;
+        held->pixels(0, halvings);
+        if (!before) replace();
+        textures::finishDecodes();
+        // The old texture shows nothing, or a picture of its own sides.
+        if (const Image* image = held->pixels(0, halvings)) {
+            EXPECT_EQ(Size(image->width, image->height), held->size());
+        }
+        if (showsFresh) {
+            EXPECT_EQ(shown(*held), blue);
+        }
+        textures::finishDecodes();
+        EXPECT_TRUE(files::exists(path));
+        textures::evict(path);
+        const TexturePtr loaded = textures::load(path);
+        ASSERT_NE(loaded, nullptr);
+        shown(*loaded);
+        textures::finishDecodes();
+        EXPECT_EQ(shown(*loaded), blue);
+        EXPECT_EQ(loaded->size(), Size(2, 3));
+    }
+}
+
+TEST_F(DecodingTest, APictureReducedAsItIsDecodedHoldsTheRoundedMeanOfEachOfItsBlocks) {
+    const struct {
+        int width;
+        int height;
+        int halvings;
+    } cases[]{{37, 23, 0}, {37, 23, 1}, {64, 64, 3}, {100, 7, 2}, {5, 300, 2}, {256, 256, 8}, {33, 17, 4}};
+    std::uint32_t noise = 12345;
+    for (int i = 0; const auto& [width, height, halvings] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", halved " << halvings << " times");
+        Image source{width, height, std::vector<std::uint8_t>(std::size_t(4) * width * height)};
+        for (std::uint8_t& byte : source.pixels)
+            byte = static_cast<std::uint8_t>((noise = noise * 1103515245 + 12345) >> 16);
+        const std::string path = folder.path("cadet_" + std::to_string(++i) + ".jpg");
+        ASSERT_TRUE(source.savePng(path));
+        // Premultiplied, as it is held.
+        for (std::size_t at = 0; at < source.pixels.size(); at += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                source.pixels[at + channel] =
+                    static_cast<std::uint8_t>((source.pixels[at + channel] * source.pixels[at + 3] + 127) / 255);
+            }
+        }
+        const TexturePtr texture = textures::load(path);
+        ASSERT_NE(texture, nullptr);
+        int held = 0;
+        texture->pixels(halvings, held);
+        textures::finishDecodes();
+        const Image* image = texture->pixels(halvings, held);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(held, halvings);
+        const int block = 1 << halvings;
+        ASSERT_EQ(Size(image->width, image->height), Size(width >> halvings, height >> halvings));
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    std::uint64_t sum = 0;
+                    for (int dy = 0; dy < block; ++dy) {
+                        for (int dx = 0; dx < block; ++dx) {
+                            sum += source.pixels[4 * (std::size_t(y * block + dy) * width + x * block + dx) + channel];
+                        }
+                    }
+                    const std::uint64_t count = std::uint64_t(block) * block;
+                    ASSERT_EQ(image->pixels[4 * (std::size_t(y) * image->width + x) + channel],
+                              (sum + count / 2) / count)
+                        << x << ", " << y << ", channel " << channel;
+                }
+            }
+        }
+    }
+}
+
+/// How many bytes the calling thread has read from files so far.
+std::size_t bytesReadHere() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar:")) return std::stoul(line.substr(6));
+    }
+    return 0;
+}
+
+TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEarly) {
+    const Bytes file = jpeg(Jpeg::progressive, 512, 512);
+    const std::string download = folder.write("coach_1.jpg", file);
+    std::size_t before = bytesReadHere();
+    // As the download manager judges a download, then moves it into place and loads it.
+    TexturePtr texture;
+    textures::checkDecodes(download, [&](textures::Judgement judgement) {
+        EXPECT_EQ(judgement, textures::Judgement::decodes);
+        const std::string moved = folder.path("coach_2.jpg");
+        ASSERT_TRUE(files::rename(download, moved));
+        texture = textures::load(moved);
+    });
+    textures::finishDecodes();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->size(), Size(512, 512));
+    EXPECT_LT(bytesReadHere() - before, file.size() / 2);
+
+    // A screen's background, drawn at once: it shows once its decoding is in.
+    TempFolder own;
+    const std::string path = own.path("background.png");
+    ASSERT_TRUE((Image{2048, 2048, std::vector<std::uint8_t>(std::size_t(4) * 2048 * 2048, 255)}.savePng(path)));
+    const TexturePtr background = textures::load(path);
+    ASSERT_NE(background, nullptr);
+    before = bytesReadHere();
+    int held = 0;
+    background->pixels(0, held);
+    const std::size_t read = bytesReadHere() - before;
+    textures::finishDecodes();
+    EXPECT_TRUE(background->hasPixels());
+    EXPECT_LT(read, std::size_t(4096));
+}
+
 TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetAtOnce) {
     TempFolder own;
     const std::string path = own.path("background.png");
@@ -106,7 +260,7 @@ std::optional<std::size_t> peakOf(std::size_t share) {
 #if defined(__SANITIZE_ADDRESS__)
     return share + share / 8;
 #elif defined(__SANITIZE_THREAD__)
-    if (share > textures::decodeShare) return {};
+    if (share > textures::usualShare()) return {};
     return share;
 #else
     return share;
@@ -127,27 +281,30 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
         int halvings;
         /// For a sound picture, the middles of its quarters: top left, top right, bottom left, bottom right.
         std::vector<Color> shows = {};
-        std::size_t share = textures::decodeShare;
+        std::size_t share = textures::usualShare();
     };
-    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192);
+    const Bytes large = jpeg(Jpeg::progressive, largest, largest);
     std::vector<Case> cases{
-        {"a PNG of 8192 x 8192 pixels shown as an avatar", largePng(8192), 7},
-        {"a PNG whose header claims 8192 x 8192 pixels, shown whole",
-         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), 8192, 8192), 0},
-        {"an interlaced PNG whose header claims 8192 x 8192 pixels, shown whole",
-         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}, {}, {}, true}, 1), 8192, 8192), 0},
-        {"a JPEG whose header claims 8192 x 8192 pixels, shown whole", withSides(jpeg(Jpeg::baseline), 8192, 8192), 0},
-        {"a progressive JPEG whose header claims 8192 x 8192 pixels, shown whole",
-         withSides(jpeg(Jpeg::progressive), 8192, 8192), 0},
-        {"a progressive JPEG of 8192 x 8192 pixels cut short in its first scan, shown whole",
-         cutInFirstScan(large, 1000), 0},
-        {"a progressive JPEG of 8192 x 8192 pixels shown as an avatar", large, 7, {}, textures::largeDecodeShare},
-        {"a lossy WebP whose header claims 8192 x 8192 pixels, shown whole",
-         withWebpSides(quartersWebp(32, 16), 8192, 8192), 0},
-        {"a GIF whose header claims 8192 x 8192 pixels, shown whole",
+        {"a PNG of the largest side shown as an avatar", largePng(largest), 5},
+        {"a PNG whose header claims the largest side, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}}, 1), largest, largest), 0},
+        {"an interlaced PNG whose header claims the largest side, shown whole",
+         withPngSides(png({PNG_COLOR_TYPE_RGBA, 8, {0, 0, 0, 0}, {}, {}, true}, 1), largest, largest), 0},
+        {"a JPEG whose header claims the largest side, shown whole", withSides(jpeg(Jpeg::baseline), largest, largest),
+         0},
+        {"a progressive JPEG whose header claims the largest side, shown whole",
+         withSides(jpeg(Jpeg::progressive), largest, largest), 0},
+        {"a progressive JPEG of the largest side cut short in its first scan, shown whole", cutInFirstScan(large, 1000),
+         0},
+        {"a progressive JPEG of the largest side shown as an avatar", large, 5, {}, textures::largerShare()},
+        {"a lossy WebP whose header claims the largest side, shown whole",
+         withWebpSides(quartersWebp(32, 16), largest, largest), 0},
+        {"a GIF whose header claims the largest side, shown whole",
          [] {
+             // As the screen's and the frame's.
+             const Bytes twoSides{char(largest), char(largest >> 8), char(largest), char(largest >> 8)};
              Bytes file = quartersGif({32, 16});
-             return file.replace(6, 4, Bytes("\0\x20\0\x20", 4)).replace(38, 4, Bytes("\0\x20\0\x20", 4));
+             return file.replace(6, 4, twoSides).replace(38, 4, twoSides);
          }(),
          0},
     };
@@ -158,31 +315,28 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
     cases.insert(
         cases.end(),
         {
-            {"a compressed BMP whose header claims 6000 x 6000 pixels, shown as an avatar", compressedBmp(6000, 6000),
-             7},
-            {"an interlaced PNG of 8192 x 8192 pixels shown as an avatar",
-             quartersPng(8192, 8192, true),
-             7,
+            {"a compressed BMP whose header claims 1500 x 1500 pixels, shown as an avatar", compressedBmp(1500, 1500),
+             5},
+            {"an interlaced PNG of the largest side shown as an avatar",
+             quartersPng(largest, largest, true),
+             5,
              {red, green, blue, white}},
-            {"an interlaced portrait PNG of 6000 x 4000 pixels in the photo viewer",
-             quartersPng(6000, 4000, true, 6),
+            {"an interlaced portrait PNG of 1500 x 1000 pixels in the photo viewer",
+             quartersPng(1500, 1000, true, 6),
              1,
              {blue, red, white, green}},
-            {"a lossy portrait WebP of 6000 x 4000 pixels on the photo wall",
-             quartersWebp(6000, 4000, 6),
-             4,
+            {"a lossy portrait WebP of 1500 x 1000 pixels on the photo wall",
+             quartersWebp(1500, 1000, 6),
+             2,
              {blue, red, white, green}},
-            {"a GIF of 4096 x 4096 pixels shown as an avatar", quartersGif({4096, 4096}), 7, {red, green, blue, white}},
-            {"an interlaced GIF of 4000 x 3000 pixels in the photo viewer",
-             quartersGif({4000, 3000, true}),
+            {"a GIF of 1024 x 1024 pixels shown as an avatar", quartersGif({1024, 1024}), 5, {red, green, blue, white}},
+            {"an interlaced GIF of 1000 x 750 pixels in the photo viewer",
+             quartersGif({1000, 750, true}),
              1,
              {red, green, blue, white}},
-            {"a BMP of 4000 x 3000 pixels in the photo viewer",
-             quartersBmp(4000, 3000, 4),
-             1,
-             {red, green, blue, white}},
-            {"a lossless WebP of 4000 x 4000 pixels in the photo viewer",
-             quartersWebp(4000, 4000, 1, true),
+            {"a BMP of 1000 x 750 pixels in the photo viewer", quartersBmp(1000, 750, 4), 1, {red, green, blue, white}},
+            {"a lossless WebP of 1000 x 1000 pixels in the photo viewer",
+             quartersWebp(1000, 1000, 1, true),
              1,
              {red, green, blue, white}},
         });
@@ -230,7 +384,7 @@ TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
 }
 
 TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedAroundItStillComeIn) {
-    const Bytes large = jpeg(Jpeg::progressive, 8192, 8192), small = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
+    const Bytes large = jpeg(Jpeg::progressive, largest, largest), small = png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1);
     std::vector<TexturePtr> queued;
     for (int i = 0; i < 7; ++i) {
         queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", i % 3 == 1 ? large : small)));
@@ -242,7 +396,7 @@ TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedArou
     for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
     textures::finishDecodes();
     // Two at once would take twice the larger share.
-    if (const auto most = peakOf(textures::largeDecodeShare)) {
+    if (const auto most = peakOf(textures::largerShare())) {
         EXPECT_LE(resident("VmHWM") - before, *most);
     }
     for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
@@ -268,8 +422,8 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 TEST_F(DecodingTest, ADecodingThatWaitsToRunAloneIsSkippedWhenItsPictureGoesMeanwhile) {
     // The first reads its picture many times over, and holds its turn for long.
-    const std::string first = folder.write("1.jpg", jpegOfScans(60, jpeg(Jpeg::progressive, 8192, 8192)));
-    const std::string second = folder.write("2.jpg", jpeg(Jpeg::progressive, 8192, 8192));
+    const std::string first = folder.write("1.jpg", jpegOfScans(60, jpeg(Jpeg::progressive, largest, largest)));
+    const std::string second = folder.write("2.jpg", jpeg(Jpeg::progressive, largest, largest));
     const TexturePtr running = textures::load(first);
     TexturePtr waiting = textures::load(second);
     ASSERT_TRUE(running && waiting);
@@ -277,7 +431,7 @@ TEST_F(DecodingTest, ADecodingThatWaitsToRunAloneIsSkippedWhenItsPictureGoesMean
     testing::internal::CaptureStderr();
     int held = 0;
     running->pixels(7, held);
-    ASSERT_TRUE(waitUntil([&] { return resident("VmRSS") > before + textures::decodeShare; }));
+    ASSERT_TRUE(waitUntil([&] { return resident("VmRSS") > before + textures::usualShare(); }));
     waiting->pixels(7, held);
     // Its file is open once it waits for its turn.
     ASSERT_TRUE(waitUntil([&] { return isOpen(second); }));

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using namespace pictures;
+using namespace ::pictures;
 
 constexpr Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255}, black{0, 0, 0},
     clear{0, 0, 0, 0};
@@ -96,6 +96,27 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
              for (std::size_t at = 14 + 108 + 3; at < file.size(); at += 4) file[at] = 0;
              return file;
          }(),
+         {red, green, blue, white},
+         wide},
+        {"BMP of 16 bits with a bit of alpha", quartersBmpWithAlpha16(9, 3, true), {red, green, blue, clear}, {9, 3}},
+        {"BMP of 16 bits whose alpha is left empty",
+         quartersBmpWithAlpha16(9, 3, false),
+         {red, green, blue, white},
+         {9, 3}},
+        {"PNG with an empty EXIF chunk",
+         withPngChunk(quartersPng(32, 16, false), "eXIf", ""),
+         {red, green, blue, white},
+         wide},
+        {"PNG with an EXIF chunk of its prefix alone",
+         withPngChunk(quartersPng(32, 16, false), "eXIf", Bytes("Exif\0\0", 6)),
+         {red, green, blue, white},
+         wide},
+        {"lossy WebP with an empty EXIF chunk", quartersWebpWithExif(""), {red, green, blue, white}, wide},
+        {"lossy WebP with an EXIF chunk of one byte", quartersWebpWithExif("M"), {red, green, blue, white}, wide},
+        {"JPEG whose EXIF segment is empty", jpegWithApp1(""), {red, green, blue, white}, wide},
+        {"JPEG whose EXIF segment ends in its prefix", jpegWithApp1("Exif"), {red, green, blue, white}, wide},
+        {"JPEG whose EXIF segment ends in its directory",
+         jpegWithApp1(Bytes("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01", 17)),
          {red, green, blue, white},
          wide},
         {"lossy WebP, portrait, turned left", quartersWebp(32, 16, 8), {green, white, red, blue}, tall},

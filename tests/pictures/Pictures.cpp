@@ -157,6 +157,20 @@ Bytes withSides(Bytes jpeg, int width, int height) {
     throw std::logic_error("a JPEG without a frame header");
 }
 
+Bytes jpegWithApp1(const Bytes& data) {
+    const Bytes file = jpeg(Jpeg::baseline);
+    // After the start of the picture; the length counts itself.
+    return file.substr(0, 2) + "\xff\xe1" + bigEndian(data.size() + 2, 2) + data + file.substr(2);
+}
+
+Bytes withPngChunk(const Bytes& png, const char* type, const Bytes& data) {
+    const Bytes typed = type + data;
+    const auto crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.data()), typed.size());
+    // The signature, then the header chunk of 13 bytes of data.
+    constexpr std::size_t afterHeader = 8 + 8 + 13 + 4;
+    return png.substr(0, afterHeader) + bigEndian(data.size(), 4) + typed + bigEndian(crc, 4) + png.substr(afterHeader);
+}
+
 Bytes png(const Png& picture, int width, int rows) {
     std::FILE* memory = std::tmpfile();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -417,6 +431,38 @@ Bytes quartersBmp(int width, int height, int bits, bool fromTop) {
     const Bytes top = rowOf(false), bottom = rowOf(true);
     for (int i = 0; i < height; ++i) out += (i < height / 2) == fromTop ? top : bottom;
     return out;
+}
+
+Bytes quartersBmpWithAlpha16(int width, int height, bool anyAlpha) {
+    constexpr int infoBytes = 108;
+    const std::size_t rowBytes = (std::size_t(width) * 16 + 31) / 32 * 4;
+    constexpr std::uint32_t rowsAt = 14 + infoBytes;
+    const Bytes info = littleEndian(infoBytes, 4) + littleEndian(width, 4) + littleEndian(height, 4) +
+                       littleEndian(1, 2) + littleEndian(16, 2) + littleEndian(3, 4) +
+                       littleEndian(rowBytes * height, 4) + Bytes(16, '\0') + littleEndian(0x7c00, 4) +
+                       littleEndian(0x03e0, 4) + littleEndian(0x001f, 4) + littleEndian(0x8000, 4) +
+                       Bytes(infoBytes - 56, '\0');
+    Bytes out = "BM" + littleEndian(rowsAt + rowBytes * height, 4) + Bytes(4, '\0') + littleEndian(rowsAt, 4) + info;
+    // Stored from the bottom row up.
+    for (int y = height - 1; y >= 0; --y) {
+        Bytes row(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            const engine::Color color = quarter(x, y, width, height);
+            const bool white = color.r == 255 && color.g == 255 && color.b == 255;
+            const unsigned alpha = anyAlpha && !white ? 0x8000 : 0;
+            row.replace(2 * x, 2, littleEndian(alpha | (color.r >> 3) << 10 | (color.g >> 3) << 5 | color.b >> 3, 2));
+        }
+        out += row;
+    }
+    return out;
+}
+
+Bytes quartersWebpWithExif(const Bytes& exif) {
+    const Bytes simple = quartersWebp(quartersWidth, quartersHeight);
+    const Bytes chunks = "VP8X" + littleEndian(10, 4) + Bytes("\x08\0\0\0", 4) + littleEndian(quartersWidth - 1, 3) +
+                         littleEndian(quartersHeight - 1, 3) + simple.substr(12) + "EXIF" +
+                         littleEndian(exif.size(), 4) + exif + Bytes(exif.size() % 2, '\0');
+    return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WEBP" + chunks;
 }
 
 Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::size_t exifPadding) {

@@ -33,6 +33,8 @@ Bytes jpegOfScans(int extraScans, const Bytes& file = jpeg(Jpeg::progressive));
 Bytes cutInFirstScan(const Bytes& jpeg, std::size_t dataBytes);
 /// The JPEG with the sides in its frame header changed, and nothing else.
 Bytes withSides(Bytes jpeg, int width, int height);
+/// The quarters of a baseline JPEG behind an APP1 segment that holds `data`.
+Bytes jpegWithApp1(const Bytes& data);
 
 /// One PNG, of `rows` equal rows of the given samples, each at `depth` bits.
 struct Png {
@@ -47,6 +49,8 @@ struct Png {
 Bytes png(const Png& picture, int width, int rows = 3);
 /// The PNG with the sides in its header changed, and its check sum made anew.
 Bytes withPngSides(Bytes png, int width, int height);
+/// The PNG with a chunk of that type and data after its header chunk.
+Bytes withPngChunk(const Bytes& png, const char* type, const Bytes& data);
 /// Of a size whose pixels would take gigabytes, all clear; deflated as it is made.
 Bytes largePng(int side);
 /// Red, green (top), blue and white (bottom) quarters, of a palette, with the EXIF orientation in its own chunk; made
@@ -72,10 +76,15 @@ Bytes compressedBmp(int width = 2, int height = 1);
 /// Red, green (top), blue and white (bottom) quarters, of 4 or 8 bits to a colour of a palette, 16 (five bits each),
 /// 24, or 32 with its alpha (the white one at half its strength), stored from the bottom row up unless `fromTop`.
 Bytes quartersBmp(int width, int height, int bits, bool fromTop = false);
+/// The quarters in 16 bits of a pixel with a mask of alpha, one bit: with `anyAlpha` every pixel is opaque but the
+/// white ones, which are clear; without it, no pixel sets its alpha bit, as some programs leave it.
+Bytes quartersBmpWithAlpha16(int width, int height, bool anyAlpha);
 Bytes webp();
 /// Red, green (top), blue and white (bottom) quarters, lossy or not, with the EXIF orientation in its own chunk, that
 /// many bytes longer than its directory.
 Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false, std::size_t exifPadding = 0);
+/// The lossy quarters of 32 x 16 in the extended kind, with an EXIF chunk that holds `exif`.
+Bytes quartersWebpWithExif(const Bytes& exif);
 /// The lossy WebP with the sides in its frame header changed, and nothing else.
 Bytes withWebpSides(Bytes webp, int width, int height);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Texture.h"
+#include "platform/engine/pictures/Header.h"
+
+namespace engine {
+
+/// The pictures that hold pixels, and the order in which they were last drawn.
+struct Budget {
+    std::unordered_set<const Texture*> holding;
+    /// Those that wait for a decoding off the main thread.
+    std::unordered_set<const Texture*> waiting;
+    /// Checks of downloads, whose outcome goes to their callback.
+    std::vector<std::shared_ptr<Decoding>> checks;
+    /// While a check's callback runs: the header of the file that it found sound, which `load` takes in place of
+    /// reading it again once the file is moved into place.
+    const PictureHeader* handed = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t clock = 0;
+    std::uint64_t frameStart = 0;
+
+    void use(const Texture& texture) { texture.lastUse_ = ++clock; }
+    /// Lets go of the pixels drawn least recently, but not of those of the frame being drawn.
+    void trim();
+    /// Takes in, on the main thread, what the decodings that have ended gave.
+    void takeIn();
+};
+
+Budget& budget();
+
+namespace pictures {
+
+/// The texture of each path, and the path of each name asked for.
+struct Cache {
+    std::unordered_map<std::string, TexturePtr> byPath;
+    /// Spares a list of a thousand rows a search of the folders for each of its pictures.
+    std::unordered_map<std::string, std::string> pathOfName;
+};
+
+Cache& cache();
+
+}  // namespace pictures
+}  // namespace engine

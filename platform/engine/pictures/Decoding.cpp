@@ -1,0 +1,137 @@
+#include "platform/engine/pictures/Decoding.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+#include "platform/engine/Format.h"
+#include "platform/engine/pictures/Decoder.h"
+#include "platform/engine/pictures/Limits.h"
+#include "platform/engine/pictures/Orientation.h"
+
+namespace engine::pictures {
+namespace {
+
+/// How finely a download is decoded to judge it: a row's avatar or a photo wall's thumbnail.
+constexpr int checkedSide = 256;
+
+/// Decodings run side by side, each within its share. One that needs the larger share waits until it can run alone,
+/// and those that come after it wait until it has run, so that neither kind waits for ever.
+class DecodingGate {
+public:
+    void enter(bool alone) {
+        std::unique_lock lock(mutex_);
+        if (alone) {
+            ++aloneWaiting_;
+            turn_.wait(lock, [this] { return running_ == 0 && !aloneRunning_; });
+            --aloneWaiting_;
+            aloneRunning_ = true;
+        } else {
+            turn_.wait(lock, [this] { return !aloneRunning_ && aloneWaiting_ == 0; });
+            ++running_;
+        }
+    }
+
+    void leave(bool alone) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (alone) {
+                aloneRunning_ = false;
+            } else {
+                --running_;
+            }
+        }
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    int running_ = 0;
+    int aloneWaiting_ = 0;
+    bool aloneRunning_ = false;
+};
+
+DecodingGate& gate() {
+    static auto* gate = new DecodingGate;
+    return *gate;
+}
+
+/// A decoding's turn, for as long as it runs.
+class Turn {
+public:
+    explicit Turn(bool alone, bool enters) : alone_(alone), enters_(enters) {
+        if (enters_) gate().enter(alone_);
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (enters_) gate().leave(alone_);
+    }
+
+private:
+    bool alone_;
+    bool enters_;
+};
+
+Decoded decodeFile(const std::string& path, int halvings, const Header* expected, const std::atomic<bool>* wanted) {
+    Decoded out;
+    const File file = open(path);
+    if (!file) return out;
+    const std::optional<FileIdentity> identity = identityOf(file.get());
+    const bool same = expected && identity == expected->identity;
+    out.header = same ? *expected : readHeader(file.get());
+    const Header& header = out.header;
+    // A file that took the path since shows in place of the one before only as a picture of the same sides.
+    if (expected && !same &&
+        (!header.decoder || header.shownWidth() != expected->shownWidth() ||
+         header.shownHeight() != expected->shownHeight())) {
+        out.verdict = Verdict::replaced;
+        return out;
+    }
+    if (!header.decoder) return out;
+    // A check is decoded about as finely as a row draws it.
+    if (halvings < 0) {
+        const int side = std::max(header.width, header.height);
+        for (halvings = 0; halvings < 16 && (side >> halvings) > checkedSide;) ++halvings;
+    }
+    if (!withinLimits(header)) {
+        out.verdict = Verdict::refused;
+        return out;
+    }
+    // One that needs more than the usual share runs alone.
+    const bool alone = header.decodeBytes > textures::usualShare();
+    const Turn turn(alone, alone || wanted);
+    if (wanted && !*wanted) return out;
+    std::rewind(file.get());
+    std::optional<Image> image = header.decoder->decode(file.get(), path, header, halvings,
+                                                        alone ? textures::largerShare() : textures::usualShare());
+    if (!image) {
+        // Written over where it stands, it no longer holds what its header told.
+        if (identityOf(file.get()) != identity) out.verdict = Verdict::replaced;
+        return out;
+    }
+    out.image = turned(std::move(*image), header.orientation);
+    out.verdict = Verdict::decoded;
+    return out;
+}
+
+}  // namespace
+
+Decoded decode(const std::string& path, int halvings, const Header* expected, const std::atomic<bool>* wanted) {
+    try {
+        return decodeFile(path, halvings, expected, wanted);
+    } catch (const std::exception& error) {
+        log("Cannot decode the picture %s: %s", path.c_str(), error.what());
+        Decoded out;
+        out.verdict = Verdict::failed;
+        return out;
+    }
+}
+
+void logRefusal(const std::string& path, const Header& header) {
+    log("Refused the picture %s of %d x %d pixels", path.c_str(), header.width, header.height);
+}
+
+}  // namespace engine::pictures

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+
+#include "platform/engine/pictures/Header.h"
+#include "platform/engine/pictures/Image.h"
+
+namespace engine::pictures {
+
+/// What a decoding found.
+enum class Verdict { decoded, broken, replaced, refused, failed };
+
+struct Decoded {
+    std::optional<Image> image;
+    Verdict verdict = Verdict::broken;
+    /// Of the file that was read.
+    Header header;
+};
+
+/// The picture halved so many times (for a check, below zero: about as much as a row draws it), upright. With
+/// `expected`, the header read before, which holds as long as the file is the one it was read from; else, or for a file
+/// that took its path since and gives a picture of the same sides, it is read here. One of the pool's waits for its
+/// turn, and is skipped when it is no longer `wanted` by then; one of the main thread's waits only when it needs the
+/// larger share. One that fails for want of memory refuses its picture and says so, on whichever thread it runs.
+Decoded decode(const std::string& path, int halvings, const Header* expected = nullptr,
+               const std::atomic<bool>* wanted = nullptr);
+
+/// Says that the picture is refused by the limits.
+void logRefusal(const std::string& path, const Header& header);
+
+}  // namespace engine::pictures
