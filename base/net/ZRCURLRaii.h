@@ -27,15 +27,18 @@ public:
     /// What the transfer ended with; CURLE_OK also when it was never performed.
     CURLcode result() const { return result_; }
 
-private:
-    /// Where a write function puts what arrives, and the most it takes.
+    /// Where a write function puts what arrives, and the most it takes. Public with `write`, so that what libcurl
+    /// hands them can be tried without a transfer.
     struct Sink {
         std::vector<char>* bytes = nullptr;
         std::size_t limit = 0;
     };
 
+    /// The write function of the body and of the header lines: takes all of what arrived, or nothing once it would
+    /// pass the sink's limit.
     static std::size_t write(char* bytes, std::size_t size, std::size_t count, void* sink);
 
+private:
     bool configureCurlHandle(const ZRHttpClient& client, char* errorBuffer);
     bool init(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);
     bool initFormType(const ZRHttpRequest& request, char* errorBuffer);

@@ -1,19 +1,80 @@
-// A server's reply as the worker reads it: the first byte chooses the kind of reply, whose limits the JSON reader
-// parses the rest under, and every value of what it accepts is read in each way a handler may read it.
+// A server's reply as the worker and the handlers read it. The first byte chooses the kind of reply, under whose limits
+// the JSON reader parses the text after the second; the second byte chooses a reader of server rows, which reads every
+// object of what the parser accepts as a row and every array as a list of them. Every value is also read in each way
+// that a handler may read it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "base/Json.h"
 #include "base/net/ReplyLimits.h"
+#include "model/Body.h"
+#include "model/Courses.h"
+#include "model/People.h"
+#include "model/Products.h"
+#include "model/Reports.h"
+#include "model/Rows.h"
+#include "model/Shop.h"
 
 namespace {
 
 const replies::Limits* const kinds[] = {&replies::studio, &replies::list, &replies::day, &replies::record};
 
-/// Reads the value each way, and its members and elements in turn. The depth stays within the reader's limits.
-void readAll(json::View value) {
+/// Reads a row into a fresh record, then again into the same one, as a reload refreshes it; and an array as a list.
+template <class Item, class... Options>
+std::function<void(json::View)> rows(bool (*read)(json::View, Item&, Options...), Options... options) {
+    return [=](json::View value) {
+        Item item;
+        if (read(value, item, options...)) read(value, item, options...);
+        if (value.isArray()) (void)readRows(value, read, options...);
+    };
+}
+
+const std::function<void(json::View)> readers[] = {
+    rows(readBodyData),
+    rows(readCourse, CourseTimes::booked),
+    rows(readCourse, CourseTimes::heldIfFinished),
+    rows(readCourse, CourseTimes::held),
+    rows(readPlanMovement),
+    rows(readOrderAsClass),
+    rows(readStudent),
+    [](json::View value) {
+        StudentItem student;
+        readStudentInfo(value, student);
+        readBodyTexts(value, student);
+    },
+    rows(readParticipant),
+    rows(readStaff),
+    [](json::View value) {
+        CoachItem coach;
+        readCoach(value, "coach_", coach);
+        readCoach(value, "", coach);
+    },
+    rows(readProduct),
+    rows(readStudentProduct),
+    rows(readOrder),
+    [](json::View value) {
+        std::map<int, std::string> names;
+        readTargetTypes(value, names);
+    },
+    [](json::View value) {
+        (void)readMonths(value, false);
+        (void)readMonths(value, true, "元");
+    },
+    rows(readPeriod),
+    [](json::View value) {
+        ShopReportItem period;
+        readPeriodDates(value, period);
+    },
+    rows(readShop),
+};
+
+/// Reads the value each way, hands it to the reader, and goes on with its members and elements. The depth stays
+/// within the parser's limits.
+void readAll(json::View value, const std::function<void(json::View)>& reader) {
     int whole = 0;
     std::int64_t wide = 0;
     float single = 0;
@@ -27,21 +88,21 @@ void readAll(json::View value) {
     value.get(flag);
     value.get(text);
     (void)value.text();
-    (void)value["data"];
-    (void)value[std::size_t{0}];
-    for (const json::Member& member : value.members()) readAll(member.value);
-    for (json::View element : value) readAll(element);
+    if (value.isObject() || value.isArray()) reader(value);
+    for (const json::Member& member : value.members()) readAll(member.value, reader);
+    for (json::View element : value) readAll(element, reader);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size < 2) return 0;
     const replies::Limits& limits = *kinds[data[0] % std::size(kinds)];
-    const std::string_view reply(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto& reader = readers[data[1] % std::size(readers)];
+    const std::string_view reply(reinterpret_cast<const char*>(data + 2), size - 2);
     if (reply.size() > limits.bytes) return 0;
     const json::Document document(reply, limits.json);
     if (document.refusal() != json::Refusal::none) (void)json::describe(document.refusal(), limits.json);
-    readAll(document.root());
+    readAll(document.root(), reader);
     return 0;
 }

@@ -1,0 +1,161 @@
+// The files that the app reads back from its own folders, and the helpers of UTF-8 text. The first byte chooses the
+// file: the settings file, its XML enciphered here so that the mutations reach the XML, or as it lies on the disk; the
+// key/value store's file; the language file; or a text for the string helpers and the checks of the forms.
+#include <openssl/evp.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/LanguageCfg.h"
+#include "base/StringUtils.h"
+#include "base/XCaseStringUtil.h"
+#include "base/XmlDefault.h"
+#include "base/XmlParser.h"
+#include "base/regexmatch.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Utf8.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+enum Kind { settingsXml, settingsFile, values, language, text, kinds };
+
+const WritableFolder& folder() {
+    static const WritableFolder folder;
+    return folder;
+}
+
+/// The whole blocks as the store enciphers them, under the first 16 bytes of the test's key; a shorter tail stays
+/// plain.
+std::string enciphered(std::string bytes) {
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    auto* blocks = reinterpret_cast<unsigned char*>(bytes.data());
+    int size = static_cast<int>(bytes.size() / 16 * 16);
+    const auto* key = reinterpret_cast<const unsigned char*>(WritableFolder::settingsKey);
+    if (!EVP_EncryptInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, key, nullptr) ||
+        !EVP_CIPHER_CTX_set_padding(cipher.get(), 0) || !EVP_EncryptUpdate(cipher.get(), blocks, &size, blocks, size)) {
+        std::abort();
+    }
+    return bytes;
+}
+
+void readSettings(const std::string& file) {
+    folder().write("VantorDefault.crypto", file);
+    XmlDefault::destroyInstance();
+    XmlDefault* store = XmlDefault::getInstance();
+    if (!store) return;
+    for (const char* key : {"user_id", "token", "shopid", "sex", "nickname"}) {
+        (void)store->getBoolForKey(key);
+        (void)store->getIntegerForKey(key);
+        (void)store->getFloatForKey(key);
+        (void)store->getDoubleForKey(key);
+        (void)store->getStringForKey(key);
+        (void)store->getDataForKey(key);
+    }
+    // A set edits the document that was read, and writes it.
+    store->setStringForKey("token", "a<b&c");
+    store->setIntegerForKey("user_id", 7);
+}
+
+void readValues(const std::string& file) {
+    const std::string path = folder().write("values.store", file);
+    const engine::KeyValueStore store(path);
+    (void)store.size();
+    for (const char* key : {"a", "id", "time"}) {
+        (void)store.getString(key);
+        (void)store.getInt(key);
+        (void)store.getInt64(key);
+        (void)store.getDouble(key);
+        (void)store.getBool(key);
+    }
+}
+
+void readLanguage(const std::string& file) {
+    const std::string path = folder().write("language.xml", file);
+    XmlParser parser;
+    if (!parser.OpenFile(path.c_str())) return;
+    std::vector<std::string> tables;
+    parser.GetNodes(tables);
+    LanguageCfg texts;
+    texts.getConfig(&parser);
+    XmlParser::Records records;
+    parser.GetNodeRecords("languages", records);
+    for (auto& record : records) {
+        const int id = std::atoi(record["id"].c_str());
+        (void)texts.getLanguageStringForID(id);
+        (void)texts.getLanguageStringForID(id, 12, true);
+        std::vector<std::string> pieces;
+        XmlParser::parseField(record["string"], "|", pieces);
+    }
+    XmlParser::Records table;
+    (void)XmlParser::GetConfig(path.c_str(), "languages", table);
+}
+
+void readText(const std::string& bytes) {
+    namespace strings = zr::StringUtils;
+    const std::u32string characters = engine::utf8::decode(bytes);
+    (void)engine::utf8::encode(characters);
+
+    std::u16string units;
+    std::u32string points;
+    std::string again;
+    if (strings::UTF8ToUTF16(bytes, units)) {
+        strings::UTF16ToUTF8(units, again);
+        strings::UTF16ToUTF32(units, points);
+        std::vector<char16_t> vector = strings::getChar16VectorFromUTF16String(units);
+        (void)strings::getIndexOfLastNotChar16(vector, u' ');
+        for (char16_t unit : vector) (void)(strings::isUnicodeSpace(unit) || strings::isCJKUnicode(unit));
+        strings::trimUTF16Vector(vector);
+    }
+    if (strings::UTF8ToUTF32(bytes, points)) strings::UTF32ToUTF16(points, units);
+    strings::UTF32ToUTF8(characters, again);
+    // What the fuzzer makes of UTF-16 and UTF-32 directly.
+    strings::UTF16ToUTF8(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2), again);
+    strings::UTF32ToUTF8(std::u32string(reinterpret_cast<const char32_t*>(bytes.data()), bytes.size() / 4), again);
+
+    (void)strings::getCharacterCountInUTF8String(bytes);
+    (void)strings::splitCharacters(bytes);
+    (void)strings::split(bytes, ',');
+    strings::StringUTF8 edited(bytes);
+    edited.insert(edited.length() / 2, bytes);
+    edited.deleteChar(0);
+    edited.deleteChar(edited.length());
+    (void)edited.getAsCharSequence();
+
+    if (XCaseStringUtil* cut = XCaseStringUtil::create(bytes)) {
+        (void)cut->sub(1, 3, true);
+        (void)cut->sub(cut->getLength() - 1, cut->getLength() + 1, false);
+    }
+    engine::drainReleasePool();
+
+    for (auto check :
+         {regexmatch::checkNickname, regexmatch::checkShopname, regexmatch::checkMobilePhone, regexmatch::checkAmount,
+          regexmatch::checkPassword, regexmatch::checkVerifyCode, regexmatch::checkA2Z, regexmatch::checkBoxNumber}) {
+        (void)check(bytes);
+    }
+    for (auto filter :
+         {regexmatch::filterNullCharacter, regexmatch::filterVINCharacters, regexmatch::filterBoxCharacters}) {
+        (void)filter(bytes);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % kinds) {
+        case settingsXml: readSettings(enciphered(content)); break;
+        case settingsFile: readSettings(content); break;
+        case values: readValues(content); break;
+        case language: readLanguage(content); break;
+        default: readText(content);
+    }
+    return 0;
+}
