@@ -1,10 +1,14 @@
 // The files that the app reads back from its own folders, and the helpers of UTF-8 text. The first byte chooses the
 // file: the settings file, its XML enciphered here so that the mutations reach the XML, or as it lies on the disk; the
-// key/value store's file; the language file; or a text for the string helpers and the checks of the forms.
+// key/value store's file; the language file; a text for the string helpers and the checks of the forms, whose
+// conversions must agree; or a value that each store must give back as it was set, after a restart.
 #include <openssl/evp.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,7 +28,14 @@
 
 namespace {
 
-enum Kind { settingsXml, settingsFile, values, language, text, kinds };
+enum Kind { settingsXml, settingsFile, values, language, text, stored, kinds };
+
+/// Names the property that failed, as the report of an abort shows no line.
+void require(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "Does not hold: %s\n", property);
+    std::abort();
+}
 
 const WritableFolder& folder() {
     static const WritableFolder folder;
@@ -100,7 +111,26 @@ void readLanguage(const std::string& file) {
 void readText(const std::string& bytes) {
     namespace strings = zr::StringUtils;
     const std::u32string characters = engine::utf8::decode(bytes);
-    (void)engine::utf8::encode(characters);
+    const std::string encoded = engine::utf8::encode(characters);
+    // What is left of ill-formed text is well-formed.
+    std::u32string check;
+    require(strings::UTF8ToUTF32(encoded, check) && check == characters, "decoding leaves well-formed text");
+    if (std::u32string points; strings::UTF8ToUTF32(bytes, points)) {
+        require(points == characters && encoded == bytes, "both decoders agree on well-formed text");
+        std::u16string units;
+        std::string back;
+        require(strings::UTF8ToUTF16(bytes, units) && strings::UTF16ToUTF8(units, back) && back == bytes,
+                "UTF-16 and back");
+        // These read up to the first NUL.
+        const std::string head = bytes.substr(0, bytes.find('\0'));
+        const std::size_t count = engine::utf8::decode(head).size();
+        require(strings::StringUTF8(bytes).getAsCharSequence() == head, "StringUTF8 keeps the text");
+        require(strings::StringUTF8(bytes).length() == count, "StringUTF8 counts the characters");
+        require(strings::getCharacterCountInUTF8String(bytes) == static_cast<int>(count), "the count of characters");
+    }
+    std::string joined;
+    for (const std::string& piece : strings::splitCharacters(bytes)) joined += piece;
+    require(joined == bytes, "splitting loses nothing");
 
     std::u16string units;
     std::u32string points;
@@ -145,6 +175,38 @@ void readText(const std::string& bytes) {
     }
 }
 
+/// The text up to its first NUL, as the settings store takes a C string.
+void storeAndReadBack(const std::string& bytes) {
+    const std::string text = bytes.substr(0, bytes.find('\0'));
+    XmlDefault::destroyInstance();
+    XmlDefault::getInstance()->setStringForKey("nickname", text);
+    XmlDefault::destroyInstance();
+    require(XmlDefault::getInstance()->getStringForKey("nickname") == text, "the settings store keeps a text");
+
+    const std::string path = folder().path("values.store");
+    std::remove(path.c_str());
+    {
+        engine::KeyValueStore store(path);
+        store.setString("text", bytes);
+        store.setString(bytes, "key");
+        double real = 0;
+        std::int64_t whole = 0;
+        std::memcpy(&real, bytes.data(), std::min(bytes.size(), sizeof real));
+        std::memcpy(&whole, bytes.data(), std::min(bytes.size(), sizeof whole));
+        store.setDouble("real", std::isfinite(real) ? real : 0);
+        store.setInt("whole", whole);
+        store.flush();
+    }
+    const engine::KeyValueStore store(path);
+    require(store.getString("text") == bytes && store.getString(bytes) == "key", "the key/value store keeps a text");
+    double real = 0;
+    std::int64_t whole = 0;
+    std::memcpy(&real, bytes.data(), std::min(bytes.size(), sizeof real));
+    std::memcpy(&whole, bytes.data(), std::min(bytes.size(), sizeof whole));
+    require(store.getDouble("real", 1) == (std::isfinite(real) ? real : 0), "the key/value store keeps a decimal");
+    require(store.getInt64("whole", 1) == whole, "the key/value store keeps an integer");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -155,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case settingsFile: readSettings(content); break;
         case values: readValues(content); break;
         case language: readLanguage(content); break;
-        default: readText(content);
+        case text: readText(content); break;
+        default: storeAndReadBack(content);
     }
     return 0;
 }
