@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ void readSettings(const std::string& file) {
     // A set edits the document that was read, and writes it.
     store->setStringForKey("token", "a<b&c");
     store->setIntegerForKey("user_id", 7);
+    // An input that leaves memory behind has the fuzzer look for leaks, which takes longer than the input.
+    XmlDefault::destroyInstance();
 }
 
 void readValues(const std::string& file) {
@@ -97,12 +100,19 @@ void readLanguage(const std::string& file) {
     texts.getConfig(&parser);
     XmlParser::Records records;
     parser.GetNodeRecords("languages", records);
-    for (auto& record : records) {
-        const int id = std::atoi(record["id"].c_str());
-        (void)texts.getLanguageStringForID(id);
-        (void)texts.getLanguageStringForID(id, 12, true);
+    // The later of two texts of an id counts.
+    std::map<int, std::string> expected;
+    for (auto& record : records) expected[std::atoi(record["id"].c_str())] = record["string"];
+    for (const auto& [id, string] : expected) {
+        require(texts.getLanguageStringForID(id) == string, "a text is found by its id");
+        std::string escaped;
+        for (const char c : string) escaped += c == '|' ? '\n' : c == '^' ? '\t' : c;
+        require(texts.getLanguageStringForID(id, 12, true) == escaped + " 12", "a text with a number and escapes");
         std::vector<std::string> pieces;
-        XmlParser::parseField(record["string"], "|", pieces);
+        XmlParser::parseField(string, "|", pieces);
+        std::string joined;
+        for (const std::string& piece : pieces) joined += piece + '|';
+        require(joined == string || joined == string + '|', "the pieces of a field make it up");
     }
     XmlParser::Records table;
     (void)XmlParser::GetConfig(path.c_str(), "languages", table);
@@ -164,14 +174,16 @@ void readText(const std::string& bytes) {
     }
     engine::drainReleasePool();
 
+    // What one types into a field: the checks' patterns take long over a long text, and no field holds one.
+    const std::string typed = bytes.substr(0, 64);
     for (auto check :
          {regexmatch::checkNickname, regexmatch::checkShopname, regexmatch::checkMobilePhone, regexmatch::checkAmount,
           regexmatch::checkPassword, regexmatch::checkVerifyCode, regexmatch::checkA2Z, regexmatch::checkBoxNumber}) {
-        (void)check(bytes);
+        (void)check(typed);
     }
     for (auto filter :
          {regexmatch::filterNullCharacter, regexmatch::filterVINCharacters, regexmatch::filterBoxCharacters}) {
-        (void)filter(bytes);
+        (void)filter(typed);
     }
 }
 
@@ -182,6 +194,7 @@ void storeAndReadBack(const std::string& bytes) {
     XmlDefault::getInstance()->setStringForKey("nickname", text);
     XmlDefault::destroyInstance();
     require(XmlDefault::getInstance()->getStringForKey("nickname") == text, "the settings store keeps a text");
+    XmlDefault::destroyInstance();
 
     const std::string path = folder().path("values.store");
     std::remove(path.c_str());

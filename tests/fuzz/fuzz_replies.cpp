@@ -2,9 +2,13 @@
 // the JSON reader parses the text after the second; the second byte chooses a reader of server rows, which reads every
 // object of what the parser accepts as a row and every array as a list of them. Every value is also read in each way
 // that a handler may read it.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -72,6 +76,13 @@ const std::function<void(json::View)> readers[] = {
     rows(readShop),
 };
 
+/// Names the property that failed, as the report of an abort shows no line.
+void require(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "Does not hold: %s\n", property);
+    std::abort();
+}
+
 /// Reads the value each way, hands it to the reader, and goes on with its members and elements. The depth stays
 /// within the parser's limits.
 void readAll(json::View value, const std::function<void(json::View)>& reader) {
@@ -81,13 +92,25 @@ void readAll(json::View value, const std::function<void(json::View)>& reader) {
     double real = 0;
     bool flag = false;
     std::string text;
-    value.get(whole);
+    if (value.get(whole)) {
+        require(value.get(wide) && wide == whole && value.get(real) && real == whole, "an int is every wider number");
+    }
     value.get(wide);
     value.get(single);
     value.get(real);
     value.get(flag);
     value.get(text);
-    (void)value.text();
+    // What is written out reads as it was, as a request may send on what a reply held. A decimal of 16 or 17 digits
+    // may come back a unit of its last place apart, as the parser reads decimals quickly rather than exactly.
+    const std::string written = value.text();
+    const json::Document again(written);
+    if (value.isString()) require(again.root().asString() == text, "a text reads as it was written");
+    if (value.isInt()) require(again.root().asInt() == whole, "an int reads as it was written");
+    if (value.isNumber()) {
+        const double back = again.root().asDouble();
+        require(std::abs(back - real) <= std::abs(real) * 4 * std::numeric_limits<double>::epsilon(),
+                "a decimal reads as it was written");
+    }
     if (value.isObject() || value.isArray()) reader(value);
     for (const json::Member& member : value.members()) readAll(member.value, reader);
     for (json::View element : value) readAll(element, reader);
