@@ -211,7 +211,9 @@ void storeAndReadBack(const std::string& bytes) {
         store.flush();
     }
     const engine::KeyValueStore store(path);
-    require(store.getString("text") == bytes && store.getString(bytes) == "key", "the key/value store keeps a text");
+    const bool ownKey = bytes != "text" && bytes != "real" && bytes != "whole";
+    require(store.getString("text") == bytes && (!ownKey || store.getString(bytes) == "key"),
+            "the key/value store keeps a text");
     double real = 0;
     std::int64_t whole = 0;
     std::memcpy(&real, bytes.data(), std::min(bytes.size(), sizeof real));
@@ -224,6 +226,8 @@ void storeAndReadBack(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    // The folder, and the settings key, come before any store.
+    (void)folder();
     const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % kinds) {
         case settingsXml: readSettings(enciphered(content)); break;
