@@ -200,8 +200,9 @@ void storeAndReadBack(const std::string& bytes) {
     std::remove(path.c_str());
     {
         engine::KeyValueStore store(path);
-        store.setString("text", bytes);
+        // The value of a key that the text names, and then those of the fixed keys, which it may name too.
         store.setString(bytes, "key");
+        store.setString("text", bytes);
         double real = 0;
         std::int64_t whole = 0;
         std::memcpy(&real, bytes.data(), std::min(bytes.size(), sizeof real));
