@@ -2,6 +2,7 @@
 // the JSON reader parses the text after the second; the second byte chooses a reader of server rows, which reads every
 // object of what the parser accepts as a row and every array as a list of them. Every value is also read in each way
 // that a handler may read it.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -116,6 +117,29 @@ void readAll(json::View value, const std::function<void(json::View)>& reader) {
     for (json::View element : value) readAll(element, reader);
 }
 
+/// What a text holds, counted as the limits count it.
+struct Counts {
+    std::size_t values = 0;
+    int depth = 0;
+    std::size_t elements = 0;
+    std::size_t rows = 0;
+};
+
+void count(json::View value, int depth, Counts& counts) {
+    ++counts.values;
+    const bool nests = value.isObject() || value.isArray();
+    if (nests) counts.depth = std::max(counts.depth, depth + 1);
+    counts.elements = std::max(counts.elements, value.size());
+    for (const json::Member& member : value.members()) {
+        ++counts.values;
+        count(member.value, depth + 1, counts);
+    }
+    for (json::View element : value) {
+        if (element.isObject() || element.isArray()) ++counts.rows;
+        count(element, depth + 1, counts);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -126,6 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reply.size() > limits.bytes) return 0;
     const json::Document document(reply, limits.json);
     if (document.refusal() != json::Refusal::none) (void)json::describe(document.refusal(), limits.json);
+    if (document.refusal() == json::Refusal::none) {
+        Counts counts;
+        count(document.root(), 0, counts);
+        require(counts.values <= limits.json.values && counts.depth <= limits.json.depth &&
+                    counts.elements <= limits.json.elements && counts.rows <= limits.json.rows,
+                "what is read stays within the limits");
+    }
     readAll(document.root(), reader);
     return 0;
 }
