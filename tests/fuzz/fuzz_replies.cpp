@@ -1,7 +1,7 @@
 // A server's reply as the worker and the handlers read it. The first byte chooses the kind of reply, under whose limits
-// the JSON reader parses the text after the second; the second byte chooses a reader of server rows, which reads every
-// object of what the parser accepts as a row and every array as a list of them. Every value is also read in each way
-// that a handler may read it.
+// the JSON reader parses the text after the second, or from 128 on limits so small that a short text meets them; the
+// second byte chooses a reader of server rows, which reads every object of what the parser accepts as a row and every
+// array as a list of them. Every value is also read in each way that a handler may read it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -144,18 +144,42 @@ void count(json::View value, int depth, Counts& counts) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const replies::Limits& limits = *kinds[data[0] % std::size(kinds)];
+    const std::uint8_t seed = data[0];
+    const replies::Limits limits = seed < 128 ? *kinds[seed % std::size(kinds)]
+                                              : replies::Limits{.bytes = replies::record.bytes,
+                                                                .json = {.values = seed % 64u + 1u,
+                                                                         .depth = seed % 7 + 1,
+                                                                         .elements = seed % 11u + 1u,
+                                                                         .rows = seed % 13u + 1u}};
     const auto& reader = readers[data[1] % std::size(readers)];
     const std::string_view reply(reinterpret_cast<const char*>(data + 2), size - 2);
     if (reply.size() > limits.bytes) return 0;
     const json::Document document(reply, limits.json);
     if (document.refusal() != json::Refusal::none) (void)json::describe(document.refusal(), limits.json);
-    if (document.refusal() == json::Refusal::none) {
+
+    // Under limits that no input here meets, a text is refused only when it is no JSON. Of one that is JSON, the
+    // reader refuses just what passes its limits, for the reason that it gives; one that is not may meet a limit
+    // before the parser finds that it is not.
+    const json::Document whole(reply, {.depth = 1 << 14});
+    if (whole.refusal() == json::Refusal::none) {
         Counts counts;
-        count(document.root(), 0, counts);
-        require(counts.values <= limits.json.values && counts.depth <= limits.json.depth &&
-                    counts.elements <= limits.json.elements && counts.rows <= limits.json.rows,
-                "what is read stays within the limits");
+        count(whole.root(), 0, counts);
+        const json::Limits& most = limits.json;
+        switch (document.refusal()) {
+            case json::Refusal::none:
+                require(counts.values <= most.values && counts.depth <= most.depth &&
+                            counts.elements <= most.elements && counts.rows <= most.rows,
+                        "what is accepted stays within the limits");
+                break;
+            case json::Refusal::notJson: require(false, "JSON is taken for JSON"); break;
+            case json::Refusal::tooManyValues: require(counts.values > most.values, "too many values"); break;
+            case json::Refusal::tooDeep: require(counts.depth > most.depth, "too deep"); break;
+            case json::Refusal::tooManyElements: require(counts.elements > most.elements, "too many elements"); break;
+            case json::Refusal::tooManyRows: require(counts.rows > most.rows, "too many rows"); break;
+        }
+    } else {
+        require(whole.refusal() == json::Refusal::notJson && document.refusal() != json::Refusal::none,
+                "what is no JSON is refused");
     }
     readAll(document.root(), reader);
     return 0;
