@@ -4,10 +4,14 @@
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Base64.h"
@@ -29,6 +33,37 @@ constexpr std::size_t aesBlockSize = 16;
 std::recursive_mutex storeMutex;
 
 enum class Direction { decipher, encipher };
+
+/// Prints a value so that the parser reads back every character of it. The parser turns a carriage return into a line
+/// feed, and drops a text that is only white space, so those go out as character references: every carriage return,
+/// and the first character of such a text.
+class ValuePrinter final : public tinyxml2::XMLPrinter {
+public:
+    bool Visit(const tinyxml2::XMLText& text) override {
+        if (text.CData()) return XMLPrinter::Visit(text);
+        // Writes nothing, but puts the end tag on the text's line, as for any text.
+        PushText("");
+        const std::string_view value = text.Value();
+        const bool blank = std::ranges::all_of(value, [](char c) { return c > 0 && std::isspace(c); });
+        std::string written;
+        for (const char c : value) {
+            switch (c) {
+                case '<': written += "&lt;"; break;
+                case '>': written += "&gt;"; break;
+                case '&': written += "&amp;"; break;
+                case '\r': written += "&#13;"; break;
+                default:
+                    if (blank && written.empty()) {
+                        written += "&#" + std::to_string(c) + ';';
+                    } else {
+                        written += c;
+                    }
+            }
+        }
+        Write(written.c_str(), written.size());
+        return true;
+    }
+};
 
 /// AES-128 over each whole block on its own. A shorter tail stays plain: that is the format of the files in use.
 bool applyCipher(std::string& bytes, Direction direction) {
@@ -168,7 +203,7 @@ void XmlDefault::flush(std::string path) {
     std::lock_guard lock(storeMutex);
     if (!_xmlDoc || !_xmlDoc->RootElement()) return;
 
-    tinyxml2::XMLPrinter printer;
+    ValuePrinter printer;
     _xmlDoc->Print(&printer);
     // The size includes the terminator, which is part of the file.
     std::string bytes(printer.CStr(), printer.CStrSize());

@@ -27,18 +27,20 @@ public:
     /// What the transfer ended with; CURLE_OK also when it was never performed.
     CURLcode result() const { return result_; }
 
-private:
-    /// Where a write function puts what arrives, and the most it takes.
+    /// Where a write function puts what arrives, and the most it takes. Public with the write functions, so that what
+    /// libcurl hands them can be tried without a transfer.
     struct Sink {
         std::vector<char>* bytes = nullptr;
         std::size_t limit = 0;
     };
 
-    /// libcurl's write function for the body; `body` is the body's sink.
+    /// libcurl's write function for the body; `body` is the body's sink. It takes all of what arrived, or nothing once
+    /// that would pass the sink's limit.
     static std::size_t writeResponseBody(char* bytes, std::size_t size, std::size_t count, void* body);
     /// libcurl's write function for the header lines; `header` is their sink.
     static std::size_t writeResponseHeader(char* bytes, std::size_t size, std::size_t count, void* header);
 
+private:
     bool configureCurlHandle(const ZRHttpClient& client, char* errorBuffer);
     bool init(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer);
     bool initFormType(const ZRHttpRequest& request, char* errorBuffer);

@@ -78,6 +78,16 @@ TEST_F(Settings, EveryTypeSurvivesARestart) {
     EXPECT_EQ(store().getIntegerForKey(nullptr, 5), 5);
 }
 
+// XML turns a carriage return into a line feed and drops text that is only white space, unless they are written as
+// references.
+TEST_F(Settings, ATextOfAnyCharactersSurvivesARestart) {
+    for (const std::string& text : {"a\r\nb"s, "\r"s, " "s, "\t\n "s, "  x\r"s, "&#13; \x01"s}) {
+        store().setStringForKey("name", text);
+        restart();
+        EXPECT_EQ(store().getStringForKey("name", "fallback"), text);
+    }
+}
+
 TEST_F(Settings, UnreadableFileGivesFallbacksUntilASetReplacesIt) {
     store().setIntegerForKey("old", 1);
     const std::string sound = folder.read(fileName);
