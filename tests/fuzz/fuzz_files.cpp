@@ -1,7 +1,8 @@
 // The files that the app reads back from its own folders, and the helpers of UTF-8 text. The first byte chooses the
 // file: the settings file, its XML enciphered here so that the mutations reach the XML, or as it lies on the disk; the
 // key/value store's file; the language file; a text for the string helpers and the checks of the forms, whose
-// conversions must agree; or a value that each store must give back as it was set, after a restart.
+// conversions must agree; a value that each store must give back as it was set, after a restart; or the heart rates
+// that wait for the server, as the key/value store keeps them.
 #include <openssl/evp.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/UploadJournal.h"
 #include "base/LanguageCfg.h"
 #include "base/StringUtils.h"
 #include "base/XCaseStringUtil.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-enum Kind { settingsXml, settingsFile, values, language, text, stored, kinds };
+enum Kind { settingsXml, settingsFile, values, language, text, stored, uploads, kinds };
 
 /// Names the property that failed, as the report of an abort shows no line.
 void require(bool holds, const char* property) {
@@ -222,6 +224,24 @@ void storeAndReadBack(const std::string& bytes) {
     require(store.getInt64("whole", 1) == whole, "the key/value store keeps an integer");
 }
 
+/// What is read is kept as it was read, and each batch can be sent and settled whoever is signed in.
+void readUploads(const std::string& text) {
+    UploadJournal journal = UploadJournal::decode(text);
+    const std::string written = journal.encode();
+    require(UploadJournal::decode(written).encode() == written, "the unsent uploads read back as they were written");
+    const UploadOwner someone{.user = 7, .shop = 1};
+    journal.adopt(someone);
+    double now = 0;
+    for (int attempt = 0; attempt < 3 * std::ssize(journal.entries()) && !journal.empty(); ++attempt) {
+        const std::vector<UploadJournal::Entry> entries(journal.entries().begin(), journal.entries().end());
+        const UploadJournal::Entry& entry = entries[attempt % entries.size()];
+        const auto end = static_cast<UploadEnd>(attempt % 3);
+        journal.ended(entry.id, end, 1004, now += 100);
+        (void)journal.next(entry.owner, now);
+        (void)journal.holds(someone);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -235,7 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case values: readValues(content); break;
         case language: readLanguage(content); break;
         case text: readText(content); break;
-        default: storeAndReadBack(content);
+        case stored: storeAndReadBack(content); break;
+        default: readUploads(content);
     }
     return 0;
 }
