@@ -1282,6 +1282,7 @@ struct Budget {
     std::uint64_t frameStart = 0;
 
     void use(const Texture& texture) { texture.lastUse_ = ++clock; }
+    static bool everDrawn(const Texture& texture) { return texture.lastUse_ > 0; }
 
     /// Lets go of the pixels drawn least recently, but not of those of the frame being drawn.
     void trim() {
@@ -1561,6 +1562,15 @@ std::size_t textures::decodedBytes() {
 int textures::decodesUnderWay() {
     // Until what they gave is taken in, which follows on the main thread.
     return static_cast<int>(budget().waiting.size() + budget().checks.size());
+}
+
+int textures::decodesAwaited() {
+    const Budget& all = budget();
+    const auto early = std::ranges::count_if(cache().byPath, [&](const auto& entry) {
+        const TexturePtr& texture = entry.second;
+        return texture.use_count() == 1 && all.waiting.contains(texture.get()) && !Budget::everDrawn(*texture);
+    });
+    return decodesUnderWay() - static_cast<int>(early);
 }
 
 void textures::finishDecodes() {

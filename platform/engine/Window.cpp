@@ -261,13 +261,16 @@ Window::Window(Options options) : options_(std::move(options)) {}
 Window::~Window() = default;
 
 bool Window::prepare(bool offscreen) {
-    if (video) return *video;
-    if (!startVideoOnce(offscreen)) return false;
+    return startVideoOnce(offscreen);
+}
+
+void Window::loadGraphicsAside() {
+    static bool loading = false;
+    if (!video.value_or(false) || std::exchange(loading, true)) return;
     preparation = std::async(std::launch::async, [] {
         requestProfile();
         SDL_GL_LoadLibrary(nullptr);
     });
-    return true;
 }
 
 bool Window::open() {
