@@ -174,6 +174,7 @@ bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted
     }
     SDL_StopTextInput();
     renderer = std::make_unique<Renderer>();
+    renderer->warmUp(pixels());
     return true;
 }
 
