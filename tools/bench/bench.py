@@ -17,7 +17,6 @@ from ..drive.client import DRIVER, FULL_LOG, App
 
 ROUNDS = 5
 SAY = "say"
-PHASE = 1.3
 START_A_CLASS = """open StartCoursePop
 java 10010 0 '{"address": "02:00:00:00:10:01", "name": "HR-1001"}'
 java 10006 0 1
@@ -129,9 +128,11 @@ def rows(few, hundred, thousand, huge, vast):
 
     own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
     yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.3
-    yield "the launch, to the VM", own["vm"], "bare JVM", bare["vm"], "ms", PHASE
-    yield "the launch, to the first screen", own["screen"], "bare GL context", bare["context"], "ms", PHASE
-    yield "the launch, to the first frame", own["first frame"], "bare frame", bare["first frame"], "ms", PHASE
+    # Told only: the VM's start and the GL library's loading each wait for the other's hold on the dynamic loader,
+    # in whichever order they come, so the phases share their time out as the order has it.
+    yield "the launch, to the VM", own["vm"], "bare JVM", bare["vm"], "ms", SAY
+    yield "the launch, to the first screen", own["screen"], "bare GL context", bare["context"], "ms", SAY
+    yield "the launch, to the first frame", own["first frame"], "bare frame", bare["first frame"], "ms", SAY
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
 
