@@ -1,8 +1,25 @@
-# Writes, beside the class archive, its size and checksum, and what the VM holds it against: the class path, and the
-# size and time of each of its jars. The launcher so tells a damaged or foreign archive before the VM maps it.
+# Writes, beside the class archive, its size and checksum, its time and the checksum of a sample of it, and what the VM
+# holds it against: the class path, and the size and time of each of its jars. The launcher so tells a damaged or
+# foreign archive before the VM maps it, reading only the sample of one that has kept its time. The sample is sixteen
+# blocks of 4096 bytes spread evenly, each in hexadecimal digits, one after the other.
 file(SIZE ${archive} size)
 file(SHA256 ${archive} archive_sum)
-set(lines "${size} ${archive_sum}\n${class_path}\n")
+file(TIMESTAMP ${archive} archive_time "%s" UTC)
+set(sample "")
+math(EXPR step "${size} / 16")
+foreach(block RANGE 15)
+    math(EXPR offset "${step} * ${block}")
+    math(EXPR count "${size} - ${offset}")
+    if(count GREATER 4096)
+        set(count 4096)
+    endif()
+    if(count GREATER 0)
+        file(READ ${archive} bytes OFFSET ${offset} LIMIT ${count} HEX)
+        string(APPEND sample "${bytes}")
+    endif()
+endforeach()
+string(SHA256 sample_sum "${sample}")
+set(lines "${size} ${archive_sum} ${archive_time} ${sample_sum}\n${class_path}\n")
 string(REPLACE ":" ";" jars "${class_path}")
 foreach(jar IN LISTS jars)
     file(SIZE ${jar} jar_size)

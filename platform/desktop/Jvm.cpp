@@ -34,13 +34,15 @@ Jvm::Jvm(const std::vector<std::string>& options) {
     };
     texts.insert(texts.end(), options.begin(), options.end());
 
-    start_ = std::async(std::launch::async, [texts = std::move(texts)]() mutable -> JavaVM* {
+    start_ = std::async(std::launch::async, [this, texts = std::move(texts)]() mutable -> JavaVM* {
         std::vector<JavaVMOption> vmOptions;
         for (std::string& text : texts) vmOptions.push_back({text.data()});
         JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
         JavaVM* vm = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) return nullptr;
+        const bool started = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) == JNI_OK;
+        startedAt_ = std::chrono::steady_clock::now();
+        if (!started) return nullptr;
         // The owner's thread takes over; this one ends.
         vm->DetachCurrentThread();
         return vm;
@@ -59,6 +61,11 @@ JavaVM* Jvm::vm() const {
 JNIEnv* Jvm::env() const {
     awaitStart();
     return env_;
+}
+
+std::chrono::steady_clock::time_point Jvm::startedAt() const {
+    awaitStart();
+    return startedAt_;
 }
 
 void Jvm::awaitStart() const {

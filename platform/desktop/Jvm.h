@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <vector>
@@ -30,10 +31,15 @@ public:
     /// The environment of the owner's thread, which is attached to the VM once it has started.
     JNIEnv* env() const;
 
+    /// When the VM had started or failed to, on the steady clock; for a measurement of the launch.
+    std::chrono::steady_clock::time_point startedAt() const;
+
 private:
     void awaitStart() const;
 
     mutable std::future<JavaVM*> start_;
+    /// Written by the VM's thread before `start_` is ready.
+    std::chrono::steady_clock::time_point startedAt_;
     mutable JavaVM* vm_ = nullptr;
     mutable JNIEnv* env_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "base/Deployment.h"
 #include "platform/desktop/JavaPart.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Downloader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Stage.h"
@@ -93,7 +94,10 @@ bool fail(const std::string& reason) {
 Phone::Phone(Mode mode)
     : mode_(withVideo(mode)),
       javaPartProblem_(problemWithJavaPart(classPath())),
-      jvm_(vmOptions(mode, javaPartProblem_.empty())) {}
+      jvm_(vmOptions(mode, javaPartProblem_.empty())) {
+    // Once the VM's thread has begun, which loads libraries of its own early on.
+    engine::Window::loadGraphicsAside();
+}
 
 bool Phone::launch(const std::string& writableFolder) {
     if (!javaPartProblem_.empty()) return fail(javaPartProblem_);
@@ -107,7 +111,8 @@ bool Phone::launch(const std::string& writableFolder) {
     engine::files::setAssetRoot(VANTOR_ASSETS);
     engine::files::setWritablePath(folder);
     engine::Downloader::setCaFile(deployment().caFile);
-    // While the VM starts on its thread, the screen's surface is made, so that the first frame need not wait for it.
+    // While the VM starts on its thread, the app reads what its first frame needs, and the screen's surface is made.
+    engine::Application::doEarlyWork();
     if (engine::Window* window = engine::Stage::get().window()) window->open();
     if (!jvm_.vm() || !startJavaPart(folder)) return fail("The Java part did not start");
     return engine::Stage::get().launch() || fail("The launch failed");

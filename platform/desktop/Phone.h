@@ -29,6 +29,8 @@ public:
     /// What a driven Java part has been sent since the last call, as a JSON array.
     std::string takeMessages();
 
+    const Jvm& jvm() const { return jvm_; }
+
 private:
     bool startJavaPart(const std::string& writableFolder);
 

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 Application* installed = nullptr;
+void (*earlyWork)() = nullptr;
 
 }  // namespace
 
@@ -15,6 +16,14 @@ Application* Application::current() {
 
 void Application::install(std::unique_ptr<Application> application) {
     delete std::exchange(installed, application.release());
+}
+
+void Application::setEarlyWork(void (*work)()) {
+    earlyWork = work;
+}
+
+void Application::doEarlyWork() {
+    if (auto* work = std::exchange(earlyWork, nullptr)) work();
 }
 
 }  // namespace engine

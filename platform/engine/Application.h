@@ -18,6 +18,11 @@ public:
     static Application* current();
     /// Destroys the one before.
     static void install(std::unique_ptr<Application> application);
+    /// Work that the app may do before it is installed and launched, while the platform waits for something else (a
+    /// phone for its VM): only the places of the files are known then. Set as the app's library loads.
+    static void setEarlyWork(void (*work)());
+    /// Runs that work, once.
+    static void doEarlyWork();
 
     virtual ~Application() = default;
 

@@ -236,6 +236,15 @@ int textures::decodesUnderWay() {
     return static_cast<int>(budget().waiting.size() + budget().checks.size());
 }
 
+int textures::decodesAwaited() {
+    const Budget& all = budget();
+    const auto early = std::ranges::count_if(cache().byPath, [&](const auto& entry) {
+        const TexturePtr& texture = entry.second;
+        return texture.use_count() == 1 && all.waiting.contains(texture.get()) && !Budget::everDrawn(*texture);
+    });
+    return decodesUnderWay() - static_cast<int>(early);
+}
+
 void textures::finishDecodes() {
     pictures::waitForPool();
     budget().takeIn();

@@ -97,6 +97,9 @@ enum class Judgement { decodes, broken, refused };
 void checkDecodes(const std::string& path, std::function<void(Judgement)> done);
 /// How many decodings are queued or under way, or have ended and wait to be taken in.
 int decodesUnderWay();
+/// Those of them that a frame may soon wait for: all but the early ones of pictures that only the cache holds and
+/// nothing has drawn yet.
+int decodesAwaited();
 /// Waits for every decoding under way and takes in its pixels, for a picture of the screen as a whole; never for a
 /// frame.
 void finishDecodes();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -40,16 +41,40 @@ Size fittedToDisplay(Size wanted) {
     return wanted * std::min({1.0f, displayShare * display.w / wanted.width, displayShare * display.h / wanted.height});
 }
 
-/// The video subsystem, with the hints that it reads when it starts.
+constexpr auto noDisplay = "There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.";
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// The video subsystem, with the hints that it reads when it starts. Says why when it does not start.
 bool startVideo(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!isSet("SDL_VIDEODRIVER")) {
+        // Where X11 is named, SDL would fall to the next of its drivers when the X server is slow to answer, and find
+        // none; without a display its Wayland library would speak before we do.
+        if (isSet("DISPLAY")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        } else if (!isSet("WAYLAND_DISPLAY")) {
+            log("%s", noDisplay);
+            return false;
+        }
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("%s SDL says: %s", noDisplay, SDL_GetError());
+        return false;
+    }
+    if (!offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
+        log("%s", noDisplay);
+        return false;
+    }
+    return true;
 }
 
 /// Of the main thread. Without `Window::prepare` first, the GL library loads with the first surface, on this thread:
@@ -129,10 +154,8 @@ struct Window::Surface {
 bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted) {
     const bool started = startVideoOnce(options.offscreen);
     if (preparation.valid()) preparation.get();
-    if (!started || (!options.offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
-        log("There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.");
-        return false;
-    }
+    // Its start said why not.
+    if (!started) return false;
 
     format = wanted;
     requestFormat(format);
@@ -151,6 +174,7 @@ bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted
     }
     SDL_StopTextInput();
     renderer = std::make_unique<Renderer>();
+    renderer->warmUp(pixels());
     return true;
 }
 
@@ -238,13 +262,16 @@ Window::Window(Options options) : options_(std::move(options)) {}
 Window::~Window() = default;
 
 bool Window::prepare(bool offscreen) {
-    if (video) return *video;
-    if (!startVideoOnce(offscreen)) return false;
+    return startVideoOnce(offscreen);
+}
+
+void Window::loadGraphicsAside() {
+    static bool loading = false;
+    if (!video.value_or(false) || std::exchange(loading, true)) return;
     preparation = std::async(std::launch::async, [] {
         requestProfile();
         SDL_GL_LoadLibrary(nullptr);
     });
-    return true;
 }
 
 bool Window::open() {

@@ -25,11 +25,14 @@ public:
     explicit Window(Options options);
     ~Window();
 
-    /// Starts SDL's video on this thread, once for the process, and loads the display's GL library on a thread of its
-    /// own, for that takes a while; the first window to open waits for it. Both then stay for the life of the process.
-    /// On the main thread, before anything else asks SDL for its video, and before other threads start that might
-    /// meet it half started. Whether the video started.
+    /// Starts SDL's video on this thread, once for the process; it then stays for the life of the process. On the main
+    /// thread, before anything else asks SDL for its video, and before other threads start that might meet it half
+    /// started. Whether the video started.
     static bool prepare(bool offscreen);
+    /// After `prepare`, loads the display's GL library on a thread of its own, for that takes a while; the first window
+    /// to open waits for it, and it stays for the life of the process. The loading holds the dynamic loader's lock
+    /// for most of its time, so whatever must soon load a library of its own had best start before.
+    static void loadGraphicsAside();
     /// Makes the surface if there is none, or none of the format that the app asks for: as the first frame would, but
     /// sooner. A desktop window shows with its first frame. False after a log line that says what is missing.
     bool open();

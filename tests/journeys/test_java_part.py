@@ -39,10 +39,14 @@ def damaged_archive(kind, folder):
         "empty": b"",
         "random": os.urandom(len(whole)),
         "one byte changed": whole[:1000] + bytes([whole[1000] ^ 1]) + whole[1001:],
+        "zeroed in its time": bytes(4096) + whole[4096:],
     }[kind]
     archive = folder / "damaged.jsa"
     archive.write_bytes(content)
     shutil.copy(BUILD / "vantor.jsa.sum", folder / "damaged.jsa.sum")
+    if kind == "zeroed in its time":
+        # As blocks that never reached the disk leave it: of its size, and with the time at which it was written.
+        os.utime(archive, ns=(ARCHIVE.stat().st_atime_ns, ARCHIVE.stat().st_mtime_ns))
     return archive
 
 
@@ -51,8 +55,11 @@ ARCHIVES = {
     "empty": "it holds 0 bytes of",
     "random": "its checksum is wrong",
     "one byte changed": "its checksum is wrong",
+    "zeroed in its time": "its checksum is wrong",
     "foreign": "it was made for another Java part",
     "missing": "it is missing or cannot be read",
+    "a folder": "it is missing or cannot be read",
+    "unreadable": "it is missing or cannot be read",
     "without its lines": "it has no checksum beside it",
 }
 
@@ -65,10 +72,21 @@ def test_a_damaged_or_foreign_class_archive_is_left_out_and_the_app_starts(serve
         archive = tmp_path / "none.jsa"
     elif kind == "without its lines":
         archive = shutil.copy(ARCHIVE, tmp_path)
+    elif kind == "a folder":
+        archive = tmp_path / "folder.jsa"
+        archive.mkdir()
+        shutil.copy(BUILD / "vantor.jsa.sum", tmp_path / "folder.jsa.sum")
+    elif kind == "unreadable":
+        archive = shutil.copy(ARCHIVE, tmp_path)
+        shutil.copy(BUILD / "vantor.jsa.sum", tmp_path)
+        os.chmod(archive, 0)
     else:
         archive = damaged_archive(kind, tmp_path)
     app = App(tmp_path / "app", server)
     app.environment = {"VANTOR_TEST_CLASS_ARCHIVE": str(archive)}
+    if kind == "unreadable" and os.geteuid() == 0:
+        # Root reads whatever the permissions say, unless it gives up the powers that let it.
+        app.wrapper = ["setpriv", "--bounding-set=-dac_override,-dac_read_search"]
     with app:
         assert app.screens() == [LOGIN]
         assert "登 录" in app.texts()
@@ -83,10 +101,12 @@ def test_the_whole_archive_is_taken_without_a_word(app):
     assert "archive" not in app.log()
 
 
-@pytest.mark.parametrize("kind", ["missing", "broken", "not a jar"])
+@pytest.mark.parametrize("kind", ["missing", "a folder", "broken", "not a jar"])
 def test_a_missing_or_broken_java_part_stops_the_start_with_one_line_that_names_it(server, tmp_path, kind):
     jar = tmp_path / "vantor.jar"
-    if kind == "broken":
+    if kind == "a folder":
+        jar.mkdir()
+    elif kind == "broken":
         jar.write_bytes(JAR.read_bytes()[: JAR.stat().st_size // 2])
     elif kind == "not a jar":
         jar.write_text("vantor")
@@ -95,7 +115,7 @@ def test_a_missing_or_broken_java_part_stops_the_start_with_one_line_that_names_
     with pytest.raises(DriverError):
         app.start()
     app.kill()
-    problem = "is missing or cannot be read" if kind == "missing" else "is broken: it is no whole jar"
+    problem = "is missing or cannot be read" if kind in ("missing", "a folder") else "is broken: it is no whole jar"
     lines = app.log().splitlines()
     told = [line for line in lines if "Java part" in line]
     assert len(told) == 1 and told[0].endswith(f"Vantor cannot start. The Java part {jar} {problem}."), told

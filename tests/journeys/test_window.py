@@ -48,9 +48,40 @@ def launch(display, server, folder, settings=None):
 
 # One start in ninety once opened no window, so a run of `./test` tries a few dozen, and VANTOR_STARTS more.
 STARTS = int(os.environ.get("VANTOR_STARTS", 30))
+NO_DISPLAY = "There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one."
+
+
+@contextmanager
+def busy_cores():
+    """A busy process for each core, as a machine that builds beside the app."""
+    spinners = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"]) for _ in range(os.cpu_count())]
+    try:
+        yield
+    finally:
+        for spinner in spinners:
+            spinner.kill()
+            spinner.wait()
 
 
 def test_every_start_opens_its_window(server, display, tmp_path):
+    # As a user's desktop leaves it: SDL chooses its driver itself.
+    display.environment = {name: value for name, value in display.environment.items() if name != "SDL_VIDEODRIVER"}
+    with busy_cores():
+        starts_open_their_windows(server, display, tmp_path)
+
+
+def test_without_a_display_our_own_line_comes_first(server, tmp_path):
+    unset = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")
+    environment = {name: value for name, value in os.environ.items() if name not in unset} | server.environment
+    launcher = subprocess.run(
+        [DRIVER.with_name("vantor"), tmp_path / "files"], env=environment, stderr=subprocess.PIPE, timeout=PATIENCE
+    )
+    assert launcher.returncode != 0
+    lines = launcher.stderr.decode(errors="replace").splitlines()
+    assert lines and lines[0] == NO_DISPLAY, lines
+
+
+def starts_open_their_windows(server, display, tmp_path):
     for start in range(STARTS):
         with launch(display, server, tmp_path) as launcher:
 

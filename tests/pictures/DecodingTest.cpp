@@ -244,6 +244,20 @@ TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetA
     EXPECT_TRUE(texture->hasPixels());
 }
 
+TEST_F(DecodingTest, AnEarlyDecodingIsAwaitedOnceSomethingBesidesTheCacheHoldsItsPicture) {
+    TempFolder own;
+    const std::string path = own.path("background.png");
+    ASSERT_TRUE((Image{1024, 1200, std::vector<std::uint8_t>(std::size_t(4) * 1024 * 1200, 255)}.savePng(path)));
+    const int underWay = textures::decodesUnderWay();
+    const int awaited = textures::decodesAwaited();
+    // Read ahead of the screen that shows it, as at a start; until its pixels are taken in, it stays under way.
+    ASSERT_NE(textures::load(path), nullptr);
+    EXPECT_EQ(textures::decodesUnderWay() - underWay, 1);
+    EXPECT_EQ(textures::decodesAwaited() - awaited, 0);
+    const TexturePtr shown = textures::load(path);
+    EXPECT_EQ(textures::decodesAwaited() - awaited, 1);
+}
+
 /// The resident memory of this process in bytes, now or at its peak since `resetPeak`.
 std::size_t resident(const std::string& field) {
     std::ifstream status("/proc/self/status");

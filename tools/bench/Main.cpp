@@ -153,9 +153,18 @@ Figures avatars(const Bench& bench) {
     return {{"peak", peak}, {"kept", residentMegabytes() - before}, {"longest", longest}};
 }
 
-Figures launch(const Bench&) {
+/// Milliseconds on the steady clock, which is the one that bench.py reads as its monotonic clock.
+double onTheClock(std::chrono::steady_clock::time_point time) {
+    return std::chrono::duration<double, std::milli>(time.time_since_epoch()).count();
+}
+
+/// When the VM had started, the first screen stood ready and its first frame was drawn, on the steady clock.
+Figures launch(const Bench& bench) {
+    const double screen = onTheClock(std::chrono::steady_clock::now());
     drawFrame();
-    return {};
+    return {{"vm", onTheClock(bench.phone.jvm().startedAt())},
+            {"screen", screen},
+            {"first frame", onTheClock(std::chrono::steady_clock::now())}};
 }
 
 /// The rows of the lists in sight that stand for a member, which carry the member's id; headings carry none.

@@ -50,10 +50,12 @@ class Studio:
     before_measuring = staticmethod(lambda: None)
 
     def run(self, program, *arguments):
-        """The program's figures, and "total": the milliseconds until it printed them."""
+        """The program's figures, and "total": the milliseconds until it printed them. Figures named in MOMENTS are
+        moments on the monotonic clock, and become the milliseconds from the start to them."""
         Studio.before_measuring()
         with tempfile.TemporaryFile() as log:
             start = time.perf_counter()
+            begun = 1000 * time.clock_gettime(time.CLOCK_MONOTONIC)
             with subprocess.Popen(
                 [DRIVER.with_name(program), *arguments],
                 env=os.environ | self.server.environment | FULL_LOG,
@@ -65,9 +67,12 @@ class Studio:
             if not line:
                 log.seek(0)
                 raise SystemExit(f"{program} failed:\n{log.read()[-2000:].decode(errors='replace')}")
-        return json.loads(line) | {"total": total}
+        figures = json.loads(line)
+        return figures | {name: figures[name] - begun for name in MOMENTS if name in figures} | {"total": total}
 
 
+# The phases of a launch, as the app and the bare launch tell them.
+MOMENTS = ("vm", "screen", "context", "first frame")
 KINDS = ("noise", "flat", "progressive", "lying")
 
 
@@ -127,7 +132,12 @@ def rows(few, hundred, thousand, huge, vast):
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
 
     own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
-    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.5
+    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.3
+    # Told only: the VM's start and the GL library's loading each wait for the other's hold on the dynamic loader,
+    # in whichever order they come, so the phases share their time out as the order has it.
+    yield "the launch, to the VM", own["vm"], "bare JVM", bare["vm"], "ms", SAY
+    yield "the launch, to the first screen", own["screen"], "bare GL context", bare["context"], "ms", SAY
+    yield "the launch, to the first frame", own["first frame"], "bare frame", bare["first frame"], "ms", SAY
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
 

@@ -21,7 +21,7 @@ constexpr double simulatedPatience = 120;
 
 bool isTransferring() {
     return zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0 || engine::Downloader::pendingCount() > 0 ||
-           engine::textures::decodesUnderWay() > 0;
+           engine::textures::decodesAwaited() > 0;
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ class App:
         self.server = server
         self.height = height
         self.clock = clock
-        # More variables for the app's process.
+        # More variables for the app's process, and words before its command, as of a program that it runs under.
         self.environment = {}
+        self.wrapper = []
         self._log = self.folder / "stderr.txt"
         self._process = None
 
@@ -60,7 +61,7 @@ class App:
     def start(self, **then):
         with open(self._log, "ab") as log:
             self._process = subprocess.Popen(
-                [DRIVER, self.writable, "--height", str(self.height), *(["--clock", self.clock] if self.clock else [])],
+                [*self.wrapper, DRIVER, self.writable, "--height", str(self.height), *(["--clock", self.clock] if self.clock else [])],
                 # Drivers run side by side, so each draws on its own thread. The log keeps every line for the tests.
                 env=os.environ
                 | self.server.environment

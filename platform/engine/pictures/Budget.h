@@ -27,6 +27,7 @@ struct Budget {
     std::uint64_t frameStart = 0;
 
     void use(const Texture& texture) { texture.lastUse_ = ++clock; }
+    static bool everDrawn(const Texture& texture) { return texture.lastUse_ > 0; }
     /// Lets go of the pixels drawn least recently, but not of those of the frame being drawn.
     void trim();
     /// Takes in, on the main thread, what the decodings that have ended gave.

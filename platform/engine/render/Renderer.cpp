@@ -161,6 +161,23 @@ void Renderer::beginFrame(Size pixels, const Affine& view, Size visible) {
     setClip(onWholePixels(view.apply(Rect({}, visible))));
 }
 
+void Renderer::warmUp(Size pixels) {
+    // Of sides that are no powers of two, as a screen's background, which has a texture of its own.
+    constexpr int side = 3;
+    const std::array<std::uint8_t, 4 * side * side> clear{};
+    const GLuint own = createGlTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    beginFrame(pixels, Affine(), pixels);
+    for (const unsigned texture : {own, atlas_.texture()}) {
+        select(texture);
+        addQuad(transform_, Rect{0, 0, 2, 2}, Rect{0, 0, 1, 1}, {});
+        flush();
+    }
+    glFinish();
+    texture_ = 0;
+    glDeleteTextures(1, &own);
+}
+
 void Renderer::flush() {
     if (batch_.empty()) return;
     const Program& program = use(shading_);

@@ -32,6 +32,9 @@ public:
 
     /// Clears a surface of so many pixels, on which `view` places the scene's visible part.
     void beginFrame(Size pixels, const Affine& view, Size visible);
+    /// Draws, where the next frame clears it, with a picture of its own and with the atlas, so that a software driver
+    /// makes its code for such drawing now, ahead of the first frame, which would wait for it.
+    void warmUp(Size pixels);
     /// Draws what is batched.
     void flush();
     Image readPixels();
