@@ -1,5 +1,6 @@
 #include "base/net/TransferFailure.h"
 
+#include "platform/engine/Curl.h"
 #include "platform/engine/Format.h"
 
 namespace zr::autonetwork {
@@ -43,7 +44,7 @@ std::string describeFailure(CURLcode result, long status, const char* errorText)
     // Only the status was wrong; libcurl has nothing to say.
     if (result == CURLE_OK && status >= 0) return engine::format("status %ld", status);
     const char* cause = result == CURLE_OK ? "set-up refused" : causeOf(result);
-    return engine::format("%s: %s", cause, *errorText ? errorText : curl_easy_strerror(result));
+    return engine::format("%s: %s", cause, *errorText ? errorText : engine::curl().easyStrerror(result));
 }
 
 }  // namespace zr::autonetwork

@@ -53,9 +53,9 @@ std::size_t ZRCURLRaii::writeResponseHeader(char* bytes, std::size_t size, std::
 }
 
 ZRCURLRaii::~ZRCURLRaii() {
-    curl_easy_cleanup(handle_);
-    curl_slist_free_all(headers_);
-    curl_mime_free(form_);
+    curl_.easyCleanup(handle_);
+    curl_.slistFreeAll(headers_);
+    curl_.mimeFree(form_);
 }
 
 bool ZRCURLRaii::prepare(const ZRHttpClient& client, ZRHttpResponse& response, char* errorBuffer) {
@@ -74,7 +74,7 @@ bool ZRCURLRaii::prepare(const ZRHttpClient& client, ZRHttpResponse& response, c
 }
 
 bool ZRCURLRaii::perform(long& status) {
-    result_ = curl_easy_perform(handle_);
+    result_ = curl_.easyPerform(handle_);
     if (result_ != CURLE_OK) {
         // The write functions refuse only what passes the limit.
         if (result_ == CURLE_WRITE_ERROR && errorBuffer_) {
@@ -88,9 +88,9 @@ bool ZRCURLRaii::perform(long& status) {
         return false;
     }
 
-    const CURLcode result = curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    const CURLcode result = curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK && status >= firstSuccessStatus && status <= lastSuccessStatus) return true;
-    std::printf("Curl curl_easy_getinfo failed: %s", curl_easy_strerror(result));
+    std::printf("Curl curl_easy_getinfo failed: %s", curl_.easyStrerror(result));
     return false;
 }
 
@@ -123,7 +123,7 @@ bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char
 
     const ZRHttpRequest& request = *response.getHttpRequest();
     for (const std::string& line : request.getHeaders()) {
-        curl_slist* longer = curl_slist_append(headers_, line.c_str());
+        curl_slist* longer = curl_.slistAppend(headers_, line.c_str());
         if (!longer) return false;
         headers_ = longer;
     }
@@ -143,7 +143,7 @@ bool ZRCURLRaii::init(const ZRHttpClient& client, ZRHttpResponse& response, char
 }
 
 bool ZRCURLRaii::initFormType(const ZRHttpRequest& request, char* errorBuffer) {
-    form_ = curl_mime_init(handle_);
+    form_ = curl_.mimeInit(handle_);
     if (!form_) return false;
 
     for (std::size_t i = 0; i < request.getFormFieldNames().size(); ++i) {
@@ -151,9 +151,9 @@ bool ZRCURLRaii::initFormType(const ZRHttpRequest& request, char* errorBuffer) {
         const std::string& path = request.getFormFilePaths()[i];
         if (name.empty() || path.empty()) continue;
 
-        curl_mimepart* part = curl_mime_addpart(form_);
-        if (curl_mime_name(part, name.c_str()) != CURLE_OK || curl_mime_filedata(part, path.c_str()) != CURLE_OK ||
-            curl_mime_type(part, "Image/jpg") != CURLE_OK) {
+        curl_mimepart* part = curl_.mimeAddpart(form_);
+        if (curl_.mimeName(part, name.c_str()) != CURLE_OK || curl_.mimeFiledata(part, path.c_str()) != CURLE_OK ||
+            curl_.mimeType(part, "Image/jpg") != CURLE_OK) {
             std::snprintf(errorBuffer, CURL_ERROR_SIZE, "Cannot upload %s", path.c_str());
             return false;
         }
@@ -177,8 +177,8 @@ bool ZRCURLRaii::addFormDocument(const ZRHttpRequest& request) {
 }
 
 bool ZRCURLRaii::addTextPart(const char* name, std::string_view text) {
-    curl_mimepart* part = curl_mime_addpart(form_);
-    return curl_mime_name(part, name) == CURLE_OK && curl_mime_data(part, text.data(), text.size()) == CURLE_OK;
+    curl_mimepart* part = curl_.mimeAddpart(form_);
+    return curl_.mimeName(part, name) == CURLE_OK && curl_.mimeData(part, text.data(), text.size()) == CURLE_OK;
 }
 
 bool ZRCURLRaii::setBody(const ZRHttpRequest& request) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/Curl.h"
 
 namespace zr::autonetwork {
 
@@ -50,10 +50,11 @@ private:
 
     template <class T>
     bool set(CURLoption option, T value) {
-        return curl_easy_setopt(handle_, option, value) == CURLE_OK;
+        return curl_.easySetopt(handle_, option, value) == CURLE_OK;
     }
 
-    CURL* handle_ = curl_easy_init();
+    const engine::Curl& curl_ = engine::curl();
+    CURL* handle_ = curl_.easyInit();
     curl_slist* headers_ = nullptr;
     curl_mime* form_ = nullptr;
     Sink body_;

@@ -29,10 +29,12 @@ engine::RefPtr<T> makeCounted(Args... args) {
     return object;
 }
 
+/// At the first transfer, which loads libcurl and sets up the TLS library: the exit guard's handler must come after
+/// the TLS library's, as exit handlers run in reverse order.
 void initTransport() {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        engine::curl();
         ExitGuard::install();
     });
 }
@@ -61,7 +63,6 @@ void ZRHttpClient::destroyInstance() {
 }
 
 ZRHttpClient::ZRHttpClient() : quitRequest_(makeCounted<ZRHttpRequest>()) {
-    initTransport();
     std::printf("\nIn the constructor of ZRHttpClient!");
     // The line has no end, and standard output is buffered by lines on a terminal and by blocks elsewhere.
     std::fflush(stdout);
@@ -113,6 +114,7 @@ std::string ZRHttpClient::getSSLVerification() const {
 void ZRHttpClient::processResponse(ZRHttpResponse* response, char* errorBuffer) {
     errorBuffer[0] = '\0';
     long status = ZRHttpResponse::noStatus;
+    initTransport();
     ZRCURLRaii transfer;
     const bool succeeded = transfer.prepare(*this, *response, errorBuffer) && transfer.perform(status);
 

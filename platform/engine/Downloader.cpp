@@ -1,6 +1,5 @@
 #include "platform/engine/Downloader.h"
 
-#include <curl/curl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "platform/engine/Boundary.h"
+#include "platform/engine/Curl.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Stage.h"
 
@@ -67,7 +67,8 @@ bool closeDurably(std::FILE* file) {
 
 /// Fills the job's part file. Returns why that failed, or "".
 std::string fetch(Job& job) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    const Curl& library = engine::curl();
+    const std::unique_ptr<CURL, decltype(library.easyCleanup)> handle(library.easyInit(), library.easyCleanup);
     CURL* curl = handle.get();
     if (!curl || job.dropped) return "cannot write the file";
     const auto [descriptor, partPath] = files::createUnique(job.task.storagePath + ".part.");
@@ -80,31 +81,31 @@ std::string fetch(Job& job) {
     job.partPath = partPath;
     PartFile part{file};
 
-    curl_easy_setopt(curl, CURLOPT_URL, job.task.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library.easySetopt(curl, CURLOPT_URL, job.task.url.c_str());
+    library.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     // A picture asked for over HTTPS must not be readable or replaceable on the way.
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(job.task.url) ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortIfDropped);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writePart);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &part);
+    library.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(job.task.url) ? "https" : "http,https");
+    library.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    library.easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    library.easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+    library.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
+    library.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    library.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
+    library.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, abortIfDropped);
+    library.easySetopt(curl, CURLOPT_XFERINFODATA, &job);
+    library.easySetopt(curl, CURLOPT_WRITEFUNCTION, writePart);
+    library.easySetopt(curl, CURLOPT_WRITEDATA, &part);
     if (!job.caFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, job.caFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+        library.easySetopt(curl, CURLOPT_CAINFO, job.caFile.c_str());
+        library.easySetopt(curl, CURLOPT_CAPATH, nullptr);
     }
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = library.easyPerform(curl);
     const bool closed = closeDurably(file);
     if (part.tooLarge) return "the file is larger than " + std::to_string(maxFileSize >> 20) + " MB";
-    if (result != CURLE_OK) return curl_easy_strerror(result);
+    if (result != CURLE_OK) return library.easyStrerror(result);
     return closed ? "" : "cannot write the file";
 }
 
@@ -119,9 +120,7 @@ bool isHttps(std::string_view url) {
 
 class Downloader::Impl {
 public:
-    Impl(OnSuccess onSuccess, OnError onError) : onSuccess_(std::move(onSuccess)), onError_(std::move(onError)) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    }
+    Impl(OnSuccess onSuccess, OnError onError) : onSuccess_(std::move(onSuccess)), onError_(std::move(onError)) {}
 
     ~Impl() {
         for (auto& [identifier, job] : running_) job->dropped = true;

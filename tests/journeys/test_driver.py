@@ -27,6 +27,16 @@ def test_typed_text_arrives_unchanged(app):
     assert text in app.texts()
 
 
+def test_the_first_screen_waits_for_neither_the_transfer_nor_the_image_library(server, tmp_path):
+    """Each loads a dozen more libraries; only a transfer or a rare picture needs them."""
+    late = ("libcurl", "libSDL2_image-2.0")
+    with App(tmp_path / "app", server) as app:
+        assert app.screens() == [LOGIN]
+        assert not app.libraries() & set(late)
+        app.sign_in()
+        assert late[0] in app.libraries()
+
+
 def snapshot(folder):
     return {path: (path.stat().st_mtime_ns, path.is_file() and path.read_bytes()) for path in folder.rglob("*")}
 

@@ -1,8 +1,8 @@
 // Takes one kind of measurement in the app, and prints its figures as one line of JSON. See bench.py.
 
 #include <GLES2/gl2.h>
-#include <curl/curl.h>
 #include <unistd.h>
+#include "platform/engine/Curl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -225,17 +225,18 @@ Figures members(const Bench& bench) {
 }
 
 void postWithBareCurl(const std::string& path, const std::string& body) {
-    CURL* curl = curl_easy_init();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type:application/json;charset=UTF-8");
-    curl_easy_setopt(curl, CURLOPT_URL, (deployment().apiUrl + path).c_str());
-    curl_easy_setopt(curl, CURLOPT_CAINFO, deployment().caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(
+    const engine::Curl& library = engine::curl();
+    CURL* curl = library.easyInit();
+    curl_slist* headers = library.slistAppend(nullptr, "Content-Type:application/json;charset=UTF-8");
+    library.easySetopt(curl, CURLOPT_URL, (deployment().apiUrl + path).c_str());
+    library.easySetopt(curl, CURLOPT_CAINFO, deployment().caFile.c_str());
+    library.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    library.easySetopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    library.easySetopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t count, void*) { return count; });
-    if (curl_easy_perform(curl) != CURLE_OK) fail("The bare request failed.");
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
+    if (library.easyPerform(curl) != CURLE_OK) fail("The bare request failed.");
+    library.easyCleanup(curl);
+    library.slistFreeAll(headers);
 }
 
 /// The argument is a signed body of the same request.

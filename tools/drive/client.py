@@ -110,6 +110,11 @@ class App:
         fields = dict(line.split(":", 1) for line in status.splitlines())
         return tuple(int(fields[name].split()[0]) / 1024 for name in ("VmRSS", "VmHWM"))
 
+    def libraries(self):
+        """The names of the shared libraries that the app's process has loaded, without ".so" and what follows."""
+        maps = Path(f"/proc/{self._process.pid}/maps").read_text().splitlines()
+        return {Path(line.split()[-1]).name.partition(".so")[0] for line in maps if ".so" in line}
+
     def forget_peak(self):
         Path(f"/proc/{self._process.pid}/clear_refs").write_text("5")
 

@@ -1,4 +1,4 @@
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <array>
 #include <bit>
@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/engine/pictures/Decoder.h"
+#include "platform/engine/pictures/ImageLibrary.h"
 #include "platform/engine/pictures/Limits.h"
 #include "platform/engine/pictures/Orientation.h"
 #include "platform/engine/pictures/Sampler.h"
@@ -155,8 +156,9 @@ std::optional<Image> decodeStored(std::FILE* file, const Header& header, int hal
 /// A compressed BMP, through the image library, which holds it whole at a byte to a pixel of its palette (or at its
 /// own depth); its rows are converted one at a time and reduced as they come.
 std::optional<Image> decodeCompressed(const std::string& path, const Header& header, int halvings) {
-    const std::lock_guard lock(imageLibrary());
-    const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    ImageLibrary& library = imageLibrary();
+    const std::lock_guard lock(library.lock);
+    const Surface decoded(library.load ? library.load(path.c_str()) : nullptr, SDL_FreeSurface);
     if (!decoded || decoded->w != header.width || decoded->h != header.height) return {};
     const SDL_PixelFormat& format = *decoded->format;
     const SDL_Palette* palette = format.palette;

@@ -1,14 +1,24 @@
 #include "platform/engine/pictures/Image.h"
 
-#include <SDL_image.h>
-
 #include <memory>
+
+#include "platform/engine/LateLibrary.h"
+#include "platform/engine/pictures/ImageLibrary.h"
 
 namespace engine {
 
-std::mutex& pictures::imageLibrary() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
+pictures::ImageLibrary& pictures::imageLibrary() {
+    // Never destroyed: a thread may still use it as the process ends.
+    static auto* library = [] {
+        auto* functions = new ImageLibrary;
+        const LateLibrary library("libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0");
+        if (!library.take(functions->load, "IMG_Load") || !library.take(functions->savePng, "IMG_SavePNG")) {
+            functions->load = nullptr;
+            functions->savePng = nullptr;
+        }
+        return functions;
+    }();
+    return *library;
 }
 
 Size halvedSize(int width, int height, int times) {
@@ -49,8 +59,9 @@ bool Image::savePng(const std::string& path) const {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32, 4 * width,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    const std::lock_guard lock(pictures::imageLibrary());
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    pictures::ImageLibrary& library = pictures::imageLibrary();
+    const std::lock_guard lock(library.lock);
+    return surface && library.savePng && library.savePng(surface.get(), path.c_str()) == 0;
 }
 
 }  // namespace engine

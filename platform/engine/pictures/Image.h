@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,4 @@ struct Image {
 Image halved(Image image, int times);
 /// The size that `halved` gives.
 Size halvedSize(int width, int height, int times);
-
-namespace pictures {
-
-/// The image library keeps globals of its own, which it writes as it loads: one thread at a time uses it.
-std::mutex& imageLibrary();
-
-}  // namespace pictures
 }  // namespace engine
