@@ -70,7 +70,8 @@ std::string fetch(Job& job) {
     const Curl& library = engine::curl();
     const std::unique_ptr<CURL, decltype(library.easyCleanup)> handle(library.easyInit(), library.easyCleanup);
     CURL* curl = handle.get();
-    if (!curl || job.dropped) return "cannot write the file";
+    if (!curl) return library.easyStrerror(CURLE_FAILED_INIT);
+    if (job.dropped) return "cannot write the file";
     const auto [descriptor, partPath] = files::createUnique(job.task.storagePath + ".part.");
     std::FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
     if (!file) {
