@@ -22,6 +22,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/pictures/ImageLibrary.h"
 #include "tools/bench/BareFrame.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Time.h"
@@ -167,6 +168,14 @@ Figures launch(const Bench& bench) {
             {"first frame", onTheClock(std::chrono::steady_clock::now())}};
 }
 
+/// How long the libraries that a start leaves out take to load where they are first needed, once the first screen is
+/// shown: libcurl at the first transfer, the image library at the first picture that no decoder of ours reads.
+Figures lateLibraries(const Bench&) {
+    drawFrame();
+    return {{"curl", milliseconds([] { engine::curl(); })},
+            {"images", milliseconds([] { engine::pictures::imageLibrary(); })}};
+}
+
 /// The rows of the lists in sight that stand for a member, which carry the member's id; headings carry none.
 int memberRowsShown(const engine::Node& node) {
     if (!node.isVisible()) return 0;
@@ -292,9 +301,9 @@ Figures liveClass(const Bench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, Figures (*)(const Bench&)> measurements{{"launch", launch},   {"members", members},
-                                                                        {"avatars", avatars}, {"request", request},
-                                                                        {"rest", rest},       {"class", liveClass}};
+    const std::map<std::string, Figures (*)(const Bench&)> measurements{
+        {"launch", launch},   {"late", lateLibraries}, {"members", members}, {"avatars", avatars},
+        {"request", request}, {"rest", rest},          {"class", liveClass}};
     if (argc != 4 || !measurements.contains(argv[2])) {
         engine::log("Usage: vantor-bench FOLDER MEASUREMENT ARGUMENT; ./run --bench runs them all.");
         return EXIT_FAILURE;

@@ -138,6 +138,9 @@ def rows(few, hundred, thousand, huge, vast):
     yield "the launch, to the VM", own["vm"], "bare JVM", bare["vm"], "ms", SAY
     yield "the launch, to the first screen", own["screen"], "bare GL context", bare["context"], "ms", SAY
     yield "the launch, to the first frame", own["first frame"], "bare frame", bare["first frame"], "ms", SAY
+    (late,) = medians(lambda: few.measure("late", folder=few.folder / "new"))
+    yield "libcurl, loaded at the first transfer", late["curl"], "the launch", own["total"], "ms", SAY
+    yield "the image library, at the first picture that needs it", late["images"], "the launch", own["total"], "ms", SAY
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
 
