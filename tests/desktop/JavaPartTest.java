@@ -43,7 +43,7 @@ public final class JavaPartTest {
         expect(answer(10003, "2"), use(() -> ListPickers.gender(request("gender", "1")), "确定"));
         expect(answer(10002, "河北省-唐山市-路北区"), use(AddressPicker::show, "确定", 4, 1, 1));
         // A typed region loses what would turn or hide its text where the shop is shown.
-        typed = "\u202e市庆重\u200f-重庆市-\u2066渝中区\u2069\t";
+        typed = "\u202e市庆重\u200f-重庆市-\u2066渝中区\u2069\t\u0085";
         expect(answer(10002, "市庆重-重庆市-渝中区"), use(AddressPicker::show, "确定"));
         typed = null;
 

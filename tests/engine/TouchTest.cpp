@@ -151,9 +151,10 @@ TEST_F(EditBoxTest, TakesNoCharacterThatHidesOrTurnsText) {
         {"a\tb\x7f\x01"
          "c",
          "abc"},
-        // Their neighbours are ordinary text: joiners, spaces, separators, Arabic punctuation.
-        {"\u200c\u200d\u2010\u2029\u202f\u2065\u206a\u061b\u061d",
-         "\u200c\u200d\u2010\u2029\u202f\u2065\u206a\u061b\u061d"},
+        {"a\u0080b\u0085c\u009bd\u009fe", "abcde"},
+        // Their neighbours are ordinary text: joiners, spaces, separators, Arabic punctuation, Latin-1's first signs.
+        {"\u200c\u200d\u2010\u2029\u202f\u2065\u206a\u061b\u061d\u00a0\u00a1",
+         "\u200c\u200d\u2010\u2029\u202f\u2065\u206a\u061b\u061d\u00a0\u00a1"},
     };
     for (const auto& typed : cases) {
         box->setText("");

@@ -14,11 +14,12 @@ constexpr char32_t passwordDot = U'●';
 
 EditBox* focusedBox = nullptr;
 
-/// Control characters, and the marks that turn the direction of what follows or hide it: a typed name with them shows
-/// the others something else than its letters.
+/// Control characters, those from U+0080 to U+009F among them, and the marks that turn the direction of what follows or
+/// hide it: a typed name with them shows the others something else than its letters.
 bool isTypedAway(char32_t character) {
-    return character < U' ' || character == 0x7f || character == 0x061c || character == 0x200e || character == 0x200f ||
-           (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+    return character < U' ' || (character >= 0x7f && character <= 0x9f) || character == 0x061c || character == 0x200e ||
+           character == 0x200f || (character >= 0x202a && character <= 0x202e) ||
+           (character >= 0x2066 && character <= 0x2069);
 }
 
 }  // namespace

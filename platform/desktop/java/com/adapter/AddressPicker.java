@@ -27,7 +27,7 @@ final class AddressPicker {
      * does.
      */
     private static final Pattern HIDDEN =
-            Pattern.compile("[\\x00-\\x1f\\x7f\\u061c\\u200e\\u200f\\u202a-\\u202e\\u2066-\\u2069]");
+            Pattern.compile("[\\x00-\\x1f\\x7f-\\x9f\\u061c\\u200e\\u200f\\u202a-\\u202e\\u2066-\\u2069]");
 
     private AddressPicker() {}
 
