@@ -37,6 +37,19 @@ def test_the_first_screen_waits_for_neither_the_transfer_nor_the_image_library(s
         assert late[0] in app.libraries()
 
 
+def test_without_libcurl_a_sign_in_is_told_of_a_failed_network_and_stays(server, tmp_path):
+    """An empty file where the loader looks first stands for a library that is missing or damaged."""
+    (tmp_path / "libraries").mkdir()
+    (tmp_path / "libraries" / "libcurl.so.4").write_bytes(b"")
+    app = App(tmp_path / "app", server)
+    app.environment = {"LD_LIBRARY_PATH": str(tmp_path / "libraries")}
+    with app:
+        app.sign_in(until=NETWORK_FAILURE)
+        assert app.screens() == [LOGIN]
+    assert "libcurl.so.4 cannot be loaded" in app.log() and "Install the package libcurl4" in app.log()
+    assert not server.requests("login/")
+
+
 def snapshot(folder):
     return {path: (path.stat().st_mtime_ns, path.is_file() and path.read_bytes()) for path in folder.rglob("*")}
 
