@@ -6,14 +6,17 @@ import java.awt.EventQueue;
 import java.awt.Window;
 import java.awt.event.MouseEvent;
 import java.awt.event.MouseWheelEvent;
+import java.awt.image.BufferedImage;
 import java.io.File;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.attribute.PosixFilePermissions;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.Callable;
 import java.util.concurrent.FutureTask;
 import java.util.stream.Stream;
+import javax.imageio.ImageIO;
 import javax.swing.JButton;
 import javax.swing.JTextField;
 
@@ -31,6 +34,7 @@ public final class JavaPartTest {
         namesAreSortedByPinyin();
         aScannerReadsTheQrCode(new File(arguments[0]));
         photosAreChosenFromThePicturesFolder(new File(arguments[0]));
+        picturesAreTheUsersAlone(new File(arguments[0], "kept"));
         theBackKeyCancelsTheDialogOnTop();
         System.exit(failures == 0 ? 0 : 1);
     }
@@ -150,6 +154,28 @@ public final class JavaPartTest {
             if (entry[0] != null) Files.writeString(list.toPath(), (String) entry[0]);
             expect(entry[1], Photos.picturesFolder(home, config, samples));
         }
+    }
+
+    /** As the app's other files: the body photos above all. */
+    private static void picturesAreTheUsersAlone(File folder) throws Exception {
+        folder.mkdirs();
+        for (File earlier : folder.listFiles()) earlier.delete();
+        File chosen = new File(folder.getParentFile(), "chosen.png");
+        ImageIO.write(new BufferedImage(4, 4, BufferedImage.TYPE_INT_RGB), "png", chosen);
+        // As an earlier version left it.
+        File replaced = new File(folder, "photo_2.jpg");
+        Files.writeString(replaced.toPath(), "an earlier photo");
+        Files.setPosixFilePermissions(replaced.toPath(), PosixFilePermissions.fromString("rw-r--r--"));
+
+        File added = new File(folder, "photo_1.jpg");
+        expect(true, Photos.saveAsJpeg(chosen, added));
+        expect(true, Photos.saveAsJpeg(chosen, replaced));
+        for (File kept : new File[] {added, replaced, new File(QrCodes.save("gate:7", folder))}) {
+            String permissions = PosixFilePermissions.toString(Files.getPosixFilePermissions(kept.toPath()));
+            expect(kept.getName() + " rw-------", kept.getName() + " " + permissions);
+            expect(true, ImageIO.read(kept) != null);
+        }
+        expect(3, folder.list().length);
     }
 
     /** As the cancel button does, so that the frame loop starts again; and the dimmer goes with the dialog. */

@@ -116,6 +116,23 @@ def test_a_plan_that_failed_to_load_is_not_overwritten(coach, server):
     assert coach.screens() == [HOME, EDITOR] and not server.requests("update_course/")
 
 
+def test_the_card_of_a_lone_movement_scrolls_clear_of_the_buttons_below(coach):
+    coach.open(EDITOR)
+    for _ in range(3):
+        coach.tap(first_card(coach, "delete")[0])
+    assert len(coach.nodes("delete")) == 1
+
+    coach.drag(375, 400, 375, 1000, seconds=2)
+    [delete] = coach.nodes("delete")
+    [card] = [node for node in coach.nodes("class_item") if node["y"] < delete["y"] < node["y"] + node["height"]]
+    save = coach.nodes("save")[0]
+    assert card["height"] == 364 and card["y"] >= save["y"] + save["height"], "the card is cut off by the buttons"
+    sets = first_card(coach, "add")[1]
+    assert sets["height"] == 112 and sets["y"] >= card["y"]
+    coach.tap(sets)
+    assert "4" in coach.texts()
+
+
 def test_the_editor_leads_to_the_students_and_their_last_class(coach, server):
     coach.open(EDITOR)
     coach.tap("name")

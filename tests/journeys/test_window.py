@@ -3,6 +3,7 @@
 import os
 import re
 import shutil
+import stat
 import subprocess
 import time
 from contextlib import contextmanager
@@ -297,6 +298,7 @@ def test_a_body_photo_is_chosen_among_the_sample_photos_while_the_app_waits(rehe
 
         taken = tmp_path / "files" / "photo_2.jpg"
         assert comes_true(taken.exists, PATIENCE)
+        assert stat.S_IMODE(taken.stat().st_mode) == 0o600, "the photo is readable by others"
         rehearsal.messages()
         rehearsal.tap("photo2")
         rehearsal.java(10012, str(taken), code=2)

@@ -130,10 +130,10 @@ final class Photos {
         return Arrays.stream(children).map(Photos::nameField).flatMap(Optional::stream).findFirst();
     }
 
-    private static boolean saveAsJpeg(File source, File target) {
+    static boolean saveAsJpeg(File source, File target) {
         try {
             BufferedImage picture = ImageIO.read(source);
-            return picture != null && ImageIO.write(fitted(picture), "jpg", target);
+            return picture != null && PrivateFiles.writePicture(fitted(picture), "jpg", target);
         } catch (IOException error) {
             return false;
         }

@@ -7,9 +7,7 @@ import com.google.zxing.common.BitMatrix;
 import com.google.zxing.qrcode.QRCodeWriter;
 import java.awt.image.BufferedImage;
 import java.io.File;
-import java.io.IOException;
 import java.util.Map;
-import javax.imageio.ImageIO;
 
 /** Draws QR codes. */
 final class QrCodes {
@@ -27,8 +25,8 @@ final class QrCodes {
         // A new name each time, because the app caches pictures by their path.
         File file = new File(folder, PREFIX + Long.toHexString(System.nanoTime()) + ".png");
         try {
-            return ImageIO.write(draw(text), "png", file) ? file.getPath() : "";
-        } catch (IOException | WriterException error) {
+            return PrivateFiles.writePicture(draw(text), "png", file) ? file.getPath() : "";
+        } catch (WriterException error) {
             System.err.println("No QR code: " + error);
             return "";
         }
