@@ -55,6 +55,12 @@ constexpr char classUnusable[] = "服务器上的这节课缺少学员或动作�
 /// The server's code for a record that it does not have. Any other refusal may pass, and ends no class.
 constexpr int notFoundCode = 1004;
 
+void sayTheServersClassIsUnusable(Node& screen) {
+    // After the central tip of a refusal, which would cover it.
+    screen.schedule(
+        "classUnusable", 0, [](float) { layers().addTips(classUnusable, true, false); }, 0);
+}
+
 Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
     auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
     cell->setIndex(format("%02zu", position));
@@ -124,12 +130,16 @@ void ClassingPop::requestCourseInfo() {
 }
 
 void ClassingPop::parseCourseInfo(json::View data) {
-    if (std::exchange(planLoaded_, true)) return;
+    if (planLoaded_) return;
+    auto students = readRows(data["student_list"], readParticipant);
+    // The class would end with nobody charged. The end asks again.
+    if (students.empty()) return sayTheServersClassIsUnusable(*this);
+    planLoaded_ = true;
 
     if (std::string begin, end; data.read("bespeak_begin_time", begin) && data.read("bespeak_end_time", end)) {
         duration_->setText("/" + durationText(LogicMgr::calcTimeSpace(begin, end)));
     }
-    liveClass().students = readRows(data["student_list"], readParticipant);
+    liveClass().students = std::move(students);
     // They do not survive a restart, and without them no heart rate is uploaded.
     if (resumed_ || logic().classStudents.empty()) logic().classStudents = liveClass().students;
     logic().sortUserList(liveClass().students);
@@ -233,11 +243,7 @@ void ClassingPop::reloadRefusedClass() {
 
 void ClassingPop::takeChangedClass(json::View data) {
     const ServerClass server = compareWithTheServer(data);
-    // After the central tip of the refusal, which would cover it.
-    if (server == ServerClass::unusable) {
-        schedule(
-            "classUnusable", 0, [](float) { layers().addTips(classUnusable, true, false); }, 0);
-    }
+    if (server == ServerClass::unusable) sayTheServersClassIsUnusable(*this);
     // Otherwise, the coach's ticks and steppers stay for another save.
     if (server == ServerClass::same || server == ServerClass::unusable) return;
 

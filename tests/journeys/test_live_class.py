@@ -541,6 +541,23 @@ def test_a_reload_without_students_or_plan_rows_keeps_the_class_as_it_was(coach,
     assert completion["student_id"] == 101 and len(completion["movement_list"]) == 4
 
 
+def test_a_class_reopened_from_a_reply_without_students_is_ended_with_its_member(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 5)
+    coach.back()
+    coach.tap("返回主页(不结课)")
+    course = server.call("get_course_info/", course_id=1, with_movement=1, with_student=1, with_analyze=0)
+    server.answer_next("get_course_info/", code=0, data=course | {"student_list": []})
+    coach.tap("李娜 - 私教减脂课", until="服务器上的这节课缺少学员或动作，本机的课程保持不变")
+    coach.settle()
+    beat(coach, [130] * 5)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME] and uploaded(server) == [(EXERCISE, 120)] * 5 + [(EXERCISE, 130)] * 5
+    [finished] = server.requests("finish_course/")
+    assert [seat["student_id"] for seat in finished["completion_list"]] == [101]
+
+
 def test_a_class_goes_on_after_its_password_was_changed_on_a_second_client(coach, server):
     start_with_strap(coach)
     beat(coach, [120] * 12)
