@@ -31,20 +31,35 @@ std::vector<int> sortedIds(const std::vector<Item>& items, Member member) {
     return ids;
 }
 
-/// Whether the server's class has other students or other plan rows than the one being taught. A reply without both
-/// lists tells nothing of them.
-bool changedOnTheServer(json::View data) {
-    if (!data["student_list"].isArray() || !data["movement_list"].isArray()) return false;
+/// What the server's class is beside the one being taught.
+enum class ServerClass { same, otherPlan, otherStudents, unusable };
+
+/// A reply without both lists tells nothing of them. A class without students charges nobody and takes no heart rate,
+/// and one that has lost all of its plan rows has none of the movements that the coach confirms.
+ServerClass compareWithTheServer(json::View data) {
+    if (!data["student_list"].isArray() || !data["movement_list"].isArray()) return ServerClass::same;
     const auto students = readRows(data["student_list"], readParticipant);
     const auto movements = readRows(data["movement_list"], readPlanMovement);
-    return sortedIds(students, &StudentItem::student_id) != sortedIds(liveClass().students, &StudentItem::student_id) ||
-           sortedIds(movements, &ClassInfoItem::course_movement_id) !=
-               sortedIds(liveClass().movements, &ClassInfoItem::course_movement_id);
+    if (students.empty() || (movements.empty() && !liveClass().movements.empty())) return ServerClass::unusable;
+    if (sortedIds(students, &StudentItem::student_id) != sortedIds(liveClass().students, &StudentItem::student_id)) {
+        return ServerClass::otherStudents;
+    }
+    return sortedIds(movements, &ClassInfoItem::course_movement_id) !=
+                   sortedIds(liveClass().movements, &ClassInfoItem::course_movement_id)
+               ? ServerClass::otherPlan
+               : ServerClass::same;
 }
 
 constexpr char classGone[] = "服务器上已没有这节课，本机的课程已结束";
+constexpr char classUnusable[] = "服务器上的这节课缺少学员或动作，本机的课程保持不变";
 /// The server's code for a record that it does not have. Any other refusal may pass, and ends no class.
 constexpr int notFoundCode = 1004;
+
+void sayTheServersClassIsUnusable(Node& screen) {
+    // After the central tip of a refusal, which would cover it.
+    screen.schedule(
+        "classUnusable", 0, [](float) { layers().addTips(classUnusable, true, false); }, 0);
+}
 
 Node* makePlanCell(const ClassInfoItem& movement, std::size_t position) {
     auto* cell = ClassingPanel::makeCell<ListItemNode>(movement.course_movement_id);
@@ -115,12 +130,16 @@ void ClassingPop::requestCourseInfo() {
 }
 
 void ClassingPop::parseCourseInfo(json::View data) {
-    if (std::exchange(planLoaded_, true)) return;
+    if (planLoaded_) return;
+    auto students = readRows(data["student_list"], readParticipant);
+    // The class would end with nobody charged. The end asks again.
+    if (students.empty()) return sayTheServersClassIsUnusable(*this);
+    planLoaded_ = true;
 
     if (std::string begin, end; data.read("bespeak_begin_time", begin) && data.read("bespeak_end_time", end)) {
         duration_->setText("/" + durationText(LogicMgr::calcTimeSpace(begin, end)));
     }
-    liveClass().students = readRows(data["student_list"], readParticipant);
+    liveClass().students = std::move(students);
     // They do not survive a restart, and without them no heart rate is uploaded.
     if (resumed_ || logic().classStudents.empty()) logic().classStudents = liveClass().students;
     logic().sortUserList(liveClass().students);
@@ -223,13 +242,19 @@ void ClassingPop::reloadRefusedClass() {
 }
 
 void ClassingPop::takeChangedClass(json::View data) {
-    // Unchanged, the coach's ticks and steppers stay for another save.
-    if (!changedOnTheServer(data)) return;
+    const ServerClass server = compareWithTheServer(data);
+    if (server == ServerClass::unusable) sayTheServersClassIsUnusable(*this);
+    // Otherwise, the coach's ticks and steppers stay for another save.
+    if (server == ServerClass::same || server == ServerClass::unusable) return;
+
+    // The rates taken so far go out as the students' they were taken for; those from now on are the new students'.
+    if (server == ServerClass::otherStudents) logic().uploadData();
     planLoaded_ = false;
     parseCourseInfo(data);
-    // The heart rates belong to the students who are in the class now.
     logic().classStudents = liveClass().students;
     askToFinish();
+    // The coach sees who is in the class now before the end can go, also where the device leaves that choice out.
+    if (server == ServerClass::otherStudents) showConfirmation(studentPanel_);
 }
 
 void ClassingPop::endClassThatIsGone() {

@@ -456,6 +456,8 @@ def change_on_a_tablet(server, change):
              for seat in course["student_list"]]
     if change == "reseated":
         seats = [{"student_id": 102, "student_product_id": 2}]
+    elif change == "joined":
+        seats.append({"student_id": 102, "student_product_id": 2})
     # Saved again, even unchanged, the plan's rows get new ids.
     tablet.call("update_course/", course_id=1, begin_time=course["bespeak_begin_time"],
                 end_time=course["bespeak_end_time"], movement_list=plan, student_list=seats)
@@ -472,6 +474,10 @@ def test_a_class_changed_on_a_second_client_is_ended_on_the_device(coach, server
         coach.settle()
     else:
         coach.tap("确认结课")
+        if change == "reseated":
+            # Who is in the class now, before the end can go again.
+            assert {"张伟", "上课学员数  1 / 1"} <= set(coach.texts()) and "确认结课" not in coach.texts()
+            coach.tap("确认学员")
         # Built again from the server's class, for the coach to confirm.
         assert coach.screens() == [HOME, LIVE] and "完成动作数  4 / 4" in coach.texts()
         coach.tap("确认结课")
@@ -483,6 +489,83 @@ def test_a_class_changed_on_a_second_client_is_ended_on_the_device(coach, server
 
     assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
     assert coach.stored("G_ActionType") == "0" and coach.messages(ToJava.DISCONNECT)
+
+
+def test_a_member_added_on_a_second_client_is_shown_before_the_end_is_sent_again(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 3)
+    change_on_a_tablet(server, "joined")
+    end_training(coach)
+    coach.tap("确认结课")
+    assert {"李娜", "张伟", "上课学员数  2 / 2"} <= set(coach.texts()) and "确认结课" not in coach.texts()
+    coach.tap("张伟")
+    coach.tap("确认学员")
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    refused, finished = server.requests("finish_course/")
+    assert [seat["student_id"] for seat in finished["completion_list"]] == [101]
+    assert uploaded(server) == [(EXERCISE, 120)] * 3
+
+
+def test_rates_taken_while_a_refused_end_is_under_way_stay_with_their_member(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 10)
+    change_on_a_tablet(server, "reseated")
+    end_training(coach)
+    server.answer_next("finish_course/", hold=True)
+    coach.tap("确认结课", settle=False)
+    server.wait_for("finish_course/")
+    for rate in 111, 157:
+        coach.java(FromJava.HEART_RATE, rate, settle=False)
+        coach.wait(1)
+    server.release()
+    coach.settle()
+    coach.tap("确认学员")
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    late = [batch["student_id"] for batch in server.requests("upload_course_hr/") if batch["hr_data"] == "111_157"]
+    assert late and set(late) == {101}
+    [student] = server.call("get_course_report/", course_id=1)["student_list"]
+    assert (student["student_id"], student["exercise_hr"]) == (102, [])
+
+
+@pytest.mark.parametrize("emptied", ["student_list", "movement_list"])
+def test_a_reload_without_students_or_plan_rows_keeps_the_class_as_it_was(coach, server, emptied):
+    start_with_strap(coach)
+    beat(coach, range(100, 115))
+    end_training(coach)
+    course = server.call("get_course_info/", course_id=1, with_movement=1, with_student=1, with_analyze=0)
+    server.answer_next("finish_course/", code=5, msg="稍后再试")
+    server.answer_next("get_course_info/", code=0, data=course | {emptied: []})
+    coach.tap("确认结课", until="服务器上的这节课缺少学员或动作，本机的课程保持不变")
+    coach.settle()
+    assert coach.screens() == [HOME, LIVE] and "完成动作数  4 / 4" in coach.texts()
+
+    coach.tap("closeList2")
+    beat(coach, range(115, 140))
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    assert [rate for _, rate in uploaded(server)] == list(range(100, 140))
+    [completion] = server.requests("finish_course/")[-1]["completion_list"]
+    assert completion["student_id"] == 101 and len(completion["movement_list"]) == 4
+
+
+def test_a_class_reopened_from_a_reply_without_students_is_ended_with_its_member(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 5)
+    coach.back()
+    coach.tap("返回主页(不结课)")
+    course = server.call("get_course_info/", course_id=1, with_movement=1, with_student=1, with_analyze=0)
+    server.answer_next("get_course_info/", code=0, data=course | {"student_list": []})
+    coach.tap("李娜 - 私教减脂课", until="服务器上的这节课缺少学员或动作，本机的课程保持不变")
+    coach.settle()
+    beat(coach, [130] * 5)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME] and uploaded(server) == [(EXERCISE, 120)] * 5 + [(EXERCISE, 130)] * 5
+    [finished] = server.requests("finish_course/")
+    assert [seat["student_id"] for seat in finished["completion_list"]] == [101]
 
 
 def test_a_class_goes_on_after_its_password_was_changed_on_a_second_client(coach, server):
