@@ -323,7 +323,12 @@ std::map<std::string, int> endingsOf(int children, const std::function<void(int)
 // library being set up as well as in use. A fault here is a race: each moment is met often enough to catch one that
 // strikes 1 run in 20, and the number of the child spreads the exits over the first transfer.
 TEST_F(HttpClient, AnExitAtAnyMomentOfTheFirstTransferEndsWithItsCode) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker sleeps for a second at every exit, to find what runs on into it: it sees a few of each.
+    constexpr int children = 8;
+#else
     constexpr int children = 80;
+#endif
     constexpr int code = 3;
     const auto sendEcho = [this](ZRHttpRequest::ResponseCallback callback) {
         const Request request = make(Post, "echo");
