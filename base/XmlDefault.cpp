@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +21,7 @@
 #include "base/Numbers.h"
 #include "base/ZRFileUtils.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Format.h"
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
@@ -34,36 +37,48 @@ std::recursive_mutex storeMutex;
 
 enum class Direction { decipher, encipher };
 
-/// Prints a value so that the parser reads back every character of it. The parser turns a carriage return into a line
-/// feed, and drops a text that is only white space, so those go out as character references: every carriage return,
-/// and the first character of such a text.
-class ValuePrinter final : public tinyxml2::XMLPrinter {
-public:
-    bool Visit(const tinyxml2::XMLText& text) override {
-        if (text.CData()) return XMLPrinter::Visit(text);
-        // Writes nothing, but puts the end tag on the text's line, as for any text.
-        PushText("");
-        const std::string_view value = text.Value();
-        const bool blank = std::ranges::all_of(value, [](char c) { return c > 0 && std::isspace(c); });
-        std::string written;
-        for (const char c : value) {
-            switch (c) {
-                case '<': written += "&lt;"; break;
-                case '>': written += "&gt;"; break;
-                case '&': written += "&amp;"; break;
-                case '\r': written += "&#13;"; break;
-                default:
-                    if (blank && written.empty()) {
-                        written += "&#" + std::to_string(c) + ';';
-                    } else {
-                        written += c;
-                    }
-            }
+/// A value as text that the parser reads back as it was. The parser turns a carriage return into a line feed, and
+/// drops a text that is only white space, so those go out as character references: every carriage return, and the
+/// first character of such a text.
+std::string escaped(std::string_view value) {
+    const bool blank = std::ranges::all_of(value, [](char c) { return c > 0 && std::isspace(c); });
+    std::string written;
+    for (const char c : value) {
+        switch (c) {
+            case '<': written += "&lt;"; break;
+            case '>': written += "&gt;"; break;
+            case '&': written += "&amp;"; break;
+            case '\r': written += "&#13;"; break;
+            default:
+                if (blank && written.empty()) {
+                    written += "&#" + std::to_string(c) + ';';
+                } else {
+                    written += c;
+                }
         }
-        Write(written.c_str(), written.size());
-        return true;
     }
-};
+    return written;
+}
+
+/// The file's text, in the layout of the files in use: the declaration, the root, and a line for each element under
+/// it, with its text when its first node is one. Whatever else the document holds, which another program may have
+/// put there, stays out, and so does markup: a text that was read as CDATA is written as plain text.
+std::string printed(const XMLElement& root) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + std::string(root.Name());
+    const XMLElement* element = root.FirstChildElement();
+    if (!element) return text + "/>\n";
+    text += ">\n";
+    for (; element; element = element->NextSiblingElement()) {
+        const std::string name = element->Name();
+        const tinyxml2::XMLNode* first = element->FirstChild();
+        if (first && first->ToText()) {
+            text += "    <" + name + '>' + escaped(first->Value()) + "</" + name + ">\n";
+        } else {
+            text += "    <" + name + "/>\n";
+        }
+    }
+    return text + "</" + root.Name() + ">\n";
+}
 
 /// AES-128 over each whole block on its own. A shorter tail stays plain: that is the format of the files in use.
 bool applyCipher(std::string& bytes, Direction direction) {
@@ -103,6 +118,7 @@ void XmlDefault::destroyInstance() {
     delete std::exchange(_xmlDoc, nullptr);
     delete std::exchange(_xmlDefault, nullptr);
     _isFilePathInitialized = false;
+    _unreadable = false;
 }
 
 bool XmlDefault::getBoolForKey(const char* key, bool fallback) {
@@ -149,8 +165,8 @@ void XmlDefault::setValueForKey(const char* key, const char* value) {
     XMLDocument* document = nullptr;
     XMLElement* element = getXMLNodeForKey(key, &root, &document);
     if (!root) {
-        // An unreadable file is given up, or no session could ever be stored again.
-        if (!createXMLFile()) return;
+        // An unreadable file is given up, or no session could ever be stored again; but not overwritten.
+        if (!keepUnreadableFileAside() || !createXMLFile()) return;
         root = document->RootElement();
     }
     if (!element) element = root->InsertNewChildElement(key);
@@ -203,10 +219,8 @@ void XmlDefault::flush(std::string path) {
     std::lock_guard lock(storeMutex);
     if (!_xmlDoc || !_xmlDoc->RootElement()) return;
 
-    ValuePrinter printer;
-    _xmlDoc->Print(&printer);
-    // The size includes the terminator, which is part of the file.
-    std::string bytes(printer.CStr(), printer.CStrSize());
+    // The terminator is part of the file.
+    std::string bytes = printed(*_xmlDoc->RootElement()) + '\0';
     if (path.empty()) path = _filePath;
     if (applyCipher(bytes, Direction::encipher)) {
         engine::files::writeLater(path, std::move(bytes));
@@ -255,6 +269,26 @@ bool XmlDefault::loadDocument() {
     std::string bytes(zr::FileUtils::getInstance()->getDataFromFile(_filePath).view());
     if (bytes.empty()) return false;
     if (applyCipher(bytes, Direction::decipher)) _xmlDoc->Parse(bytes.c_str());
+    _unreadable = !_xmlDoc->RootElement();
+    return true;
+}
+
+bool XmlDefault::keepUnreadableFileAside() {
+    if (!_unreadable) return true;
+    // A name that no earlier unreadable file has taken.
+    std::string aside = _filePath + ".unreadable";
+    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number) {
+        aside = _filePath + ".unreadable-" + std::to_string(number);
+    }
+    if (std::rename(_filePath.c_str(), aside.c_str()) == 0) {
+        engine::log("The settings file %s cannot be read: it is kept as %s, and the settings start empty.",
+                    _filePath.c_str(), aside.c_str());
+    } else if (errno != ENOENT) {
+        engine::log("The settings file %s cannot be read, nor kept aside as %s: %s. No setting is stored.",
+                    _filePath.c_str(), aside.c_str(), std::strerror(errno));
+        return false;
+    }
+    _unreadable = false;
     return true;
 }
 

@@ -13,7 +13,9 @@ class XMLElement;
 ///
 /// Keys are valid XML element names. The file is read once, and every set rewrites it, unless a `Batch` is open: the
 /// writer thread of `engine::files::writeLater` writes it, so that no caller waits for the disk, and the getters see
-/// the new values at once. A getter gives its fallback for a key that is null, absent or empty.
+/// the new values at once. A getter gives its fallback for a key that is null, absent or empty. A file that cannot be
+/// read gives an empty store, and the first set moves it aside, to the first free name of
+/// "VantorDefault.crypto.unreadable", "VantorDefault.crypto.unreadable-2" and so on, before it writes a new one.
 class XmlDefault {
 public:
     /// While one is open, this thread has the store to itself and sets are not written; the end of the outermost
@@ -62,6 +64,9 @@ private:
     XmlDefault() = default;
 
     static bool loadDocument();
+    /// Moves a file that was read but is unreadable to a name beside it, where no write replaces it. False when it
+    /// stays, and must not be overwritten.
+    static bool keepUnreadableFileAside();
     static std::string textForKey(const char* key);
 
     // Nothing here has a destructor, because the HTTP worker may still be running when the process ends.
@@ -71,4 +76,6 @@ private:
     static inline XmlDefault* _xmlDefault = nullptr;
     static inline int _openBatches = 0;
     static inline bool _unwritten = false;
+    // The file holds bytes that give no document.
+    static inline bool _unreadable = false;
 };

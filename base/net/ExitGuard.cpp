@@ -1,8 +1,11 @@
 #include "base/net/ExitGuard.h"
 
+#include <openssl/crypto.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace zr::autonetwork {
@@ -16,17 +19,30 @@ constexpr auto pollInterval = 2ms;
 
 std::atomic<bool> exiting = false;
 std::atomic<int> guards = 0;
+// A thread that exits under its own guard, in a response callback, cannot wait for it.
+thread_local int guardsHere = 0;
 
 void waitForGuards() {
     exiting = true;
     const auto deadline = std::chrono::steady_clock::now() + longestWait;
-    while (guards > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(pollInterval);
+    while (guards > guardsHere && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(pollInterval);
+    }
 }
 
 }  // namespace
 
 void ExitGuard::install() {
-    std::atexit(waitForGuards);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // libcrypto registers its teardown as an exit handler at its first set-up, unless that set-up says not to,
+        // and exit handlers run in reverse order. One registered before this one runs after the wait; this set-up
+        // keeps libcurl from registering one later, on a transfer thread, that would run first, under a transfer.
+        // Nothing tears libcrypto down then but the end of the process: a transfer still running after the wait, or
+        // a static object destroyed after it, may still use it.
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+        std::atexit(waitForGuards);
+    });
 }
 
 bool ExitGuard::isExiting() {
@@ -34,11 +50,13 @@ bool ExitGuard::isExiting() {
 }
 
 ExitGuard::ExitGuard() {
+    ++guardsHere;
     ++guards;
 }
 
 ExitGuard::~ExitGuard() {
     --guards;
+    --guardsHere;
 }
 
 }  // namespace zr::autonetwork

@@ -8,7 +8,8 @@ namespace zr::autonetwork {
 /// So a thread works only under a guard, asks `isExiting` after making it, and gives up as soon as that is true.
 class ExitGuard {
 public:
-    /// Call once, after the TLS library is set up: exit handlers run in reverse order.
+    /// Call before the first transfer thread starts; later calls do nothing. From then on an exit waits for the
+    /// guards, and the TLS library tears nothing down in an exit handler.
     static void install();
     static bool isExiting();
 

@@ -29,16 +29,6 @@ engine::RefPtr<T> makeCounted(Args... args) {
     return object;
 }
 
-/// At the first transfer, which loads libcurl and sets up the TLS library: the exit guard's handler must come after
-/// the TLS library's, as exit handlers run in reverse order.
-void initTransport() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        engine::curl();
-        ExitGuard::install();
-    });
-}
-
 }  // namespace
 
 ZRHttpClient* ZRHttpClient::getInstance() {
@@ -63,6 +53,8 @@ void ZRHttpClient::destroyInstance() {
 }
 
 ZRHttpClient::ZRHttpClient() : quitRequest_(makeCounted<ZRHttpRequest>()) {
+    // Here, as no transfer thread runs yet: an exit at any later moment finds the guards' handler in place.
+    ExitGuard::install();
     std::printf("\nIn the constructor of ZRHttpClient!");
     // The line has no end, and standard output is buffered by lines on a terminal and by blocks elsewhere.
     std::fflush(stdout);
@@ -114,7 +106,6 @@ std::string ZRHttpClient::getSSLVerification() const {
 void ZRHttpClient::processResponse(ZRHttpResponse* response, char* errorBuffer) {
     errorBuffer[0] = '\0';
     long status = ZRHttpResponse::noStatus;
-    initTransport();
     ZRCURLRaii transfer;
     const bool succeeded = transfer.prepare(*this, *response, errorBuffer) && transfer.perform(status);
 

@@ -24,8 +24,11 @@ struct Curl {
     decltype(&curl_mime_free) mimeFree;
 };
 
-/// Loads libcurl at the first call, from any thread. Where it cannot be loaded, every transfer fails to start: no
-/// handle is made, and the functions that take none do what they would do with a null one.
+/// Loads libcurl at the first call, from any thread. Where it cannot be loaded, `missingCurl` stands in for it.
 const Curl& curl();
+
+/// Functions that are each safe to call, with any arguments, and make nothing: every transfer fails to start, and
+/// every code returned reads "libcurl cannot be loaded".
+Curl missingCurl();
 
 }  // namespace engine

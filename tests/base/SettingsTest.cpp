@@ -31,6 +31,15 @@ protected:
         return folder.read("plain") + bytes.substr(whole);
     }
 
+    /// Writes the settings file that another program would write for this text.
+    void encipherByOpenssl(const std::string& text) const {
+        const std::size_t whole = text.size() / 16 * 16;
+        folder.write("plain", text.substr(0, whole));
+        EXPECT_TRUE(
+            folder.run("openssl enc -e -aes-128-ecb -nopad -K 30313233343536373839616263646566 <plain >blocks"));
+        folder.write(fileName, folder.read("blocks") + text.substr(whole));
+    }
+
     WritableFolder folder;
 };
 
@@ -101,6 +110,55 @@ TEST_F(Settings, UnreadableFileGivesFallbacksUntilASetReplacesIt) {
         restart();
         EXPECT_EQ(store().getIntegerForKey("new"), 2);
     }
+}
+
+// What another program wrote beside the root, and any markup in a value, is not ours to write back: a set writes the
+// root and its values, each as text.
+TEST_F(Settings, AFileThatAnotherProgramWroteIsWrittenBackReadable) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        std::string file, token, written;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><n/>;</a>\0"s, "t", declaration + "<n>\n    <token>t</token>\n</n>\n\0"s},
+        {"<xmlDefaultRoot><shopid>12</shopid>;</xmlDefaultRoot>\n<!--note-->\0"s, "t",
+         declaration + "<xmlDefaultRoot>\n    <shopid>12</shopid>\n    <token>t</token>\n</xmlDefaultRoot>\n\0"s},
+        {"<xmlDefaultRoot><token><![CDATA[old]]></token></xmlDefaultRoot>\0"s, "a]]>b\r",
+         declaration + "<xmlDefaultRoot>\n    <token>a]]&gt;b&#13;</token>\n</xmlDefaultRoot>\n\0"s},
+        {"<xmlDefaultRoot a=\"1\"><token><b>bold</b>old</token><shopid>3<x/></shopid><e/></xmlDefaultRoot>\0"s, "t",
+         declaration +
+             "<xmlDefaultRoot>\n    <token>t</token>\n    <shopid>3</shopid>\n    <e/>\n</xmlDefaultRoot>\n\0"s},
+    };
+    for (const auto& [file, token, written] : cases) {
+        restart();
+        encipherByOpenssl(file);
+        store().setStringForKey("token", token);
+        EXPECT_EQ(decipheredByOpenssl(), written) << file;
+        restart();
+        EXPECT_EQ(store().getStringForKey("token"), token) << file;
+    }
+}
+
+TEST_F(Settings, AnUnreadableFileIsKeptAsideWhenASetReplacesIt) {
+    store().setIntegerForKey("old", 1);
+    const std::string sound = folder.read(fileName);
+    const struct {
+        std::string damaged, aside;
+    } cases[] = {{sound.substr(0, 70), "VantorDefault.crypto.unreadable"},
+                 {std::string(sound.rbegin(), sound.rend()), "VantorDefault.crypto.unreadable-2"}};
+    for (const auto& [damaged, aside] : cases) {
+        restart();
+        folder.write(fileName, damaged);
+        EXPECT_EQ(store().getIntegerForKey("old", -1), -1);
+
+        internal::CaptureStderr();
+        store().setIntegerForKey("new", 2);
+        EXPECT_THAT(internal::GetCapturedStderr(),
+                    AllOf(HasSubstr(folder.path(fileName) + " cannot be read"), HasSubstr(folder.path(aside))));
+        EXPECT_EQ(folder.read(aside), damaged);
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("new"), 2);
+    }
+    EXPECT_EQ(folder.read(cases[0].aside), cases[0].damaged);
 }
 
 TEST_F(Settings, AFileThatIsNotARegularFileIsTakenAsMissing) {

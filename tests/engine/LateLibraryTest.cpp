@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/Curl.h"
 #include "platform/engine/LateLibrary.h"
 
 namespace engine {
@@ -28,6 +29,35 @@ TEST(LateLibraryTest, TakesTheFunctionsThatItHasAndLeavesTheOthersAsTheyWere) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr("libc.so.6 has no vantor_no_such_function"),
                                                               HasSubstr("libvantor-missing.so.1 cannot be loaded"),
                                                               HasSubstr("Install the package vantor-missing")));
+}
+
+// Each entry is called, as a caller that does not ask whether libcurl was loaded would call it.
+TEST(LateLibraryTest, EveryFunctionOfAMissingLibcurlIsSafeAndSaysSo) {
+    static_assert(sizeof(Curl) == 15 * sizeof(void*), "a new entry is called here too");
+    const Curl curl = missingCurl();
+    CURL* handle = curl.easyInit();
+    EXPECT_EQ(handle, nullptr);
+    long status = -1;
+    curl_mime* form = curl.mimeInit(handle);
+    curl_mimepart* part = curl.mimeAddpart(form);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(part, nullptr);
+    const CURLcode codes[] = {curl.easySetopt(handle, CURLOPT_URL, "https://127.0.0.1/"),
+                              curl.easyPerform(handle),
+                              curl.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status),
+                              curl.mimeName(part, "photo"),
+                              curl.mimeType(part, "Image/jpg"),
+                              curl.mimeFiledata(part, "/no/such/file"),
+                              curl.mimeData(part, "text", 4)};
+    for (const CURLcode code : codes) {
+        EXPECT_NE(code, CURLE_OK);
+        EXPECT_STREQ(curl.easyStrerror(code), "libcurl cannot be loaded");
+    }
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(curl.slistAppend(nullptr, "Accept: */*"), nullptr);
+    curl.slistFreeAll(nullptr);
+    curl.mimeFree(form);
+    curl.easyCleanup(handle);
 }
 
 }  // namespace

@@ -71,11 +71,17 @@ void readSettings(const std::string& file) {
         (void)store->getStringForKey(key);
         (void)store->getDataForKey(key);
     }
-    // A set edits the document that was read, and writes it.
+    // A set edits the document that was read, or replaces one that cannot be read, and writes it readable.
     store->setStringForKey("token", "a<b&c");
     store->setIntegerForKey("user_id", 7);
+    XmlDefault::destroyInstance();
+    store = XmlDefault::getInstance();
+    require(store->getStringForKey("token") == "a<b&c" && store->getIntegerForKey("user_id") == 7,
+            "the settings file reads back after a set");
     // An input that leaves memory behind has the fuzzer look for leaks, which takes longer than the input.
     XmlDefault::destroyInstance();
+    // Where an unreadable file was kept aside, so that the next one takes the same name.
+    std::remove(folder().path("VantorDefault.crypto.unreadable").c_str());
 }
 
 void readValues(const std::string& file) {

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "base/Deployment.h"
@@ -277,6 +283,88 @@ TEST_F(HttpClient, ProcessExitsCleanlyWithRequestsInFlight) {
         std::exit(0);
     };
     EXPECT_EXIT(exitWhileBusy(), ExitedWithCode(0), "");
+}
+
+/// How a child ended. One that has not, long after its work should have, is ended and counted as hanging: a crash
+/// report can wait for ever on the end of the process.
+std::string endingOf(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return "hanging";
+    }
+    if (ended != child) return "lost";
+    if (WIFEXITED(status)) return "code " + std::to_string(WEXITSTATUS(status));
+    return "signal " + std::to_string(WTERMSIG(status));
+}
+
+/// How the children ended, each a fork of this process that runs `child` with its number and must exit itself.
+std::map<std::string, int> endingsOf(int children, const std::function<void(int)>& child) {
+    std::map<std::string, int> endings;
+    for (int number = 0; number < children; ++number) {
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            child(number);
+            std::_Exit(100);
+        }
+        ++endings[pid < 0 ? "not started" : endingOf(pid)];
+    }
+    return endings;
+}
+
+// Each child makes the first transfer of its process, as this one makes none, so an exit meets libcurl and the TLS
+// library being set up as well as in use. A fault here is a race: each moment is met often enough to catch one that
+// strikes 1 run in 20, and the number of the child spreads the exits over the first transfer.
+TEST_F(HttpClient, AnExitAtAnyMomentOfTheFirstTransferEndsWithItsCode) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker sleeps for a second at every exit, to find what runs on into it: it sees a few of each.
+    constexpr int children = 8;
+#else
+    constexpr int children = 80;
+#endif
+    constexpr int code = 3;
+    const auto sendEcho = [this](ZRHttpRequest::ResponseCallback callback) {
+        const Request request = make(Post, "echo");
+        request->setResponseCallback(std::move(callback));
+        client->send(request);
+    };
+    const struct {
+        const char* moment;
+        std::function<void(int)> child;
+    } cases[] = {
+        {"before it", [](int) { std::exit(code); }},
+        {"as it starts",
+         [&](int) {
+             sendEcho({});
+             std::exit(code);
+         }},
+        {"while it runs",
+         [&](int number) {
+             sendEcho({});
+             std::this_thread::sleep_for(number * 250us);
+             std::exit(code);
+         }},
+        {"in its callback",
+         [&](int) {
+             sendEcho([](ZRHttpClient*, ZRHttpResponse*) { std::exit(code); });
+             for (;;) pause();
+         }},
+        {"after it",
+         [&](int) {
+             exchange(make(Post, "echo"));
+             std::exit(code);
+         }},
+    };
+    for (const auto& [moment, child] : cases) {
+        EXPECT_THAT(endingsOf(children, child), ElementsAre(Pair("code " + std::to_string(code), children))) << moment;
+    }
 }
 
 }  // namespace
