@@ -371,8 +371,8 @@ void LogicMgr::uploadEnded(std::uint64_t id, std::optional<ZRError> code) {
     // A session that ends says nothing of the batch, which waits for its user to come back.
     UploadEnd end = UploadEnd::unanswered;
     if (code && !endsSession(*code)) end = *code == ZRError_success ? UploadEnd::confirmed : UploadEnd::refused;
-    const UploadJournal::Verdict verdict =
-        uploadJournal().ended(id, end, code.value_or(ZRError_success), engine::clock::bootSeconds());
+    const UploadJournal::Verdict verdict = uploadJournal().ended(id, end, code.value_or(ZRError_success),
+                                                                 engine::clock::bootSeconds(), getSystemTimeStamp());
     // Written at once: until the file has it, a kill would send a confirmed batch a second time.
     if (verdict.changed) keepUploads();
     // The central filter shows the server's tip after this callback.
