@@ -181,8 +181,10 @@ public:
     void zrDropCallback(ZRCallbacks::Id callback) override;
     /// Shows or hides a requester's loading box; skips a requester that is no longer registered.
     void showLoading(bool show, int textId, zr::ZRRef* requester);
-    /// The reaction to a server's code, after the screen's own: a toast, an alert or the end of the session.
+    /// The reaction to a server's code, after the screen's own: a toast, an alert or the end of the session. A refused
+    /// heart-rate batch is the upload's own to tell of, once a batch.
     void autoFilter(ZRAction action, ZRError error, const std::string& msg);
+    void showServerCode(int code, const std::string& msg);
     /// Whether the server's code says that the session has ended.
     static bool endsSession(int code);
 
@@ -267,6 +269,11 @@ public:
 
     /// Whether there is a course and one of its phases has begun.
     bool isClassRunning() const;
+    /// The shop of the running class when its coach is signed in, which the session must be in; else 0.
+    int getClassShop() const;
+    /// Ends the running class on this device, as its coach's sign-out does, but the rates not sent yet become a batch
+    /// of the class's session.
+    void leaveClass();
     /// Starts the class clock, which ticks every second.
     void startCountdown();
     /// Stops it and sets it back to 0.
@@ -431,10 +438,13 @@ private:
     void keepUploads();
     /// The user and the shop signed in; unknown while nobody is.
     UploadOwner sessionOwner() const;
+    /// The session that the class started in, which all its batches belong to, also those taken while nobody is
+    /// signed in or after a sign-in of another.
+    UploadOwner classOwner() const;
     /// Sends the oldest upload of the session that may go, unless one is on its way; the next follows its end.
     void sendNextUpload();
     /// `code` is the server's, or none when no reply came.
-    void uploadEnded(std::uint64_t id, std::optional<ZRError> code);
+    void uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg);
     void retryUploads(float elapsedSeconds);
     /// The buffer is kept in the store too, so that a kill loses none of it.
     void keepSamples();
@@ -470,11 +480,6 @@ private:
     std::optional<HeartRateBatch> unsentBatch_;
     std::optional<UploadJournal> uploadJournal_;
     bool uploading_ = false;
-    /// The session that the class started in or last took a batch in, which batches taken while nobody is signed in
-    /// belong to.
-    UploadOwner classOwner_;
-    /// The server's tips still to come for batches whose refusal was shown already.
-    int mutedUploadTips_ = 0;
     bool backgroundSaved_ = false;
     /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.
     bool keptClassGoesOn_ = false;

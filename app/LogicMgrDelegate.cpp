@@ -63,14 +63,13 @@ void LogicMgr::showLoading(bool show, int textId, zr::ZRRef* requester) {
 }
 
 void LogicMgr::autoFilter(ZRAction action, ZRError error, const std::string& msg) {
-    const int code = error;
-    if (code == ZRError_success || code == accountFieldCode) return;
-    // A batch that the server refuses is sent again; the coach hears of the refusal once.
-    if (action == ZRAction_upload_course_hr && !endsSession(code) && mutedUploadTips_ > 0) {
-        --mutedUploadTips_;
-        return;
-    }
+    // A batch that the server refuses is sent again; the end of its attempt tells the coach once.
+    if (action == ZRAction_upload_course_hr && !endsSession(error)) return;
+    showServerCode(error, msg);
+}
 
+void LogicMgr::showServerCode(int code, const std::string& msg) {
+    if (code == ZRError_success || code == accountFieldCode) return;
     if (code == noticeCode) {
         if (ZR::getInstance()->isLogin()) JavaMgr::sendMessageFromNative(FromNativeAction_autoFilterNotice, 1);
     } else if (code == alertCode) {

@@ -48,6 +48,9 @@ constexpr char bootStamp[] = "G_BootStamp";
 constexpr char bootId[] = "G_BootId";
 // The coach whose session the server ended while the class ran, until a sign-in.
 constexpr char classCoach[] = "G_ClassCoach";
+// The user and the shop of the session that the class started in.
+constexpr char classUser[] = "G_ClassUser";
+constexpr char classShop[] = "G_ClassShop";
 }  // namespace key
 
 constexpr char clockTimer[] = "updateTime";
@@ -87,15 +90,17 @@ int wholeSeconds(double seconds) {
 /// status, a page that is no reply, or a requester that is gone all end there.
 class UploadAttempt {
 public:
-    explicit UploadAttempt(std::function<void(std::optional<ZRError>)> ended) : ended_(std::move(ended)) {}
+    using Ended = std::function<void(std::optional<ZRError>, const std::string&)>;
+    explicit UploadAttempt(Ended ended) : ended_(std::move(ended)) {}
     UploadAttempt(const UploadAttempt&) = delete;
     UploadAttempt& operator=(const UploadAttempt&) = delete;
-    ~UploadAttempt() { ended_(code); }
+    ~UploadAttempt() { ended_(code, msg); }
 
     std::optional<ZRError> code;
+    std::string msg;
 
 private:
-    std::function<void(std::optional<ZRError>)> ended_;
+    Ended ended_;
 };
 
 }  // namespace
@@ -104,6 +109,11 @@ private:
 
 bool LogicMgr::isClassRunning() const {
     return getCourseID() > 0 && getActionType() != ActionType_none;
+}
+
+int LogicMgr::getClassShop() const {
+    if (!isClassRunning() || store().getInt(key::classUser) != getUserID()) return 0;
+    return store().getInt(key::classShop);
 }
 
 void LogicMgr::startCountdown() {
@@ -228,6 +238,13 @@ void LogicMgr::claimKeptClass() {
         return;
     }
     // As that coach's own sign-out would have ended it.
+    leaveClass();
+}
+
+void LogicMgr::leaveClass() {
+    // After a restart the buffer is in the store alone.
+    restoreSamples();
+    uploadData();
     resetLiveClass();
     forgetDevice();
     bluetoothConnected_ = false;
@@ -240,7 +257,7 @@ void LogicMgr::resetLiveClass() {
     heartRateBuffer.clear();
     for (const char* name : {key::courseID, key::runningType, key::actionType, key::timeStamp, key::chartHeight,
                              key::excellentUpper, key::excellentLow, key::dangerousUpper, key::dangerousLow,
-                             key::needDevice, key::uploadNumber, key::classCoach}) {
+                             key::needDevice, key::uploadNumber, key::classCoach, key::classUser, key::classShop}) {
         store().setInt(name, 0);
     }
     setBurned_calorie(0);
@@ -299,8 +316,8 @@ void LogicMgr::uploadData() {
         // The rates leave the buffer's key and enter the uploads' in one write, so that a kill keeps them once.
         const engine::KeyValueStore::Batch oneWrite;
         if (sent) {
-            if (const UploadOwner owner = sessionOwner(); owner.known()) classOwner_ = owner;
-            for (const HeartRateBatch& batch : batches) uploadJournal().add(uploadOf(batch), classOwner_);
+            const UploadOwner owner = classOwner();
+            for (const HeartRateBatch& batch : batches) uploadJournal().add(uploadOf(batch), owner);
             keepUploads();
         }
         forgetSamples();
@@ -331,6 +348,12 @@ void LogicMgr::keepUploads() {
     store().flush();
 }
 
+UploadOwner LogicMgr::classOwner() const {
+    const UploadOwner owner{.user = store().getInt(key::classUser), .shop = store().getInt(key::classShop)};
+    // A class begun before classes kept their session's was taught in the session that the app is in.
+    return owner.known() ? owner : sessionOwner();
+}
+
 UploadOwner LogicMgr::sessionOwner() const {
     const ZR* api = ZR::getInstance();
     if (!api->isLogin()) return {};
@@ -354,10 +377,12 @@ void LogicMgr::sendNextUpload() {
     const Upload upload = entry->upload;
     const std::uint64_t id = entry->id;
     // The callback alone holds the attempt, so that a request refused at once ends it at once.
-    auto attempt = std::make_shared<UploadAttempt>([this, id](std::optional<ZRError> code) { uploadEnded(id, code); });
-    const auto storeCalories = [this, attempt = std::move(attempt)](ZRAction, ZRError error, const std::string&,
+    auto attempt = std::make_shared<UploadAttempt>(
+        [this, id](std::optional<ZRError> code, const std::string& msg) { uploadEnded(id, code, msg); });
+    const auto storeCalories = [this, attempt = std::move(attempt)](ZRAction, ZRError error, const std::string& msg,
                                                                     const json::Shared& data) {
         attempt->code = error;
+        attempt->msg = msg;
         if (error != ZRError_success) return;
         float calories = 0;
         if (data.view()["burned_calorie"].get(calories)) setBurned_calorie(calories);
@@ -366,17 +391,17 @@ void LogicMgr::sendNextUpload() {
                                         upload.rates, upload.begin, upload.end, storeCalories, this, false);
 }
 
-void LogicMgr::uploadEnded(std::uint64_t id, std::optional<ZRError> code) {
+void LogicMgr::uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg) {
     uploading_ = false;
     // A session that ends says nothing of the batch, which waits for its user to come back.
     UploadEnd end = UploadEnd::unanswered;
     if (code && !endsSession(*code)) end = *code == ZRError_success ? UploadEnd::confirmed : UploadEnd::refused;
-    const UploadJournal::Verdict verdict =
-        uploadJournal().ended(id, end, code.value_or(ZRError_success), engine::clock::bootSeconds());
+    const UploadJournal::Verdict verdict = uploadJournal().ended(id, end, code.value_or(ZRError_success),
+                                                                 engine::clock::bootSeconds(), getSystemTimeStamp());
     // Written at once: until the file has it, a kill would send a confirmed batch a second time.
     if (verdict.changed) keepUploads();
-    // The central filter shows the server's tip after this callback.
-    if (end == UploadEnd::refused && !verdict.showTip) ++mutedUploadTips_;
+    // The central filter leaves a refused batch's tip to this, which knows whether the coach heard of it before.
+    if (end == UploadEnd::refused && verdict.showTip) showServerCode(*code, msg);
     if (end != UploadEnd::unanswered) sendNextUpload();
 }
 
@@ -424,8 +449,10 @@ void LogicMgr::setActionType(int type) {
     const engine::KeyValueStore::Batch oneWrite;
     if (type != ActionType_none && getActionType() == ActionType_none) {
         stampClock(getSystemTimeStamp());
-        // No batch of this class belongs to the session of an earlier one.
-        classOwner_ = sessionOwner();
+        // Every batch of this class belongs to the session that it starts in, and to no other.
+        const UploadOwner owner = sessionOwner();
+        store().setInt(key::classUser, owner.user);
+        store().setInt(key::classShop, owner.shop);
     }
     save(key::actionType, type);
 }

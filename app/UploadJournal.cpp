@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/Format.h"
 
@@ -12,23 +13,47 @@ namespace {
 /// Starts the lines that name their owner, which no line of before can start with: those begin with a number.
 constexpr char ownerMark = '@';
 
-std::optional<int> takeNumber(std::string_view& text, char end) {
+/// Whether the rates can stand in a line: one of them ends at a space, a line break ends the line, and a NUL would cut
+/// them.
+bool carried(std::string_view rates) {
+    return rates.find_first_of(std::string_view(" \n\0", 3)) == std::string_view::npos;
+}
+
+/// A number that one of `ends` ends, which is taken with it into `ended`.
+std::optional<int> takeNumber(std::string_view& text, std::string_view ends, char* ended = nullptr) {
     int number = 0;
     const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || after == text.data() + text.size() || *after != end) return {};
+    if (error != std::errc() || after == text.data() + text.size() || ends.find(*after) == std::string_view::npos) {
+        return {};
+    }
+    if (ended) *ended = *after;
     text.remove_prefix(after - text.data() + 1);
     return number;
 }
 
-/// "@USER SHOP REFUSALS ", then six numbers and the rates, then the device as "LENGTH:NAME", which may hold anything.
+std::optional<int> takeNumber(std::string_view& text, char end) {
+    return takeNumber(text, std::string_view(&end, 1));
+}
+
+/// "@USER SHOP REFUSALS ", with ":DATE" of the first refusal before the space once there was one, then six numbers
+/// and the rates, then the device as "LENGTH:NAME", which may hold anything.
 std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
     UploadJournal::Entry entry;
     if (text.starts_with(ownerMark)) {
         text.remove_prefix(1);
-        for (int* number : {&entry.owner.user, &entry.owner.shop, &entry.refusals}) {
+        for (int* number : {&entry.owner.user, &entry.owner.shop}) {
             const auto value = takeNumber(text, ' ');
             if (!value) return {};
             *number = *value;
+        }
+        char ended = 0;
+        const auto refusals = takeNumber(text, " :", &ended);
+        if (!refusals) return {};
+        entry.refusals = *refusals;
+        if (ended == ':') {
+            const auto date = takeNumber(text, ' ');
+            if (!date) return {};
+            entry.firstRefusal = *date;
         }
     }
     HeartRateUpload& upload = entry.upload;
@@ -40,6 +65,7 @@ std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
     const std::size_t space = text.find(' ');
     if (space == std::string_view::npos) return {};
     upload.rates = text.substr(0, space);
+    if (!carried(upload.rates)) return {};
     text.remove_prefix(space + 1);
     const auto length = takeNumber(text, ':');
     if (!length || *length < 0 || std::size_t(*length) >= text.size() || text[*length] != '\n') return {};
@@ -56,15 +82,27 @@ double pause(int inARow) {
 
 UploadJournal UploadJournal::decode(std::string_view text) {
     UploadJournal journal;
+    // Each line stands alone: a damaged one is skipped up to its end, and may take with it the rest of a device that
+    // holds a line break, but never a line after it.
+    int unreadable = 0;
+    const auto giveUpUnreadable = [&] {
+        if (unreadable == 0) return;
+        engine::log("Unreadable lines of the unsent heart rates are given up: %d", std::exchange(unreadable, 0));
+    };
     while (!text.empty()) {
-        auto entry = takeEntry(text);
-        if (!entry) {
-            engine::log("The rest of the unsent heart rates is unreadable and is given up");
-            break;
+        std::string_view rest = text;
+        if (auto entry = takeEntry(rest)) {
+            giveUpUnreadable();
+            text = rest;
+            entry->id = ++journal.lastId_;
+            journal.entries_.push_back(std::move(*entry));
+            continue;
         }
-        entry->id = ++journal.lastId_;
-        journal.entries_.push_back(std::move(*entry));
+        ++unreadable;
+        const std::size_t end = text.find('\n');
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
+    giveUpUnreadable();
     return journal;
 }
 
@@ -72,16 +110,24 @@ std::string UploadJournal::encode() const {
     std::string text;
     for (const Entry& entry : entries_) {
         const HeartRateUpload& upload = entry.upload;
-        text += engine::format("%c%d %d %d %d %d %d %d %d %d %s %zu:", ownerMark, entry.owner.user, entry.owner.shop,
-                               entry.refusals, upload.student, upload.course, upload.phase, upload.interval,
-                               upload.begin, upload.end, upload.rates.c_str(), upload.device.size());
+        text += engine::format("%c%d %d %d", ownerMark, entry.owner.user, entry.owner.shop, entry.refusals);
+        if (entry.firstRefusal != 0) text += engine::format(":%d", entry.firstRefusal);
+        text += engine::format(" %d %d %d %d %d %d %s %zu:", upload.student, upload.course, upload.phase,
+                               upload.interval, upload.begin, upload.end, upload.rates.c_str(), upload.device.size());
         text += upload.device + '\n';
     }
     return text;
 }
 
-void UploadJournal::add(HeartRateUpload upload, UploadOwner owner) {
+bool UploadJournal::add(HeartRateUpload upload, UploadOwner owner) {
+    if (!carried(upload.rates)) {
+        engine::log(
+            "The heart rates of member %d in class %d from %d to %d cannot be kept: they are no list of numbers",
+            upload.student, upload.course, upload.begin, upload.end);
+        return false;
+    }
     entries_.push_back({.upload = std::move(upload), .owner = owner, .id = ++lastId_});
+    return true;
 }
 
 bool UploadJournal::adopt(UploadOwner owner) {
@@ -111,7 +157,7 @@ void UploadJournal::resetPause() {
     retryAt_ = 0;
 }
 
-UploadJournal::Verdict UploadJournal::ended(std::uint64_t id, UploadEnd end, int code, double now) {
+UploadJournal::Verdict UploadJournal::ended(std::uint64_t id, UploadEnd end, int code, double now, int date) {
     if (end == UploadEnd::unanswered) {
         retryAt_ = now + pause(++unansweredInARow_);
         return {};
@@ -127,7 +173,12 @@ UploadJournal::Verdict UploadJournal::ended(std::uint64_t id, UploadEnd end, int
         return {.changed = true};
     }
     const Verdict verdict{.changed = true, .showTip = entry->refusals == 0};
-    if (++entry->refusals < triesForARefusal) {
+    // A line of before the refusals had dates has its day from now on.
+    if (entry->firstRefusal == 0) entry->firstRefusal = date;
+    // A date set back keeps the batch longer, and one set on gives it up no sooner than its tries.
+    const bool lastTry = ++entry->refusals >= triesForARefusal &&
+                         (code == goneCode || std::int64_t{date} - entry->firstRefusal >= refusedFor);
+    if (!lastTry) {
         entry->notBefore = now + pause(entry->refusals);
         return verdict;
     }

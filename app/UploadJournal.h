@@ -43,20 +43,27 @@ enum class UploadEnd {
 };
 
 /// The batches in the order in which they were taken, as the store keeps them. A batch leaves only when the server
-/// confirms it, or when it has refused it `triesForARefusal` times. Unanswered attempts hold back every batch, in
-/// order, for a pause that doubles with each in a row up to a minute; a refused batch waits alone, and those behind it
-/// go on at once. All times are seconds on one clock that no one sets, as the boot clock.
+/// confirms it, or gives it up: once it has refused it `triesForARefusal` times because its class or member is gone,
+/// or, for any other refusal, which may pass, as often and for a day on the date since the first. Unanswered attempts
+/// hold back every batch, in order, for a pause that doubles with each in a row up to a minute; a refused batch waits
+/// alone for such a pause, and those behind it go on at once. The times of the pauses are seconds on one clock that no
+/// one sets, as the boot clock; the day is counted on the date, which a restart of the device keeps.
 class UploadJournal {
 public:
     static constexpr int triesForARefusal = 3;
     static constexpr double firstPause = 5;
     static constexpr double lastPause = 60;
+    /// The server's code for a class or a member that is not there.
+    static constexpr int goneCode = 1004;
+    static constexpr int refusedFor = 24 * 3600;
 
     struct Entry {
         HeartRateUpload upload;
         UploadOwner owner;
-        /// How often the server has refused it; kept, so that a restart gives it no new tries.
+        /// How often the server has refused it, and the date of the first time in seconds, 0 before it; kept, so that
+        /// a restart gives it no new tries and no new day.
         int refusals = 0;
+        int firstRefusal = 0;
         /// Not sent before this time, after a refusal.
         double notBefore = 0;
         /// Names the entry while an attempt is under way; not kept.
@@ -69,20 +76,21 @@ public:
         bool showTip = true;
     };
 
-    /// Reads what `encode` wrote. Lines that were written before batches kept their owner have none. What cannot be
-    /// read ends the journal there, and is given up with a log line.
+    /// Reads what `encode` wrote. Lines that were written before batches kept their owner have none. A line that cannot
+    /// be read is given up with a log line, and the lines after it are read as usual.
     static UploadJournal decode(std::string_view text);
     std::string encode() const;
 
-    void add(HeartRateUpload upload, UploadOwner owner);
+    /// False, with a log line, for rates that a line cannot carry: they come from numbers and "_" alone.
+    bool add(HeartRateUpload upload, UploadOwner owner);
     /// Gives the batches of nobody to `owner`; true when there were any.
     bool adopt(UploadOwner owner);
     /// The oldest batch of `owner` that may go at `now`; null when none may.
     const Entry* next(UploadOwner owner, double now) const;
     /// Whether `owner` has a batch, also one that waits for its pause.
     bool holds(UploadOwner owner) const;
-    /// Settles the attempt of the entry `id` at `now`. `code` is the server's, for the log line of a batch given up.
-    Verdict ended(std::uint64_t id, UploadEnd end, int code, double now);
+    /// Settles the attempt of the entry `id` at `now`, on the `date`. `code` is the server's.
+    Verdict ended(std::uint64_t id, UploadEnd end, int code, double now, int date);
     /// Lets the batches go at once: they waited for a session, not for the server.
     void resetPause();
 

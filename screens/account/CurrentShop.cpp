@@ -18,7 +18,11 @@ ShopInfo* findShop(int shopId) {
 bool enterHomeWithShops(json::View rows) {
     const auto& shops = logic().shopList = readRows(rows, readShop);
     if (shops.empty()) return false;
-    const ShopInfo* saved = findShop(api().getShopID());
+    // A class belongs to its shop: signed in again, its coach goes on with it there. Where the coach has that shop no
+    // longer, the class cannot be ended either, and ends on the device as at a sign-out; its rates wait for the shop.
+    const int classShop = logic().getClassShop();
+    if (classShop > 0 && !findShop(classShop)) logic().leaveClass();
+    const ShopInfo* saved = findShop(classShop > 0 ? classShop : api().getShopID());
     setCurrentShop(saved ? *saved : shops.front());
     layers().showLayerWithIndex(HomeLayer::number, true);
     return true;

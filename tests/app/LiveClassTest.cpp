@@ -158,7 +158,7 @@ TEST_F(LiveClassTest, AFailedUploadIsSentAgainUnchangedBeforeNewerRates) {
     }
 }
 
-TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsGivenUpAtItsThirdRefusal) {
+TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsTriedAgainUntilTakenWithItsTipShownOnce) {
     // A code that Java shows as an alert, so that each tip can be counted.
     const std::string refuse = R"("code":16008,"msg":"该学员不在本节课中")";
     logic().setUpload_number(3);
@@ -178,7 +178,8 @@ TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsGivenUpAtItsThirdRefusal) {
     const json::Document uploads = server().requests("upload_course_hr/");
     std::vector<std::string> sent;
     for (json::View upload : uploads.root()) sent.push_back(upload["members"]["hr_data"].asString());
-    EXPECT_THAT(sent, ElementsAre("70_71_72", "80_81_82", "70_71_72", "70_71_72"));
+    // Refused three times, and taken at the fourth try, 20 s after the third.
+    EXPECT_THAT(sent, ElementsAre("70_71_72", "80_81_82", "70_71_72", "70_71_72", "70_71_72"));
     EXPECT_EQ(std::ranges::count(messageIds(), FromNativeAction_showAlertMsg), 1);
     EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
 }

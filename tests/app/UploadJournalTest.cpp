@@ -2,14 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace testing;
+using namespace std::string_literals;
 
 namespace {
 
 constexpr UploadOwner coach{.user = 1, .shop = 1};
+/// A date, in seconds, on which the first refusals of these batches come.
+constexpr int day = 1798588800;
+constexpr int aDay = 24 * 3600;
 
 HeartRateUpload batch(const std::string& rates, int begin = 100) {
     return {.student = 12,
@@ -33,7 +39,75 @@ std::uint64_t idOf(const UploadJournal& journal, UploadOwner owner, double now) 
     return entry ? entry->id : 0;
 }
 
+/// Refuses the batch with `code` whenever it may go, `secondsAt(n)` after the first refusal on the date at the n-th,
+/// and reads the journal back after every tenth as a restart would. The refusal that gives it up, or 0; and its tips.
+std::pair<int, int> refusalsUntilGivenUp(int code, const std::function<int(int)>& secondsAt) {
+    UploadJournal journal;
+    journal.add(batch("a"), coach);
+    double now = 0;
+    int tips = 0;
+    for (int refusal = 1; refusal <= 3 * aDay / 60; ++refusal) {
+        const double from = now;
+        while (next(journal, coach, now) == "-" && now - from <= 60) now += 1;
+        tips +=
+            journal.ended(idOf(journal, coach, now), UploadEnd::refused, code, now, day + secondsAt(refusal)).showTip;
+        if (journal.empty()) return {refusal, tips};
+        if (refusal % 10 == 0) journal = UploadJournal::decode(journal.encode());
+    }
+    return {0, tips};
+}
+
 }  // namespace
+
+TEST(UploadJournalTest, ARefusalThatMayPassIsTriedOnTheBackOffForADayAlsoThroughRestarts) {
+    const auto everyMinute = [](int refusal) { return (refusal - 1) * 60; };
+    const struct {
+        const char* name;
+        int code;
+        std::function<int(int)> secondsAt;
+        int givenUpAt;
+    } cases[] = {
+        {"the class or the member is gone", 1004, everyMinute, 3},
+        // The first refusal a day after the first.
+        {"try again later", 3, everyMinute, aDay / 60 + 1},
+        {"another code", 1301, everyMinute, aDay / 60 + 1},
+        // A date set a day on does not give up a batch at its next try, and one set back keeps it longer.
+        {"the date set a day on", 3, [](int refusal) { return refusal == 1 ? 0 : aDay; }, 3},
+        {"the date set a day back", 3, [](int refusal) { return refusal == 1 ? 0 : (refusal - 1) * 60 - aDay; },
+         2 * aDay / 60 + 1},
+    };
+    for (const auto& [name, code, secondsAt, givenUpAt] : cases) {
+        EXPECT_EQ(refusalsUntilGivenUp(code, secondsAt), std::make_pair(givenUpAt, 1)) << name;
+    }
+
+    // The pauses between the tries double from 5 s to a minute, and hold up no other batch.
+    UploadJournal journal;
+    journal.add(batch("a"), coach);
+    double now = 0;
+    std::vector<double> pauses;
+    for (int refusal = 0; refusal < 6; ++refusal) {
+        journal.ended(idOf(journal, coach, now), UploadEnd::refused, 3, now, day);
+        journal.add(batch("b", 200), coach);
+        EXPECT_EQ(next(journal, coach, now), "b");
+        journal.ended(idOf(journal, coach, now), UploadEnd::confirmed, 0, now, day);
+        const double from = now;
+        while (next(journal, coach, now) == "-" && now - from <= 60) now += 1;
+        pauses.push_back(now - from);
+    }
+    EXPECT_THAT(pauses, ElementsAre(5, 10, 20, 40, 60, 60));
+}
+
+TEST(UploadJournalTest, ABatchRefusedBeforeRefusalsWereDatedHasItsDayFromTheNextRefusal) {
+    UploadJournal journal = UploadJournal::decode("@1 1 2 12 34 1 1000 100 109 70 0:\n");
+    ASSERT_EQ(journal.entries().size(), 1u);
+    journal.ended(idOf(journal, coach, 0), UploadEnd::refused, 3, 0, day);
+    journal = UploadJournal::decode(journal.encode());
+    journal.ended(idOf(journal, coach, 100), UploadEnd::refused, 3, 100, day + aDay - 1);
+    ASSERT_EQ(journal.entries().size(), 1u);
+    EXPECT_EQ(journal.entries()[0].refusals, 4);
+    journal.ended(idOf(journal, coach, 200), UploadEnd::refused, 3, 200, day + aDay);
+    EXPECT_TRUE(journal.empty());
+}
 
 TEST(UploadJournalTest, EachEndOfAnAttemptDecidesWhatGoesNext) {
     const struct {
@@ -53,7 +127,7 @@ TEST(UploadJournalTest, EachEndOfAnAttemptDecidesWhatGoesNext) {
         UploadJournal journal;
         journal.add(batch("a"), coach);
         journal.add(batch("b", 200), coach);
-        const UploadJournal::Verdict verdict = journal.ended(idOf(journal, coach, 0), end, 5, 0);
+        const UploadJournal::Verdict verdict = journal.ended(idOf(journal, coach, 0), end, 5, 0, day);
         EXPECT_EQ(verdict.changed, end != UploadEnd::unanswered) << name;
         EXPECT_TRUE(verdict.showTip) << name;
         EXPECT_EQ(next(journal, coach, 0), atOnce) << name;
@@ -70,7 +144,7 @@ TEST(UploadJournalTest, UnansweredAttemptsPauseLongerEachTimeUpToAMinuteAndARepl
     double now = 0;
     std::vector<double> pauses;
     for (int attempt = 0; attempt < 7; ++attempt) {
-        journal.ended(idOf(journal, coach, now), UploadEnd::unanswered, 0, now);
+        journal.ended(idOf(journal, coach, now), UploadEnd::unanswered, 0, now, day);
         const double from = now;
         while (next(journal, coach, now) == "-") now += 1;
         pauses.push_back(now - from);
@@ -79,24 +153,24 @@ TEST(UploadJournalTest, UnansweredAttemptsPauseLongerEachTimeUpToAMinuteAndARepl
 
     // A refusal is an answer: the server can be reached, and the next unanswered attempt pauses 5 s again.
     journal.add(batch("b", 200), coach);
-    journal.ended(idOf(journal, coach, now), UploadEnd::refused, 5, now);
+    journal.ended(idOf(journal, coach, now), UploadEnd::refused, 5, now, day);
     EXPECT_EQ(next(journal, coach, now), "b");
-    journal.ended(idOf(journal, coach, now), UploadEnd::unanswered, 0, now);
+    journal.ended(idOf(journal, coach, now), UploadEnd::unanswered, 0, now, day);
     EXPECT_EQ(next(journal, coach, now + 4), "-");
     EXPECT_EQ(next(journal, coach, now + 5), "a");
 }
 
-TEST(UploadJournalTest, ABatchRefusedThreeTimesIsGivenUpAndItsTipShownOnce) {
+TEST(UploadJournalTest, ABatchWhoseClassOrMemberIsGoneIsGivenUpAfterThreeRefusalsAndItsTipShownOnce) {
     UploadJournal journal;
     journal.add(batch("a"), coach);
     journal.add(batch("b", 200), coach);
     const std::uint64_t refused = idOf(journal, coach, 0);
     std::vector<bool> tips;
-    tips.push_back(journal.ended(refused, UploadEnd::refused, 1301, 0).showTip);
+    tips.push_back(journal.ended(refused, UploadEnd::refused, 1004, 0, day).showTip);
     // "b" goes meanwhile, and is confirmed.
-    journal.ended(idOf(journal, coach, 0), UploadEnd::confirmed, 0, 0);
+    journal.ended(idOf(journal, coach, 0), UploadEnd::confirmed, 0, 0, day);
     EXPECT_EQ(next(journal, coach, 5), "a");
-    tips.push_back(journal.ended(refused, UploadEnd::refused, 1301, 5).showTip);
+    tips.push_back(journal.ended(refused, UploadEnd::refused, 1004, 5, day).showTip);
     EXPECT_EQ(next(journal, coach, 14.9), "-");
     EXPECT_EQ(next(journal, coach, 15), "a");
 
@@ -104,7 +178,7 @@ TEST(UploadJournalTest, ABatchRefusedThreeTimesIsGivenUpAndItsTipShownOnce) {
     journal = UploadJournal::decode(journal.encode());
     const std::uint64_t restored = idOf(journal, coach, 15);
     ASSERT_NE(restored, 0u);
-    tips.push_back(journal.ended(restored, UploadEnd::refused, 1301, 15).showTip);
+    tips.push_back(journal.ended(restored, UploadEnd::refused, 1004, 15, day).showTip);
     EXPECT_THAT(tips, ElementsAre(true, false, false));
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(journal.encode(), "");
@@ -131,8 +205,8 @@ TEST(UploadJournalTest, ABatchGoesOnlyInTheSessionOfItsUserAndShop) {
     }
 
     // One that gets no answer holds back no one else's: a sign-out drops the reply.
-    journal.ended(idOf(journal, coach, 0), UploadEnd::unanswered, 0, 0);
-    journal.ended(idOf(journal, otherCoach, 10), UploadEnd::confirmed, 0, 10);
+    journal.ended(idOf(journal, coach, 0), UploadEnd::unanswered, 0, 0, day);
+    journal.ended(idOf(journal, otherCoach, 10), UploadEnd::confirmed, 0, 10, day);
     EXPECT_EQ(next(journal, coach, 10), "mine");
     EXPECT_EQ(next(journal, otherShop, 10), "elsewhere");
     EXPECT_FALSE(journal.holds(otherCoach));
@@ -165,11 +239,52 @@ TEST(UploadJournalTest, AKillBeforeTheConfirmationSendsTheSameRequestAgain) {
     ASSERT_NE(restarted.next(coach, 0), nullptr);
     EXPECT_EQ(restarted.next(coach, 0)->upload, sent);
 
-    restarted.ended(restarted.next(coach, 0)->id, UploadEnd::confirmed, 0, 0);
+    restarted.ended(restarted.next(coach, 0)->id, UploadEnd::confirmed, 0, 0, day);
     EXPECT_TRUE(UploadJournal::decode(restarted.encode()).empty());
 }
 
-TEST(UploadJournalTest, WhatCannotBeReadEndsTheJournalThere) {
+TEST(UploadJournalTest, ALineThatCannotBeReadIsGivenUpAloneAndTheReadingGoesOn) {
+    UploadJournal journal;
+    journal.add(batch("70"), coach);
+    journal.add(batch("80", 200), {.user = 2, .shop = 1});
+    journal.add(batch("90", 300), {.user = 1, .shop = 2});
+    const std::string written = journal.encode();
+    const std::size_t second = written.find("@2 ");
+    const std::size_t third = written.find("@1 2 ");
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_NE(third, std::string::npos);
+    const std::string first = written.substr(0, second), last = written.substr(third);
+    for (const std::string& damaged : std::vector<std::string>{
+             // The device's length off by one either way.
+             "@2 1 0 12 34 1 1000 200 209 80 10:Strap 1\n:\n",
+             "@2 1 0 12 34 1 1000 200 209 80 8:Strap 1\n:\n",
+             "@x 1 0 12 34 1 1000 200 209 80 0:\n",
+             "@2 1 0 12 34 1 1000 200 80 0:\n",
+             "12 34 1 1000 200 209 8\0 0:\n"s,
+             "\n",
+             "@2 1\n",
+         }) {
+        const UploadJournal read = UploadJournal::decode(first + damaged + last);
+        std::vector<std::string> rates;
+        for (const UploadJournal::Entry& entry : read.entries()) rates.push_back(entry.upload.rates);
+        EXPECT_THAT(rates, ElementsAre("70", "90")) << damaged;
+        EXPECT_EQ(read.encode(), first + last) << damaged;
+    }
+}
+
+TEST(UploadJournalTest, RatesThatALineCannotCarryAreRefused) {
+    UploadJournal journal;
+    for (const std::string& rates : std::vector<std::string>{"70 71", "70\n71",
+                                                             "70\0"
+                                                             "71"s}) {
+        EXPECT_FALSE(journal.add(batch(rates), coach)) << rates;
+    }
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal.add(batch("-1_70"), coach));
+    EXPECT_EQ(UploadJournal::decode(journal.encode()).entries().size(), 1u);
+}
+
+TEST(UploadJournalTest, AnUnreadableTailIsGivenUp) {
     UploadJournal journal;
     journal.add(batch("70"), coach);
     const std::string good = journal.encode();

@@ -235,6 +235,17 @@ void readUploads(const std::string& text) {
     UploadJournal journal = UploadJournal::decode(text);
     const std::string written = journal.encode();
     require(UploadJournal::decode(written).encode() == written, "the unsent uploads read back as they were written");
+    // A device may hold anything, rates may not: a batch with the device's bytes for rates is taken whole or refused.
+    for (const UploadJournal::Entry& entry : journal.entries()) {
+        HeartRateUpload odd = entry.upload;
+        odd.rates = odd.device;
+        UploadJournal one;
+        const bool carried = odd.rates.find_first_of(std::string_view(" \n\0", 3)) == std::string::npos;
+        require(one.add(odd, entry.owner) == carried, "only rates that a line cannot carry are refused");
+        const UploadJournal read = UploadJournal::decode(one.encode());
+        require(read.entries().size() == (carried ? 1u : 0u) && (!carried || read.entries()[0].upload == odd),
+                "taken rates read back as they were added");
+    }
     const UploadOwner someone{.user = 7, .shop = 1};
     journal.adopt(someone);
     double now = 0;
@@ -242,7 +253,8 @@ void readUploads(const std::string& text) {
         const std::vector<UploadJournal::Entry> entries(journal.entries().begin(), journal.entries().end());
         const UploadJournal::Entry& entry = entries[attempt % entries.size()];
         const auto end = static_cast<UploadEnd>(attempt % 3);
-        journal.ended(entry.id, end, 1004, now += 100);
+        now += 100;
+        journal.ended(entry.id, end, attempt % 2 ? 1004 : 3, now, 1000 + static_cast<int>(now));
         (void)journal.next(entry.owner, now);
         (void)journal.holds(someone);
     }

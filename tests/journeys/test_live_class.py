@@ -6,8 +6,9 @@ import pytest
 from calendars import cell, demo_day
 from account import LOGIN, open_mine
 from live_class import (
-    EXERCISE, HOME, LIVE, REPORT, REST, START, START_GROUP, STRAP, STUDENTS, FromJava, ToJava,
-    beat, clock, end_training, open_report, open_start, report_strap, save_on_a_tablet, start_with_strap, uploaded,
+    EXERCISE, HOME, LIVE, PLAN_MEMBERS, REPORT, REST, SEAT_MEMBERS, START, START_GROUP, STRAP, STUDENTS, FromJava,
+    ToJava, beat, clock, end_training, open_report, open_start, open_today, report_strap, save_on_a_tablet,
+    start_with_strap, uploaded,
 )
 from pickers import CANCELLED
 from PIL import Image
@@ -618,3 +619,135 @@ def test_a_refused_end_whose_class_cannot_be_read_again_changes_nothing(coach, s
         assert coach.screens() == [HOME, LIVE] and "完成动作数  4 / 4" in coach.texts()
     coach.tap("确认结课")
     assert coach.screens() == [HOME] and len(server.requests("finish_course/")) == 3
+
+
+def book_in_the_second_shop(server):
+    """Books a class with a strap in the demo coach's second shop, for 沈佳 at 21:00 of today; gives its id."""
+    tablet = server.client()
+    held = tablet.call("get_course_info/", shop_id=2, course_id=11, with_movement=1, with_student=1, with_analyze=0)
+    plan = [{name: row[name] for name in PLAN_MEMBERS} for row in held["movement_list"]]
+    seats = [{name: row[name] for name in SEAT_MEMBERS} for row in held["student_list"]]
+    day = demo_day(server)
+    times = {"begin_time": f"{day} 21:00:00", "end_time": f"{day} 22:00:00"}
+    return tablet.call("add_course/", shop_id=2, **times, movement_list=plan, student_list=seats)["course_id"]
+
+
+def stored_rates(server, course_id, shop_id=1):
+    # A client of its own: a changed password ends the sessions of before.
+    [student] = server.client().call("get_course_report/", shop_id=shop_id, course_id=course_id)["student_list"]
+    return [rate for run in student["exercise_hr"] for rate in run]
+
+
+def end_the_session_elsewhere(server):
+    server.client().call("update_password/", old_password=server.password, password=server.password)
+
+
+def test_a_class_kept_across_an_ended_session_goes_on_and_ends_in_its_own_shop(coach, server):
+    course_id = book_in_the_second_shop(server)
+    coach.tap("MiddleButton")
+    coach.tap("青禾健身西湖店")
+    open_today(coach, "21:00")
+    report_strap(coach)
+    coach.tap("开始上课")
+    beat(coach, [120] * 12)
+    end_the_session_elsewhere(server)
+    beat(coach, [130] * 10)
+    assert coach.screens() == [LOGIN]
+    beat(coach, [140] * 10)
+
+    coach.sign_in()
+    assert coach.screens() == [HOME, LIVE]
+    beat(coach, [150] * 13)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    coach.wait(PAUSES)
+    coach.settle()
+    assert server.client().call("get_course_report/", shop_id=2, course_id=course_id)["course_status"] == 2
+    assert stored_rates(server, course_id, shop_id=2) == [120] * 12 + [130] * 10 + [140] * 10 + [150] * 13
+    assert {batch["shop_id"] for batch in server.requests("upload_course_hr/")} == {2}
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_kept_class_whose_shop_the_coach_no_longer_has_ends_and_its_rates_wait_for_the_shop(coach, server):
+    course_id = book_in_the_second_shop(server)
+    coach.tap("MiddleButton")
+    coach.tap("青禾健身西湖店")
+    open_today(coach, "21:00")
+    report_strap(coach)
+    coach.tap("开始上课")
+    beat(coach, [120] * 10)
+    end_the_session_elsewhere(server)
+    beat(coach, [130] * 13)
+    assert coach.screens() == [LOGIN]
+
+    first_shop = server.client().call("get_shop_list/")["rows"][:1]
+    server.answer_next("get_shop_list/", code=0, data={"rows": first_shop})
+    coach.sign_in()
+    assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    coach.wait(PAUSES)
+    coach.settle()
+    assert all(batch["shop_id"] == 2 for batch in server.requests("upload_course_hr/"))
+
+    # The coach has the shop again.
+    coach.java(SIGN_OUT)
+    coach.sign_in()
+    coach.tap("MiddleButton")
+    coach.tap("青禾健身西湖店")
+    coach.wait(PAUSES)
+    coach.settle()
+    assert stored_rates(server, course_id, shop_id=2) == [120] * 10 + [130] * 13
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_the_rates_of_a_class_that_another_coachs_sign_in_ends_wait_as_a_batch_for_its_coach(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 10)
+    end_the_session_elsewhere(server)
+    beat(coach, [130] * 10)
+    assert coach.screens() == [LOGIN]
+    beat(coach, [140] * 9)
+    coach.sign_in(account="13800000003")
+    assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    coach.wait(PAUSES)
+    coach.java(SIGN_OUT)
+    coach.sign_in()
+    coach.wait(PAUSES)
+    coach.settle()
+    assert stored_rates(server, 1) == [120] * 10 + [130] * 10 + [140] * 9
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+@pytest.mark.parametrize("refused_for", [30, 60])
+def test_rates_refused_for_a_while_reach_the_server_once_it_takes_them_again(coach, server, refused_for):
+    start_with_strap(coach)
+    beat(coach, [100] * 5)
+    server.answer_all("upload_course_hr/", code=3, msg="稍后再试")
+    beat(coach, [110 + second // 10 for second in range(refused_for)])
+    server.restore()
+    beat(coach, [150] * 15)
+    end_training(coach)
+    coach.tap("确认结课")
+    coach.wait(PAUSES)
+    coach.settle()
+    # A batch tried again lands after those that went meanwhile.
+    expected = [100] * 5 + [110 + second // 10 for second in range(refused_for)] + [150] * 15
+    assert sorted(stored_rates(server, 1)) == expected
+    assert coach.stored("G_UnsentUploads") == "" and "are given up" not in coach.log()
+
+
+def test_a_batch_refused_for_a_day_on_the_date_is_given_up_also_across_a_restart(coach, server):
+    start_with_strap(coach)
+    server.answer_all("upload_course_hr/", code=3, msg="稍后再试")
+    beat(coach, [120] * 10)
+    [first] = server.requests("upload_course_hr/")
+    wait_for_the_tries(coach)
+    coach.restart()
+    coach.settle()
+    # Three tries and one at the restart: the day has not passed.
+    assert coach.stored("G_UnsentUploads") != "" and len(server.requests("upload_course_hr/")) == 4
+    coach.date(first["end_time"] + DAY)
+    coach.wait(PAUSES)
+    coach.settle()
+    assert coach.stored("G_UnsentUploads") == "" and len(server.requests("upload_course_hr/")) == 5
+    assert len([line for line in coach.log().splitlines() if "are given up" in line]) == 1
