@@ -44,8 +44,7 @@ SOCKETS = Path("/tmp/.X11-unix")
 @contextmanager
 def dropping(display, connections=None):
     """A display of its own in front of `display`'s X server that takes its first `connections` (all, with None) and
-    closes each once its client has asked to connect, as a server that is slow to take new clients can; those that
-    follow reach the server."""
+    closes each once its client has asked to connect; those that follow reach the server."""
     number, lock, listener = _free_display()
     try:
         listener.listen()
