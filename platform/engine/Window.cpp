@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -48,6 +51,20 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
+/// The variables that name a display for SDL's driver, as "DISPLAY=:1"; empty where none does.
+std::string namedDisplay() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (isSet(variable)) named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
+    }
+    return named;
+}
+
+/// A display may turn a connection away for a moment, and SDL then says only that its driver is not available. The
+/// start tries again after pauses that double from the first, about three seconds in all.
+constexpr int videoAttempts = 6;
+constexpr std::chrono::milliseconds firstPause{100};
+
 /// The video subsystem, with the hints that it reads when it starts. Says why when it does not start.
 bool startVideo(bool offscreen) {
     if (offscreen) {
@@ -66,9 +83,22 @@ bool startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("%s SDL says: %s", noDisplay, SDL_GetError());
-        return false;
+    const std::string display = offscreen ? "" : namedDisplay();
+    auto pause = firstPause;
+    for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
+        if (display.empty()) {
+            log("%s SDL says: %s", noDisplay, SDL_GetError());
+            return false;
+        }
+        if (attempt == videoAttempts) {
+            log("No window can open on the display that %s names, in %d attempts. SDL says: %s", display.c_str(),
+                videoAttempts, SDL_GetError());
+            return false;
+        }
+        log("SDL's video did not start on the display that %s names, and is tried again. SDL says: %s", display.c_str(),
+            SDL_GetError());
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
     }
     if (!offscreen && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
         log("%s", noDisplay);

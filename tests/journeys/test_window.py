@@ -14,7 +14,7 @@ from calendars import UNPLANNED, cell, demo_day
 from live_class import EXERCISE, REST, clock, uploaded
 from pickers import COLUMN_PICKER, LIST_PICKER, pick_date, pick_region
 from PIL import Image, ImageDraw
-from window import ALIKE, PATIENCE, WHOLE_SCREEN, Mouse, comes_true, detail, distance
+from window import ALIKE, PATIENCE, WHOLE_SCREEN, Mouse, comes_true, detail, distance, dropping, vacant
 from window_steps import QUIT_BUTTON, book_free_hour, in_picker, open_morning, start_class
 
 from tools.drive.client import ACCOUNT_BOX, DRIVER, FAULT, FULL_LOG, HEIGHT, PASSWORD_BOX, SIGN_IN_BUTTON, WIDTH, centre
@@ -47,8 +47,9 @@ def launch(display, server, folder, settings=None):
     assert not FAULT.search(log.read_text(errors="replace"))
 
 
-# One start in ninety once opened no window, so a run of `./test` tries a few dozen, and VANTOR_STARTS more.
-STARTS = int(os.environ.get("VANTOR_STARTS", 30))
+# A start without its window is rare, so a run of `./test` tries a few dozen, `./test --long` 300, and VANTOR_STARTS
+# as many as it says.
+STARTS = int(os.environ.get("VANTOR_STARTS", 300 if os.environ.get("VANTOR_LONG") else 30))
 NO_DISPLAY = "There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one."
 
 
@@ -82,16 +83,43 @@ def test_without_a_display_our_own_line_comes_first(server, tmp_path):
     assert lines and lines[0] == NO_DISPLAY, lines
 
 
+def test_a_start_opens_its_window_though_the_display_drops_its_first_connection(server, display, tmp_path):
+    with dropping(display, connections=1) as gate, launch(gate, server, tmp_path) as launcher:
+        assert comes_true(lambda: launcher.poll() is not None or _windows(display), PATIENCE)
+        assert launcher.poll() is None, (tmp_path / "window.txt").read_text()
+
+
+@pytest.mark.parametrize("gate", [lambda _: vacant(), dropping], ids=["nothing listens", "every connection is dropped"])
+def test_a_display_that_takes_no_window_is_named_in_the_failure(gate, server, display, tmp_path):
+    with gate(display) as named:
+        environment = {name: value for name, value in named.environment.items() if name != "WAYLAND_DISPLAY"}
+        launcher = subprocess.run(
+            [DRIVER.with_name("vantor"), tmp_path / "files"],
+            env=environment | server.environment,
+            stderr=subprocess.PIPE,
+            timeout=PATIENCE,
+        )
+    assert launcher.returncode != 0
+    said = launcher.stderr.decode(errors="replace")
+    assert NO_DISPLAY not in said
+    assert f"No window can open on the display that DISPLAY=:{named.number} names" in said
+    assert "SDL says: x11 not available" in said
+
+
+def _windows(display):
+    try:
+        return display.do("search", "--onlyvisible", "--class", "^vantor$").split()
+    except subprocess.CalledProcessError:
+        return []
+
+
 def starts_open_their_windows(server, display, tmp_path):
     for start in range(STARTS):
         with launch(display, server, tmp_path) as launcher:
 
             def shown():
                 assert launcher.poll() is None, f"start {start + 1} of {STARTS} ended: {(tmp_path / 'window.txt').read_text()}"
-                try:
-                    return display.do("search", "--onlyvisible", "--class", "^vantor$").split()
-                except subprocess.CalledProcessError:
-                    return []
+                return _windows(display)
 
             assert comes_true(shown, PATIENCE), f"start {start + 1} of {STARTS} shows no window"
 

@@ -2,9 +2,13 @@
 
 import os
 import re
+import socket
 import subprocess
+import threading
 import time
-from contextlib import contextmanager
+from contextlib import contextmanager, suppress
+from itertools import count
+from pathlib import Path
 
 from PIL import Image, ImageChops, ImageGrab, ImageStat
 
@@ -34,8 +38,93 @@ def desktop():
         xvfb.terminate()
 
 
+SOCKETS = Path("/tmp/.X11-unix")
+
+
+@contextmanager
+def dropping(display, connections=None):
+    """A display of its own in front of `display`'s X server that takes its first `connections` (all, with None) and
+    closes each once its client has asked to connect; those that follow reach the server."""
+    number, lock, listener = _free_display()
+    try:
+        listener.listen()
+        if connections is not None:
+            (SOCKETS / f"X{number}").symlink_to(SOCKETS / f"X{display.number}")
+
+        def drop():
+            with listener:
+                for _ in count() if connections is None else range(connections):
+                    try:
+                        client, _ = listener.accept()
+                    except OSError:
+                        return
+                    with client, suppress(OSError):
+                        _take_connection_request(client)
+
+        dropper = threading.Thread(target=drop, daemon=True)
+        dropper.start()
+        yield Display(number)
+        # Ends an accept that waits.
+        with suppress(OSError):
+            listener.shutdown(socket.SHUT_RDWR)
+        dropper.join()
+    finally:
+        listener.close()
+        (SOCKETS / f"X{number}").unlink(missing_ok=True)
+        lock.unlink()
+
+
+@contextmanager
+def vacant():
+    """A display that no server holds: its clients find its name, and no one listening."""
+    number, lock, name = _free_display()
+    try:
+        yield Display(number)
+    finally:
+        name.close()
+        lock.unlink()
+
+
+def _free_display():
+    """A display number that no server holds, its lock file and its socket of the abstract namespace, which clients
+    try first, bound and not yet listening."""
+    for number in range(600, 1000):
+        lock = Path(f"/tmp/.X{number}-lock")
+        try:
+            with lock.open("x") as locked:
+                locked.write(f"{os.getpid():10d}\n")
+        except FileExistsError:
+            continue
+        listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            if (SOCKETS / f"X{number}").exists():
+                raise OSError("taken")
+            listener.bind(f"\0{SOCKETS}/X{number}")
+            return number, lock, listener
+        except OSError:
+            listener.close()
+            lock.unlink()
+    raise RuntimeError("no free display number")
+
+
+def _take_connection_request(client):
+    """Reads what a client sends to connect: 12 bytes and the padded name and data of its authorisation."""
+    client.settimeout(PATIENCE)
+    wanted, received = 12, b""
+    while len(received) < wanted:
+        part = client.recv(wanted - len(received))
+        if not part:
+            return
+        received += part
+        if len(received) == 12:
+            order = "little" if received[:1] == b"l" else "big"
+            name, data = (int.from_bytes(received[at : at + 2], order) for at in (6, 8))
+            wanted += -(-name // 4) * 4 + -(-data // 4) * 4
+
+
 class Display:
     def __init__(self, number):
+        self.number = number
         self.environment = os.environ | {"DISPLAY": f":{number}", "SDL_VIDEODRIVER": "x11"}
 
     def do(self, *words):
