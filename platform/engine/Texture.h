@@ -49,10 +49,6 @@ public:
     /// Null while a picture decoded off the main thread, or one of the app's own decoded early, has nothing to show
     /// yet. Asking may start a decoding, or decode in the frame.
     const Image* pixels(int halvings, int& heldHalvings);
-    /// The same for a holder of a const reference; asking starts the same work whoever asks.
-    const Image* pixels(int halvings, int& heldHalvings) const {
-        return const_cast<Texture*>(this)->pixels(halvings, heldHalvings);
-    }
     /// At full size; for one decoded off the main thread, what it holds now.
     const Image& image();
     /// Whether it has pixels to show.

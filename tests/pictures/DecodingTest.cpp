@@ -49,7 +49,7 @@ protected:
     }
 
     /// What the texture shows now, drawn so many times halved, without waiting; nothing while it has nothing to show.
-    static std::optional<Color> shown(const Texture& texture, int halvings = 0) {
+    static std::optional<Color> shown(Texture& texture, int halvings = 0) {
         int held = 0;
         const Image* image = texture.pixels(halvings, held);
         return image ? std::optional(image->at(0, 0)) : std::nullopt;
