@@ -1,6 +1,7 @@
 #include "platform/engine/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
@@ -41,48 +42,86 @@ Texture::Texture(std::string path, std::shared_ptr<const PictureHeader> header, 
 
 Texture::~Texture() {
     drop();
-    if (decoding_) {
-        decoding_->wanted = false;
+    if (auto* underway = std::get_if<Underway>(&state_)) {
+        underway->decoding->wanted = false;
         budget().waiting.erase(this);
     }
 }
 
-void Texture::hold(Image image, int halvings) const {
-    drop();
-    Budget& all = budget();
-    image_ = std::move(image);
-    halvings_ = halvings;
-    decoded_ = true;
-    all.holding.insert(this);
-    all.bytes += image_.pixels.size();
-    all.trim();
+const Image* Texture::pixels(int halvings, int& heldHalvings) {
+    lastUse_ = budget().tick();
+    ask(std::max(halvings, 0));
+    const Held* shown = held();
+    heldHalvings = shown ? shown->halvings : 0;
+    return shown ? &shown->image : nullptr;
 }
 
-void Texture::startDecoding(int halvings) const {
-    if (decoding_) decoding_->wanted = false;
-    decoding_ = std::make_shared<Decoding>();
-    decoding_->path = path_;
-    decoding_->halvings = std::max(halvings, 0);
-    // A download may be replaced by a fresh one, of which this texture knows nothing.
-    if (offThread_) decoding_->header = header_;
-    budget().waiting.insert(this);
-    pictures::decodeOnPool(decoding_);
+void Texture::ask(int halvings) {
+    if (offThread_) return askOffThread(halvings);
+    askHere(halvings);
 }
 
-bool Texture::takeDecoded() const {
-    if (!decoding_ || !decoding_->isReady()) return false;
-    const std::shared_ptr<Decoding> decoding = std::move(decoding_);
-    budget().waiting.erase(this);
-    Decoded result = decoding->result.get();
-    if (result.image) {
-        // A fresh file of the same sides may have taken the path.
-        if (offThread_ && result.header.identity != header_->identity) {
-            header_ = std::make_shared<const Header>(result.header);
+void Texture::askOffThread(int halvings) {
+    if (std::holds_alternative<Refused>(state_)) return;
+    if (const auto* underway = std::get_if<Underway>(&state_); underway && underway->decoding->halvings <= halvings) {
+        return;
+    }
+    const Held* shown = held();
+    if (!shown || shown->halvings > halvings) startDecoding(halvings);
+}
+
+void Texture::askHere(int halvings) {
+    const Held* shown = held();
+    if (!shown || shown->halvings > halvings) {
+        if (const auto* underway = std::get_if<Underway>(&state_); underway && !underway->decoding->isReady()) {
+            // One decoded early shows once it is in, rather than be read again in the frame; drawn smaller, it is
+            // decoded anew as small, so that it holds about what it shows.
+            const Decoding& decoding = *underway->decoding;
+            if (decoding.halvings > halvings || (decoding.early && halvings > 0)) startDecoding(halvings);
+            return;
         }
-        hold(std::move(*result.image), decoding->halvings);
-        wholeFromEarly_ = decoding->early;
-    } else if (offThread_ && decoding->wanted) {
-        failed_ = true;
+        // One decoded early is taken as it is when it is in; one decoded too coarsely is read here rather than wait
+        // behind the downloads.
+        takeDecoded();
+        shown = held();
+        if (!shown || shown->halvings > halvings) decodeInFrame(halvings);
+    }
+    if (auto* whole = std::get_if<Held>(&state_); whole && whole->early && halvings > whole->halvings) {
+        // Decoded early and drawn smaller than that: decoded again as small on the pool, shown as it is meanwhile, so
+        // that it comes to hold about what it shows.
+        whole->early = false;
+        startDecoding(halvings);
+    }
+}
+
+void Texture::startDecoding(int halvings, bool early) {
+    std::optional<Held> shown = takeShown();
+    if (auto* underway = std::get_if<Underway>(&state_)) underway->decoding->wanted = false;
+    auto decoding = std::make_shared<Decoding>();
+    decoding->path = path_;
+    decoding->halvings = std::max(halvings, 0);
+    decoding->early = early;
+    // A download may be replaced by a fresh one, of which this texture knows nothing.
+    if (offThread_) decoding->header = header_;
+    state_ = Underway{decoding, std::move(shown)};
+    budget().waiting.insert(this);
+    pictures::decodeOnPool(std::move(decoding));
+}
+
+bool Texture::decodingEnded() const {
+    const auto* underway = std::get_if<Underway>(&state_);
+    return underway && underway->decoding->isReady();
+}
+
+bool Texture::takeDecoded() {
+    if (!decodingEnded()) return false;
+    auto& [decoding, shown] = std::get<Underway>(state_);
+    const std::shared_ptr<Decoding> ended = std::move(decoding);
+    std::optional<Held> before = std::move(shown);
+    budget().waiting.erase(this);
+    Decoded result = ended->result.get();
+    if (!result.image && offThread_ && ended->wanted) {
+        refuse(std::move(before));
         // A failure of memory has said so where it came; a fresh file in its place is the cache's to take in.
         if (result.verdict == Verdict::failed || result.verdict == Verdict::replaced) return true;
         log("Cannot decode the picture %s", path_.c_str());
@@ -93,77 +132,102 @@ bool Texture::takeDecoded() const {
             files::remove(path);
             textures::evict(path);
         }
+        return true;
+    }
+    settle(std::move(before));
+    if (result.image) {
+        // A fresh file of the same sides may have taken the path.
+        if (offThread_ && result.header.identity != header_->identity) {
+            header_ = std::make_shared<const Header>(result.header);
+        }
+        hold({std::move(*result.image), ended->halvings, ended->early});
     }
     return true;
 }
 
-const Image* Texture::pixels(int halvings, int& heldHalvings) const {
-    budget().use(*this);
-    halvings = std::max(halvings, 0);
-    const bool coarser = !decoded_ || halvings_ > halvings;
-    if (offThread_) {
-        const bool finerUnderWay = decoding_ && decoding_->halvings <= halvings;
-        if (coarser && !failed_ && !finerUnderWay) startDecoding(halvings);
-        heldHalvings = halvings_;
-        return decoded_ ? &image_ : nullptr;
+void Texture::decodeInFrame(int halvings) {
+    std::optional<Image> image = decode(path_, halvings).image;
+    if (image) return hold({std::move(*image), halvings});
+    hold({Image{1, 1, std::vector<std::uint8_t>(4, 0)}, 0});
+}
+
+void Texture::refuse(std::optional<Held> shown) {
+    state_ = Refused{std::move(shown)};
+}
+
+void Texture::hold(Held held) {
+    drop();
+    Budget& all = budget();
+    all.holding.insert(this);
+    all.bytes += held.image.pixels.size();
+    if (auto* underway = std::get_if<Underway>(&state_)) {
+        underway->shown = std::move(held);
+    } else if (auto* refused = std::get_if<Refused>(&state_)) {
+        refused->shown = std::move(held);
+    } else {
+        state_ = std::move(held);
     }
-    if (coarser && decoding_ && !decoding_->isReady()) {
-        // One decoded early shows once it is in, rather than be read again in the frame; drawn smaller, it is decoded
-        // anew as small, so that it holds about what it shows.
-        if (decoding_->halvings > halvings || (decoding_->early && halvings > 0)) startDecoding(halvings);
-        heldHalvings = halvings_;
-        return decoded_ ? &image_ : nullptr;
+    all.trim();
+}
+
+void Texture::drop() {
+    const std::optional<Held> shown = takeShown();
+    if (!shown) return;
+    Budget& all = budget();
+    all.bytes -= shown->image.pixels.size();
+    all.holding.erase(this);
+    if (Renderer* renderer = Renderer::current()) renderer->forget(*this);
+}
+
+const Texture::Held* Texture::held() const {
+    if (const auto* whole = std::get_if<Held>(&state_)) return whole;
+    const std::optional<Held>* shown = nullptr;
+    if (const auto* underway = std::get_if<Underway>(&state_)) shown = &underway->shown;
+    if (const auto* refused = std::get_if<Refused>(&state_)) shown = &refused->shown;
+    return shown && *shown ? &**shown : nullptr;
+}
+
+std::optional<Texture::Held> Texture::takeShown() {
+    std::optional<Held> shown;
+    if (auto* whole = std::get_if<Held>(&state_)) {
+        shown = std::move(*whole);
+        state_ = Empty{};
+    } else if (auto* underway = std::get_if<Underway>(&state_)) {
+        shown = std::exchange(underway->shown, std::nullopt);
+    } else if (auto* refused = std::get_if<Refused>(&state_)) {
+        shown = std::exchange(refused->shown, std::nullopt);
     }
-    if (coarser) {
-        // One decoded early is taken as it is when it is in; one decoded too coarsely is read here rather than wait
-        // behind the downloads.
-        if (decoding_ && !decoding_->isReady()) {
-            decoding_->wanted = false;
-            decoding_.reset();
-            budget().waiting.erase(this);
-        }
-        if (!takeDecoded() || !decoded_ || halvings_ > halvings) {
-            std::optional<Image> image = decode(path_, halvings).image;
-            hold(image ? std::move(*image) : Image{1, 1, std::vector<std::uint8_t>(4, 0)}, image ? halvings : 0);
-        }
+    return shown;
+}
+
+void Texture::settle(std::optional<Held> shown) {
+    if (shown) {
+        state_ = std::move(*shown);
+    } else {
+        state_ = Empty{};
     }
-    if (wholeFromEarly_ && !decoding_ && halvings > halvings_) {
-        // Decoded early and drawn smaller than that: decoded again as small on the pool, shown as it is meanwhile, so
-        // that it comes to hold about what it shows.
-        wholeFromEarly_ = false;
-        startDecoding(halvings);
-    }
-    heldHalvings = halvings_;
-    return &image_;
+}
+
+std::size_t Texture::bytes() const {
+    const Held* shown = held();
+    return shown ? shown->image.pixels.size() : 0;
 }
 
 bool Texture::decodeNow() {
     std::optional<Image> image = decode(path_, 0).image;
-    if (image) hold(std::move(*image), 0);
+    if (image) hold({std::move(*image), 0});
     return image.has_value();
 }
 
 void Texture::decodeEarly() {
-    if (decoded_ || decoding_) return;
-    startDecoding(0);
-    decoding_->early = true;
+    if (std::holds_alternative<Empty>(state_)) startDecoding(0, true);
 }
 
-const Image& Texture::image() const {
+const Image& Texture::image() {
     int held = 0;
     static const Image nothing;
     const Image* image = pixels(0, held);
     return image ? *image : nothing;
-}
-
-void Texture::drop() const {
-    if (!decoded_) return;
-    Budget& all = budget();
-    all.bytes -= image_.pixels.size();
-    all.holding.erase(this);
-    image_ = {};
-    decoded_ = false;
-    if (Renderer* renderer = Renderer::current()) renderer->forget(*this);
 }
 
 bool textures::isRefused(const std::string& path) {
@@ -240,7 +304,7 @@ int textures::decodesAwaited() {
     const Budget& all = budget();
     const auto early = std::ranges::count_if(cache().byPath, [&](const auto& entry) {
         const TexturePtr& texture = entry.second;
-        return texture.use_count() == 1 && all.waiting.contains(texture.get()) && !Budget::everDrawn(*texture);
+        return texture.use_count() == 1 && all.waiting.contains(texture.get()) && texture->lastUse() == 0;
     });
     return decodesUnderWay() - static_cast<int>(early);
 }

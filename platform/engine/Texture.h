@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/Geometry.h"
@@ -22,6 +23,19 @@ struct PictureHeader;
 ///
 /// A picture decoded off the main thread (a download's) shows nothing, or what it held before, until its pixels are
 /// taken in at the start of a later step; the app's own pictures are decoded on the spot.
+///
+/// Its state is one of four: `Empty`, holding nothing; `Held`, holding pixels at so many halvings, from a decoding
+/// started early or not; `Underway`, a decoding at so many halvings, early or not, while it shows what it held before,
+/// if anything; and `Refused`, a download whose file failed to decode off the main thread, which shows what it held
+/// before, if anything, and starts no decoding again. Each change is one function:
+///
+/// | change          | from                    | to                                                                  |
+/// |-----------------|-------------------------|---------------------------------------------------------------------|
+/// | `startDecoding` | Empty, Held, Underway   | Underway, showing what it showed; one under way is no longer wanted |
+/// | `takeDecoded`   | Underway, once it ended | Held with what it gave; else Refused (a download) or what it showed |
+/// | `decodeInFrame` | Empty, Held             | Held; one clear pixel for a file that does not decode               |
+/// | `hold`          | any                     | the same, showing the pixels given                                  |
+/// | `drop`          | any                     | the same, showing nothing                                           |
 class Texture {
 public:
     Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread = false);
@@ -33,45 +47,72 @@ public:
     /// The whole picture, premultiplied, halved at most `halvings` times and as often as it can be without reading
     /// more of the file; `heldHalvings` tells how often. A file that has gone or broken since gives one clear pixel.
     /// Null while a picture decoded off the main thread, or one of the app's own decoded early, has nothing to show
-    /// yet.
-    const Image* pixels(int halvings, int& heldHalvings) const;
+    /// yet. Asking may start a decoding, or decode in the frame.
+    const Image* pixels(int halvings, int& heldHalvings);
     /// At full size; for one decoded off the main thread, what it holds now.
-    const Image& image() const;
+    const Image& image();
     /// Whether it has pixels to show.
-    bool hasPixels() const { return decoded_; }
-    /// Lets go of the pixels; they are read again when next asked for.
-    void drop() const;
+    bool hasPixels() const { return held() != nullptr; }
+    std::size_t bytes() const;
+    /// Lets go of the pixels; they are read again when next asked for. A decoding under way goes on.
+    void drop();
     /// Reads the whole picture on the spot; false when it does not decode.
     bool decodeNow();
     /// Starts to read the whole picture off the main thread, for one that is drawn at about its size soon, so that the
     /// frame that first shows it need not wait as long. Its pixels count within the budget as soon as they are in.
     void decodeEarly();
-    std::size_t bytes() const { return image_.pixels.size(); }
+
+    /// When its pixels were last asked for, on the budget's clock; 0 before they ever were.
+    std::uint64_t lastUse() const { return lastUse_; }
+    /// Whether the decoding under way has ended, and what it gave waits to be taken in.
+    bool decodingEnded() const;
+    /// Takes in what the decoding under way gave; false while it is still under way. A download whose file no longer
+    /// decodes may be evicted from the cache here, which may hold the last reference to it.
+    bool takeDecoded();
 
 private:
-    void startDecoding(int halvings) const;
-    /// Takes in what the decoding under way gave; false while it is still under way.
-    bool takeDecoded() const;
-    void hold(Image image, int halvings) const;
+    struct Held {
+        Image image;
+        int halvings = 0;
+        /// Given by a decoding started early, before it was first drawn.
+        bool early = false;
+    };
+    struct Empty {};
+    struct Underway {
+        std::shared_ptr<Decoding> decoding;
+        std::optional<Held> shown;
+    };
+    struct Refused {
+        std::optional<Held> shown;
+    };
+    using State = std::variant<Empty, Held, Underway, Refused>;
+
+    /// Does what drawing it at that size asks: nothing, or one of the transitions.
+    void ask(int halvings);
+    void askOffThread(int halvings);
+    void askHere(int halvings);
+
+    // The transitions.
+    void startDecoding(int halvings, bool early = false);
+    void decodeInFrame(int halvings);
+    void refuse(std::optional<Held> shown);
+    /// What it held comes to be held in place of what it showed, within whatever it does besides.
+    void hold(Held held);
+
+    const Held* held() const;
+    /// Takes what it shows out of the state, which it leaves without; the budget still counts it.
+    std::optional<Held> takeShown();
+    /// Leaves it with nothing under way, holding what it showed, or nothing.
+    void settle(std::optional<Held> shown);
 
     std::string path_;
     int width_;
     int height_;
     bool offThread_;
-    // Read when drawn, and let go of to stay within the budget.
-    mutable Image image_;
-    mutable int halvings_ = 0;
-    mutable bool decoded_ = false;
-    /// Set once its file has failed to decode off the main thread; it then shows nothing.
-    mutable bool failed_ = false;
-    /// Set while it holds what a decoding started early gave, before it was first drawn.
-    mutable bool wholeFromEarly_ = false;
     /// What the file held when it was loaded, or when a fresh one of the same sides that took its path was decoded.
-    mutable std::shared_ptr<const PictureHeader> header_;
-    mutable std::shared_ptr<Decoding> decoding_;
-    mutable std::uint64_t lastUse_ = 0;
-
-    friend struct Budget;
+    std::shared_ptr<const PictureHeader> header_;
+    State state_;
+    std::uint64_t lastUse_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -49,7 +49,7 @@ protected:
     }
 
     /// What the texture shows now, drawn so many times halved, without waiting; nothing while it has nothing to show.
-    static std::optional<Color> shown(const Texture& texture, int halvings = 0) {
+    static std::optional<Color> shown(Texture& texture, int halvings = 0) {
         int held = 0;
         const Image* image = texture.pixels(halvings, held);
         return image ? std::optional(image->at(0, 0)) : std::nullopt;
@@ -138,6 +138,40 @@ TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
         textures::finishDecodes();
         EXPECT_EQ(shown(*loaded), blue);
         EXPECT_EQ(loaded->size(), Size(2, 3));
+    }
+}
+
+TEST_F(DecodingTest, ADownloadWhoseFileFailedStartsNoDecodingAgainAndKeepsShowingWhatItHeld) {
+    const struct {
+        const char* kind;
+        Bytes file;
+        /// How often halved it is drawn first, and shows from then on; none for one that shows nothing.
+        std::optional<int> drawnFirst;
+    } cases[]{
+        {"a broken one", withPngSides(png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1), 1, 900), std::nullopt},
+        {"one shown small, replaced by one of other sides", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 8, 8), 3},
+    };
+    for (int i = 0; const auto& [kind, file, drawnFirst] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.write("shop_" + std::to_string(++i) + ".jpg", file);
+        const TexturePtr texture = textures::load(path);
+        ASSERT_NE(texture, nullptr);
+        if (drawnFirst) {
+            shown(*texture, *drawnFirst);
+            textures::finishDecodes();
+            ASSERT_TRUE(isRed(shown(*texture, *drawnFirst)));
+            ASSERT_TRUE(files::rename(folder.write("fresh.jpg", png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 255}}, 2)), path));
+        }
+        // Drawn at full size, it fails to decode.
+        testing::internal::CaptureStderr();
+        shown(*texture);
+        textures::finishDecodes();
+        testing::internal::GetCapturedStderr();
+        const int underWay = textures::decodesUnderWay();
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(isRed(shown(*texture)), drawnFirst.has_value());
+            EXPECT_EQ(textures::decodesUnderWay(), underWay);
+        }
     }
 }
 
@@ -242,6 +276,28 @@ TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetA
     textures::finishDecodes();
     EXPECT_EQ(textures::decodedBytes() - before, std::size_t(4) * 1024 * 1200);
     EXPECT_TRUE(texture->hasPixels());
+}
+
+TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyAndDrawnSmallerComesToHoldAboutWhatItShows) {
+    TempFolder own;
+    const std::string path = own.path("background.png");
+    ASSERT_TRUE((Image{1024, 1200, std::vector<std::uint8_t>(std::size_t(4) * 1024 * 1200, 255)}.savePng(path)));
+    const std::size_t before = textures::decodedBytes();
+    const TexturePtr texture = textures::load(path);
+    ASSERT_NE(texture, nullptr);
+    textures::finishDecodes();
+    int held = -1;
+    // Shown whole while it is decoded again, as small.
+    const Image* image = texture->pixels(2, held);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(held, 0);
+    EXPECT_EQ(Size(image->width, image->height), Size(1024, 1200));
+    textures::finishDecodes();
+    image = texture->pixels(2, held);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(held, 2);
+    EXPECT_EQ(Size(image->width, image->height), Size(256, 300));
+    EXPECT_EQ(textures::decodedBytes() - before, std::size_t(4) * 256 * 300);
 }
 
 TEST_F(DecodingTest, AnEarlyDecodingIsAwaitedOnceSomethingBesidesTheCacheHoldsItsPicture) {

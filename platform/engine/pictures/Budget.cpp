@@ -22,9 +22,9 @@ Budget& budget() {
 
 void Budget::trim() {
     while (bytes > decodedBudget) {
-        const Texture* oldest = nullptr;
-        for (const Texture* texture : holding) {
-            if (texture->lastUse_ <= frameStart && (!oldest || texture->lastUse_ < oldest->lastUse_)) {
+        Texture* oldest = nullptr;
+        for (Texture* texture : holding) {
+            if (texture->lastUse() <= frameStart && (!oldest || texture->lastUse() < oldest->lastUse())) {
                 oldest = texture;
             }
         }
@@ -34,12 +34,12 @@ void Budget::trim() {
 }
 
 void Budget::takeIn() {
-    std::vector<const Texture*> ready;
-    for (const Texture* texture : waiting) {
-        if (texture->decoding_->isReady()) ready.push_back(texture);
+    std::vector<Texture*> ready;
+    for (Texture* texture : waiting) {
+        if (texture->decodingEnded()) ready.push_back(texture);
     }
     // Taking one in may let go of another, whose file failed.
-    for (const Texture* texture : ready) {
+    for (Texture* texture : ready) {
         if (waiting.contains(texture)) texture->takeDecoded();
     }
     // A check's callback may start another.

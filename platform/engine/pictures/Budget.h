@@ -14,9 +14,9 @@ namespace engine {
 
 /// The pictures that hold pixels, and the order in which they were last drawn.
 struct Budget {
-    std::unordered_set<const Texture*> holding;
+    std::unordered_set<Texture*> holding;
     /// Those that wait for a decoding off the main thread.
-    std::unordered_set<const Texture*> waiting;
+    std::unordered_set<Texture*> waiting;
     /// Checks of downloads, whose outcome goes to their callback.
     std::vector<std::shared_ptr<Decoding>> checks;
     /// While a check's callback runs: the header of the file that it found sound, which `load` takes in place of
@@ -26,8 +26,8 @@ struct Budget {
     std::uint64_t clock = 0;
     std::uint64_t frameStart = 0;
 
-    void use(const Texture& texture) { texture.lastUse_ = ++clock; }
-    static bool everDrawn(const Texture& texture) { return texture.lastUse_ > 0; }
+    /// The time of a use, later than every one before.
+    std::uint64_t tick() { return ++clock; }
     /// Lets go of the pixels drawn least recently, but not of those of the frame being drawn.
     void trim();
     /// Takes in, on the main thread, what the decodings that have ended gave.

@@ -214,7 +214,7 @@ Rect Renderer::selectWhite() {
     return {atlas_.white(), Size()};
 }
 
-std::optional<Rect> Renderer::select(const Texture& texture, float shrink) {
+std::optional<Rect> Renderer::select(Texture& texture, float shrink) {
     // Shrunk much, a photo shown as an avatar would sparkle. A copy halved until it is shrunk less than twice stands in
     // for it, as the nearer level of a mipmap would; the atlas cannot hold mipmaps themselves.
     constexpr float muchSmaller = 2.5f;
@@ -362,7 +362,7 @@ void Renderer::fill(const Rect& area, const Gradient& gradient) {
     addQuad(transform_, snapped(area), selectWhite(), {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
 }
 
-void Renderer::drawTexture(const Texture& texture, const Rect& area, const Rect& source, Color tint) {
+void Renderer::drawTexture(Texture& texture, const Rect& area, const Rect& source, Color tint) {
     if (area.empty()) return;
     const float scale = transform_.scale();
     const std::optional<Rect> found =
@@ -377,7 +377,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& area, const Rect&
     addQuad(transform_, area, uv, {color, color, color, color});
 }
 
-void Renderer::drawTriangles(std::span<const Vertex> vertices, const Texture* texture) {
+void Renderer::drawTriangles(std::span<const Vertex> vertices, Texture* texture) {
     const std::optional<Rect> found = texture ? select(*texture, 1) : selectWhite();
     if (!found) return;
     const Rect& place = *found;

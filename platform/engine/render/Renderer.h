@@ -73,8 +73,8 @@ public:
     void fill(const Rect& area, Color color) { fill(area, Gradient{color, color}); }
     void fill(const Rect& area, const Gradient& gradient);
     /// `source` is in the texture's pixels, from its top left.
-    void drawTexture(const Texture& texture, const Rect& area, const Rect& source, Color tint);
-    void drawTriangles(std::span<const Vertex> vertices, const Texture* texture);
+    void drawTexture(Texture& texture, const Rect& area, const Rect& source, Color tint);
+    void drawTriangles(std::span<const Vertex> vertices, Texture* texture);
     void drawGlyph(Font& font, float size, char32_t character, Vec2 pen, Color color);
 
     void forget(const Texture& texture);
@@ -109,7 +109,7 @@ private:
     void select(unsigned texture);
     /// Where the picture lies in the texture that it selects, as fractions of that texture. `shrink` is how many of
     /// its pixels, the lesser way, fall on one pixel of the surface. Nothing for one with nothing to show yet.
-    std::optional<Rect> select(const Texture& texture, float shrink);
+    std::optional<Rect> select(Texture& texture, float shrink);
     /// Where the pixels, halved so many more times, lie in the atlas.
     std::optional<Rect> placeInAtlas(const Image& image, int halvings, Uploaded& uploaded);
     /// Where the atlas reads white, as a picture of no size.
