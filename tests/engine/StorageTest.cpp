@@ -218,9 +218,9 @@ TEST(ExitGuardTest, NoSetUpOfTheTlsLibraryTearsItDownAtExit) {
 }
 
 // Each child makes the first download of its process, as this one makes none, so that an exit meets libcurl and the
-// TLS library being set up as well as in use. The app digests and deciphers before its first download, which sets up
-// the TLS library's base first. A fault here is a race: each moment is met often enough to catch one that strikes 1
-// run in 20, and the number of the child spreads the exits over the download.
+// TLS library being set up as well as in use; one digests first, as the app does before its first download. A fault
+// here is a race: each moment is met often enough to catch one that strikes 1 run in 20, and the number of the child
+// spreads the exits over the download.
 TEST_F(DownloaderTest, AnExitAtAnyMomentOfTheFirstDownloadEndsWithItsCode) {
     using namespace std::chrono_literals;
     constexpr int children = 80;
