@@ -13,6 +13,7 @@
 
 #include "platform/engine/Boundary.h"
 #include "platform/engine/Curl.h"
+#include "platform/engine/ExitGuard.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Stage.h"
 
@@ -37,7 +38,8 @@ std::string trustedCaFile;
 int pendingJobs = 0;
 
 int abortIfDropped(void* job, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return atBoundary("A download is ended", 1, [job] { return static_cast<Job*>(job)->dropped ? 1 : 0; });
+    return atBoundary("A download is ended", 1,
+                      [job] { return static_cast<Job*>(job)->dropped || ExitGuard::isExiting() ? 1 : 0; });
 }
 
 struct PartFile {
@@ -50,6 +52,7 @@ std::size_t writePart(char* bytes, std::size_t size, std::size_t count, void* ta
     return atBoundary("A download is ended", std::size_t{0}, [&] {
         auto& part = *static_cast<PartFile*>(target);
         const std::size_t length = size * count;
+        if (ExitGuard::isExiting()) return std::size_t{0};
         if (length > maxFileSize - part.size) {
             part.tooLarge = true;
             return std::size_t{0};
@@ -121,7 +124,9 @@ bool isHttps(std::string_view url) {
 
 class Downloader::Impl {
 public:
-    Impl(OnSuccess onSuccess, OnError onError) : onSuccess_(std::move(onSuccess)), onError_(std::move(onError)) {}
+    Impl(OnSuccess onSuccess, OnError onError) : onSuccess_(std::move(onSuccess)), onError_(std::move(onError)) {
+        ExitGuard::install();
+    }
 
     ~Impl() {
         for (auto& [identifier, job] : running_) job->dropped = true;
@@ -158,7 +163,14 @@ private:
 
     void work(const std::stop_token& stop, const std::weak_ptr<Impl>& self) {
         while (const JobPtr job = nextJob(stop)) {
+            const ExitGuard guard;
+            if (ExitGuard::isExiting()) return;
             const std::string error = fetch(*job);
+            // The end of the process does not wait for the main thread to see this one.
+            if (ExitGuard::isExiting()) {
+                files::remove(job->partPath);
+                return;
+            }
             if (job->dropped) files::remove(job->partPath);
             Stage::get().post([self, job, error] {
                 --pendingJobs;

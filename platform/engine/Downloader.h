@@ -10,7 +10,8 @@ namespace engine {
 /// Whether a URL asks for HTTPS, whatever the case of its scheme. Such a transfer is never redirected to plain HTTP.
 bool isHttps(std::string_view url);
 
-/// Fetches files over HTTP or verified HTTPS in the background. Calls and callbacks belong to the main thread.
+/// Fetches files over HTTP or verified HTTPS in the background. Calls and callbacks belong to the main thread. An exit
+/// ends the running downloads, waiting a few seconds at most, and no callback follows.
 class Downloader {
 public:
     struct Task {

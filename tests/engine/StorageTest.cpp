@@ -1,11 +1,18 @@
+#include <gmock/gmock.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/engine/Downloader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
+#include "tests/support/Children.h"
 #include "tests/support/HttpsServer.h"
 #include "tests/support/StageTest.h"
 #include "tests/support/TempFolder.h"
@@ -194,6 +201,87 @@ TEST_F(DownloaderTest, ANewDownloadSupersedesARunningOne) {
     EXPECT_EQ(heard, "success ");
     EXPECT_EQ(folder.read("picture"), "status");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// The launcher digests and the settings store deciphers before the first transfer. If that first set-up of the TLS
+// library registered its teardown, an exit would tear it down under a transfer that is still running.
+TEST(ExitGuardTest, NoSetUpOfTheTlsLibraryTearsItDownAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto digestThenExit = [] {
+        // Runs after any exit handler registered later than itself.
+        std::atexit([] { std::_Exit(OPENSSL_init_crypto(0, nullptr) == 1 ? 3 : 4); });
+        unsigned char md5[EVP_MAX_MD_SIZE];
+        EVP_Digest("picture", 7, md5, nullptr, EVP_md5(), nullptr);
+        std::exit(0);
+    };
+    EXPECT_EXIT(digestThenExit(), testing::ExitedWithCode(3), "");
+}
+
+// Each child makes the first download of its process, as this one makes none, so that an exit meets libcurl and the
+// TLS library being set up as well as in use; one digests first, as the app does before its first download. A fault
+// here is a race: each moment is met often enough to catch one that strikes 1 run in 20, and the number of the child
+// spreads the exits over the download.
+TEST_F(DownloaderTest, AnExitAtAnyMomentOfTheFirstDownloadEndsWithItsCode) {
+    using namespace std::chrono_literals;
+    constexpr int children = 80;
+    constexpr int code = 3;
+    const std::string picture = server.url("big/1");
+    // Without drawing: the threads of a software driver do not live on in a child.
+    const auto runQueuedFunctions = [this] {
+        for (;;) {
+            std::this_thread::sleep_for(1ms);
+            stage.runQueuedFunctions();
+        }
+    };
+    const auto digest = [] {
+        unsigned char md5[EVP_MAX_MD_SIZE];
+        EVP_Digest("picture", 7, md5, nullptr, EVP_md5(), nullptr);
+    };
+    const struct {
+        const char* moment;
+        std::function<void(int)> child;
+    } cases[] = {
+        {"before it", [](int) { std::exit(code); }},
+        {"as it starts",
+         [&](int) {
+             start(picture);
+             std::exit(code);
+         }},
+        {"while it runs",
+         [&](int number) {
+             start(picture);
+             std::this_thread::sleep_for(number * 250us);
+             std::exit(code);
+         }},
+        {"while it runs, after a digest",
+         [&](int number) {
+             digest();
+             start(picture);
+             std::this_thread::sleep_for(number * 250us);
+             std::exit(code);
+         }},
+        {"in its completion",
+         [&](int) {
+             Downloader exiting{[](const auto&) { std::exit(code); },
+                                [](const auto&, const auto&) { std::exit(code); }};
+             exiting.start({"picture", picture, folder.path("picture")});
+             runQueuedFunctions();
+         }},
+        {"after it",
+         [&](int) {
+             start(picture);
+             while (Downloader::pendingCount() > 0) {
+                 std::this_thread::sleep_for(1ms);
+                 stage.runQueuedFunctions();
+             }
+             std::exit(heard == "success " ? code : 1);
+         }},
+    };
+    for (const auto& [moment, child] : cases) {
+        EXPECT_THAT(endingsOf(children, child),
+                    testing::ElementsAre(testing::Pair("code " + std::to_string(code), children)))
+            << moment;
+    }
 }
 
 }  // namespace

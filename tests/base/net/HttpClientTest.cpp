@@ -1,17 +1,14 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
-#include <map>
 #include <thread>
 
 #include "base/Deployment.h"
 #include "base/net/ZRHttpClient.h"
+#include "tests/support/Children.h"
 #include "tests/support/HttpsServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -283,40 +280,6 @@ TEST_F(HttpClient, ProcessExitsCleanlyWithRequestsInFlight) {
         std::exit(0);
     };
     EXPECT_EXIT(exitWhileBusy(), ExitedWithCode(0), "");
-}
-
-/// How a child ended. One that has not, long after its work should have, is ended and counted as hanging: a crash
-/// report can wait for ever on the end of the process.
-std::string endingOf(pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    int status = 0;
-    pid_t ended = 0;
-    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
-    if (ended == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        return "hanging";
-    }
-    if (ended != child) return "lost";
-    if (WIFEXITED(status)) return "code " + std::to_string(WEXITSTATUS(status));
-    return "signal " + std::to_string(WTERMSIG(status));
-}
-
-/// How the children ended, each a fork of this process that runs `child` with its number and must exit itself.
-std::map<std::string, int> endingsOf(int children, const std::function<void(int)>& child) {
-    std::map<std::string, int> endings;
-    for (int number = 0; number < children; ++number) {
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            child(number);
-            std::_Exit(100);
-        }
-        ++endings[pid < 0 ? "not started" : endingOf(pid)];
-    }
-    return endings;
 }
 
 // Each child makes the first transfer of its process, as this one makes none, so an exit meets libcurl and the TLS

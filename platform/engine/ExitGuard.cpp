@@ -1,4 +1,4 @@
-#include "base/net/ExitGuard.h"
+#include "platform/engine/ExitGuard.h"
 
 #include <openssl/crypto.h>
 
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-namespace zr::autonetwork {
+namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
@@ -16,6 +16,13 @@ using namespace std::chrono_literals;
 // libcurl asks about once a second whether to give up, but a name look-up cannot be interrupted.
 constexpr auto longestWait = 5s;
 constexpr auto pollInterval = 2ms;
+
+// libcrypto registers its teardown as an exit handler at its first set-up, unless that set-up says not to, and the
+// first set-up decides for the process. Its users set it up in passing (a digest, the settings store's cipher, libcurl
+// on a transfer thread), some of them before the app's first line runs, so it is set up here, at load, before them.
+// Nothing tears libcrypto down then but the end of the process: a transfer still running after the wait for the
+// guards, or a static object destroyed after it, may still use it.
+[[maybe_unused]] const bool cryptoSetUp = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
 
 std::atomic<bool> exiting = false;
 std::atomic<int> guards = 0;
@@ -34,15 +41,7 @@ void waitForGuards() {
 
 void ExitGuard::install() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        // libcrypto registers its teardown as an exit handler at its first set-up, unless that set-up says not to,
-        // and exit handlers run in reverse order. One registered before this one runs after the wait; this set-up
-        // keeps libcurl from registering one later, on a transfer thread, that would run first, under a transfer.
-        // Nothing tears libcrypto down then but the end of the process: a transfer still running after the wait, or
-        // a static object destroyed after it, may still use it.
-        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
-        std::atexit(waitForGuards);
-    });
+    std::call_once(once, [] { std::atexit(waitForGuards); });
 }
 
 bool ExitGuard::isExiting() {
@@ -59,4 +58,4 @@ ExitGuard::~ExitGuard() {
     --guardsHere;
 }
 
-}  // namespace zr::autonetwork
+}  // namespace engine
