@@ -285,6 +285,8 @@ public:
     /// (`UploadJournal`): once the class has one student and a device, or else never.
     void uploadData();
     using Upload = HeartRateUpload;
+    /// Reads the unsent batches from the store again, as a start of the app does.
+    void reloadUploads();
     /// Adds the time spent in the background to a running class.
     void setAppForegroundState(bool foreground);
     /// Reopens a class that was running when the process ended.

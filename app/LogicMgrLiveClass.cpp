@@ -343,6 +343,10 @@ UploadJournal& LogicMgr::uploadJournal() {
     return *uploadJournal_;
 }
 
+void LogicMgr::reloadUploads() {
+    uploadJournal_.reset();
+}
+
 void LogicMgr::keepUploads() {
     store().setString(key::uploads, uploadJournal().encode());
     store().flush();

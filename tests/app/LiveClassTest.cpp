@@ -12,6 +12,9 @@ class LiveClassTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // What an earlier test left unsent, as a sign-out that ends its class does, is no batch of this one's.
+        engine::KeyValueStore::get().setString("G_UnsentUploads", "");
+        logic().reloadUploads();
         // The demo studio has no course 34; a refusal would be sent again and again.
         server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":0})");
         LogicMgr& live = logic();
