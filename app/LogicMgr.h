@@ -271,8 +271,8 @@ public:
     bool isClassRunning() const;
     /// The shop of the running class when its coach is signed in, which the session must be in; else 0.
     int getClassShop() const;
-    /// Ends the running class on this device, as its coach's sign-out does, but the rates not sent yet become a batch
-    /// of the class's session.
+    /// Ends the running class on this device, as its coach's sign-out does: the rates not sent yet become a batch of
+    /// the class's session, and the strap is let go.
     void leaveClass();
     /// Starts the class clock, which ticks every second.
     void startCountdown();
@@ -433,6 +433,8 @@ private:
         int begin = 0;
         int seconds = 0;
         int phase = ActionType_none;
+        /// The member whom the rates were taken for; 0 where that is not known, and the class's member goes.
+        int student = 0;
     };
     Upload uploadOf(const HeartRateBatch& batch) const;
     /// The uploads that the server has not confirmed, oldest first, as the store keeps them.

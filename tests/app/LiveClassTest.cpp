@@ -368,7 +368,9 @@ TEST_F(LiveClassTest, AClassOutlivesASessionThatTheServerEndsForItsOwnCoachAlone
     settle();
     ASSERT_FALSE(api->isLogin());
     EXPECT_TRUE(logic().isClassRunning());
+    messages();
     signInAs("13800000002");
+    EXPECT_THAT(messageIds(), Contains(FromNativeAction_disconnectDevice));
     EXPECT_FALSE(logic().isClassRunning());
     EXPECT_EQ(logic().getCourseID(), 0);
     EXPECT_EQ(logic().getAllTime(), 0);
@@ -383,6 +385,68 @@ TEST_F(LiveClassTest, TheCoachsOwnSignOutEndsTheClass) {
     EXPECT_FALSE(logic().isClassRunning());
     EXPECT_EQ(logic().getAllTime(), 0);
     EXPECT_EQ(logic().getDeviceAddress(), "");
+}
+
+TEST_F(LiveClassTest, TheRatesThatTheCoachsOwnSignOutInterruptsGoAtTheCoachsNextSignIn) {
+    for (int bpm : {70, 71, 72}) {
+        sample(bpm);
+        drive::pass(1);
+    }
+    settle();
+    messages();
+    EXPECT_TRUE(logic().onLogout());
+    settle();
+    EXPECT_FALSE(logic().isClassRunning());
+    EXPECT_THAT(messageIds(), Contains(FromNativeAction_disconnectDevice));
+    EXPECT_THAT(uploadedRates(), IsEmpty());
+
+    signInAs("13800000002");
+    drive::pass(60);
+    settle();
+    EXPECT_THAT(uploadedRates(), IsEmpty());
+    logic().onLogout();
+    signInAs(server().account());
+    const json::Document uploads = server().requests("upload_course_hr/");
+    ASSERT_EQ(uploads.root().size(), 1u);
+    const json::View sent = (*uploads.root().begin())["members"];
+    EXPECT_EQ(sent["hr_data"].asString(), "70_71_72");
+    EXPECT_EQ(sent["student_id"].asInt(), 12);
+    EXPECT_EQ(sent["shop_id"].asInt(), 1);
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+}
+
+TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
+    // After the restart the class is seated from the server, where another member may have taken the seat.
+    const struct {
+        const char* name;
+        bool stamped;
+        int student;
+    } cases[] = {
+        {"kept with their member", true, 12},
+        {"kept before the rates had their member", false, 13},
+    };
+    for (const auto& [name, stamped, student] : cases) {
+        server().control("forget");
+        logic().classStudents = {{.student_id = 12}};
+        sample(70);
+        drive::pass(1);
+        sample(71);
+        if (!stamped) engine::KeyValueStore::get().erase("G_HeartRatesStudent");
+        // The process ends, and with it what was only in memory.
+        logic().heartRateBuffer.clear();
+        logic().classStudents = {{.student_id = 13}};
+        logic().restartClassing();
+        logic().uploadData();
+        settle();
+
+        const json::Document uploads = server().requests("upload_course_hr/");
+        ASSERT_EQ(uploads.root().size(), 1u) << name;
+        const json::View sent = (*uploads.root().begin())["members"];
+        EXPECT_EQ(sent["hr_data"].asString(), "70_71") << name;
+        EXPECT_EQ(sent["student_id"].asInt(), student) << name;
+        layers().close(layers().getPrevPop());
+        settle();
+    }
 }
 
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
