@@ -111,7 +111,7 @@ bool LogicMgr::signOut(bool keepClass) {
             keepClassFor(coach);
         } else {
             // After the sign-out, so that no batch of the class goes out in a session that is ending.
-            leaveClass();
+            endClassHere();
         }
     }
 

@@ -271,8 +271,8 @@ public:
     bool isClassRunning() const;
     /// The shop of the running class when its coach is signed in, which the session must be in; else 0.
     int getClassShop() const;
-    /// Ends the running class on this device, as its coach's sign-out does: the rates not sent yet become a batch of
-    /// the class's session, and the strap is let go.
+    /// Ends the running class on this device as its coach's sign-out does, and lets the strap go as the class's own
+    /// end does.
     void leaveClass();
     /// Starts the class clock, which ticks every second.
     void startCountdown();
@@ -416,6 +416,8 @@ private:
     void clearSessionData();
 
     void resetLiveClass();
+    /// Resets the class, and the rates not sent yet become a batch of the class's session.
+    void endClassHere();
     /// Keeps the running class for the coach whose session the server ended, until the next sign-in.
     void keepClassFor(int coach);
     /// At a sign-in: the kept class goes on for its own coach and ends for another.

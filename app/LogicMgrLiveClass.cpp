@@ -246,6 +246,10 @@ void LogicMgr::claimKeptClass() {
 void LogicMgr::leaveClass() {
     // As at the class's own end; a strap that no class holds is left as it is.
     if (isClassRunning()) disconnectDevice();
+    endClassHere();
+}
+
+void LogicMgr::endClassHere() {
     // After a restart the buffer is in the store alone.
     restoreSamples();
     uploadData();

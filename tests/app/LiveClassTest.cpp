@@ -393,11 +393,9 @@ TEST_F(LiveClassTest, TheRatesThatTheCoachsOwnSignOutInterruptsGoAtTheCoachsNext
         drive::pass(1);
     }
     settle();
-    messages();
     EXPECT_TRUE(logic().onLogout());
     settle();
     EXPECT_FALSE(logic().isClassRunning());
-    EXPECT_THAT(messageIds(), Contains(FromNativeAction_disconnectDevice));
     EXPECT_THAT(uploadedRates(), IsEmpty());
 
     signInAs("13800000002");

@@ -760,10 +760,8 @@ def test_a_batch_refused_for_a_day_on_the_date_is_given_up_also_across_a_restart
 def test_the_rates_that_a_coachs_own_sign_out_interrupts_wait_as_a_batch_for_that_coach(coach, server):
     start_with_strap(coach)
     beat(coach, [120] * 10 + [130] * 5)
-    coach.messages()
     coach.java(SIGN_OUT)
     assert coach.screens() == [LOGIN] and coach.stored("G_CourseID") == "0"
-    assert coach.messages(ToJava.DISCONNECT)
     coach.sign_in(account="13800000003")
     coach.wait(PAUSES)
     assert stored_rates(server, 1) == [120] * 10
