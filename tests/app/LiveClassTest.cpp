@@ -171,9 +171,11 @@ TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsTriedAgainUntilTakenWithIts
     for (int bpm : {80, 81, 82}) sample(bpm);
     settle();
     server().answer("upload_course_hr/", R"("times":2,)" + refuse);
-    drive::pass(5);
+    // Each pause ends on a tick of the retry timer, which the sum of the frames may reach a hair early; the try goes at
+    // the tick after it.
+    drive::pass(6.5);
     settle();
-    drive::pass(10);
+    drive::pass(11.5);
     settle();
     drive::pass(60);
     settle();
