@@ -278,6 +278,9 @@ void LogicMgr::setHeartRate(int bpm) {
     if (getActionType() == ActionType_none) return;
 
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
+    // The rates that a restart found share the buffer's key with the new ones, which would overwrite them: they go into
+    // the journal first, once the class has its member again.
+    if (unsentBatch_ && heartRateBuffer.empty() && classStudents.size() == 1 && !deviceID_.empty()) uploadData();
     if (heartRateBuffer.empty()) {
         beginTime_ = getSystemTimeStamp();
         beginSeconds_ = engine::clock::bootSeconds();

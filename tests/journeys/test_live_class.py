@@ -790,3 +790,17 @@ def test_rates_kept_over_a_restart_stay_with_their_member_when_the_class_is_rese
     [student] = server.call("get_course_report/", course_id=1)["student_list"]
     assert student["student_id"] == 102
     assert 120 not in [rate for run in student["exercise_hr"] for rate in run]
+
+
+def test_rates_kept_over_a_restart_survive_a_second_kill_before_the_next_batch(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 5)
+    for rates in [130] * 3, [140] * 3:
+        coach.kill()
+        coach.start()
+        report_strap(coach)
+        beat(coach, rates)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    assert [rate for _, rate in uploaded(server)] == [120] * 5 + [130] * 3 + [140] * 3
