@@ -110,8 +110,8 @@ bool LogicMgr::signOut(bool keepClass) {
         if (keep) {
             keepClassFor(coach);
         } else {
-            resetLiveClass();
-            forgetDevice();
+            // After the sign-out, so that no batch of the class goes out in a session that is ending.
+            endClassHere();
         }
     }
 

@@ -271,8 +271,8 @@ public:
     bool isClassRunning() const;
     /// The shop of the running class when its coach is signed in, which the session must be in; else 0.
     int getClassShop() const;
-    /// Ends the running class on this device, as its coach's sign-out does, but the rates not sent yet become a batch
-    /// of the class's session.
+    /// Ends the running class on this device as its coach's sign-out does, and lets the strap go as the class's own
+    /// end does.
     void leaveClass();
     /// Starts the class clock, which ticks every second.
     void startCountdown();
@@ -285,6 +285,8 @@ public:
     /// (`UploadJournal`): once the class has one student and a device, or else never.
     void uploadData();
     using Upload = HeartRateUpload;
+    /// Reads the unsent batches from the store again, as a start of the app does.
+    void reloadUploads();
     /// Adds the time spent in the background to a running class.
     void setAppForegroundState(bool foreground);
     /// Reopens a class that was running when the process ended.
@@ -414,6 +416,8 @@ private:
     void clearSessionData();
 
     void resetLiveClass();
+    /// Resets the class, and the rates not sent yet become a batch of the class's session.
+    void endClassHere();
     /// Keeps the running class for the coach whose session the server ended, until the next sign-in.
     void keepClassFor(int coach);
     /// At a sign-in: the kept class goes on for its own coach and ends for another.
@@ -431,6 +435,8 @@ private:
         int begin = 0;
         int seconds = 0;
         int phase = ActionType_none;
+        /// The member whom the rates were taken for; 0 where that is not known, and the class's member goes.
+        int student = 0;
     };
     Upload uploadOf(const HeartRateBatch& batch) const;
     /// The uploads that the server has not confirmed, oldest first, as the store keeps them.

@@ -41,6 +41,8 @@ constexpr char burnedCalorie[] = "G_Burned_calorie";
 constexpr char samples[] = "G_HeartRates";
 constexpr char samplesBegin[] = "G_HeartRatesBegin";
 constexpr char samplesEnd[] = "G_HeartRatesEnd";
+// The member whom they were taken for: a restart reseats the class from the server, where another may have the seat.
+constexpr char samplesStudent[] = "G_HeartRatesStudent";
 // The uploads that the server has not confirmed, a line each.
 constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
@@ -242,6 +244,12 @@ void LogicMgr::claimKeptClass() {
 }
 
 void LogicMgr::leaveClass() {
+    // As at the class's own end; a strap that no class holds is left as it is.
+    if (isClassRunning()) disconnectDevice();
+    endClassHere();
+}
+
+void LogicMgr::endClassHere() {
     // After a restart the buffer is in the store alone.
     restoreSamples();
     uploadData();
@@ -270,6 +278,9 @@ void LogicMgr::setHeartRate(int bpm) {
     if (getActionType() == ActionType_none) return;
 
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
+    // The rates that a restart found share the buffer's key with the new ones, which would overwrite them: they go into
+    // the journal first, once the class has its member again.
+    if (unsentBatch_ && heartRateBuffer.empty() && classStudents.size() == 1 && !deviceID_.empty()) uploadData();
     if (heartRateBuffer.empty()) {
         beginTime_ = getSystemTimeStamp();
         beginSeconds_ = engine::clock::bootSeconds();
@@ -327,7 +338,7 @@ void LogicMgr::uploadData() {
 
 LogicMgr::Upload LogicMgr::uploadOf(const HeartRateBatch& batch) const {
     const std::int64_t milliseconds = (std::int64_t{batch.seconds} + 1) * 1000;
-    return {.student = classStudents.front().student_id,
+    return {.student = batch.student > 0 ? batch.student : classStudents.front().student_id,
             .course = getCourseID(),
             .device = deviceID_,
             .phase = batch.phase,
@@ -341,6 +352,10 @@ LogicMgr::Upload LogicMgr::uploadOf(const HeartRateBatch& batch) const {
 UploadJournal& LogicMgr::uploadJournal() {
     if (!uploadJournal_) uploadJournal_ = UploadJournal::decode(store().getString(key::uploads));
     return *uploadJournal_;
+}
+
+void LogicMgr::reloadUploads() {
+    uploadJournal_.reset();
 }
 
 void LogicMgr::keepUploads() {
@@ -414,6 +429,7 @@ void LogicMgr::keepSamples() {
     store().setString(key::samples, joinSamples(heartRateBuffer));
     store().setInt(key::samplesBegin, beginTime_);
     store().setInt(key::samplesEnd, std::int64_t{beginTime_} + bufferSeconds());
+    store().setInt(key::samplesStudent, classStudents.size() == 1 ? classStudents.front().student_id : 0);
     store().flush();
 }
 
@@ -429,7 +445,10 @@ void LogicMgr::restoreSamples() {
     if (kept.empty() || !heartRateBuffer.empty() || unsentBatch_) return;
 
     // The kept stamps are all that is left of the span: the first date, and it with the boot clock's seconds since.
-    HeartRateBatch batch{.begin = store().getInt(key::samplesBegin), .phase = getActionType()};
+    // Rates kept before they had their member have none, and go as the class's member's.
+    HeartRateBatch batch{.begin = store().getInt(key::samplesBegin),
+                         .phase = getActionType(),
+                         .student = store().getInt(key::samplesStudent)};
     batch.seconds = static_cast<int>(std::clamp<std::int64_t>(
         std::int64_t{store().getInt(key::samplesEnd)} - batch.begin, 0, std::numeric_limits<int>::max()));
     for (const std::string& sample : zr::StringUtils::split(kept, '_')) {

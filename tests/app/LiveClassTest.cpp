@@ -12,6 +12,9 @@ class LiveClassTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // What an earlier test left unsent, as a sign-out that ends its class does, is no batch of this one's.
+        engine::KeyValueStore::get().setString("G_UnsentUploads", "");
+        logic().reloadUploads();
         // The demo studio has no course 34; a refusal would be sent again and again.
         server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":0})");
         LogicMgr& live = logic();
@@ -168,9 +171,11 @@ TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsTriedAgainUntilTakenWithIts
     for (int bpm : {80, 81, 82}) sample(bpm);
     settle();
     server().answer("upload_course_hr/", R"("times":2,)" + refuse);
-    drive::pass(5);
+    // Each pause ends on a tick of the retry timer, which the sum of the frames may reach a hair early; the try goes at
+    // the tick after it.
+    drive::pass(6.5);
     settle();
-    drive::pass(10);
+    drive::pass(11.5);
     settle();
     drive::pass(60);
     settle();
@@ -365,7 +370,9 @@ TEST_F(LiveClassTest, AClassOutlivesASessionThatTheServerEndsForItsOwnCoachAlone
     settle();
     ASSERT_FALSE(api->isLogin());
     EXPECT_TRUE(logic().isClassRunning());
+    messages();
     signInAs("13800000002");
+    EXPECT_THAT(messageIds(), Contains(FromNativeAction_disconnectDevice));
     EXPECT_FALSE(logic().isClassRunning());
     EXPECT_EQ(logic().getCourseID(), 0);
     EXPECT_EQ(logic().getAllTime(), 0);
@@ -380,6 +387,66 @@ TEST_F(LiveClassTest, TheCoachsOwnSignOutEndsTheClass) {
     EXPECT_FALSE(logic().isClassRunning());
     EXPECT_EQ(logic().getAllTime(), 0);
     EXPECT_EQ(logic().getDeviceAddress(), "");
+}
+
+TEST_F(LiveClassTest, TheRatesThatTheCoachsOwnSignOutInterruptsGoAtTheCoachsNextSignIn) {
+    for (int bpm : {70, 71, 72}) {
+        sample(bpm);
+        drive::pass(1);
+    }
+    settle();
+    EXPECT_TRUE(logic().onLogout());
+    settle();
+    EXPECT_FALSE(logic().isClassRunning());
+    EXPECT_THAT(uploadedRates(), IsEmpty());
+
+    signInAs("13800000002");
+    drive::pass(60);
+    settle();
+    EXPECT_THAT(uploadedRates(), IsEmpty());
+    logic().onLogout();
+    signInAs(server().account());
+    const json::Document uploads = server().requests("upload_course_hr/");
+    ASSERT_EQ(uploads.root().size(), 1u);
+    const json::View sent = (*uploads.root().begin())["members"];
+    EXPECT_EQ(sent["hr_data"].asString(), "70_71_72");
+    EXPECT_EQ(sent["student_id"].asInt(), 12);
+    EXPECT_EQ(sent["shop_id"].asInt(), 1);
+    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+}
+
+TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
+    // After the restart the class is seated from the server, where another member may have taken the seat.
+    const struct {
+        const char* name;
+        bool stamped;
+        int student;
+    } cases[] = {
+        {"kept with their member", true, 12},
+        {"kept before the rates had their member", false, 13},
+    };
+    for (const auto& [name, stamped, student] : cases) {
+        server().control("forget");
+        logic().classStudents = {{.student_id = 12}};
+        sample(70);
+        drive::pass(1);
+        sample(71);
+        if (!stamped) engine::KeyValueStore::get().erase("G_HeartRatesStudent");
+        // The process ends, and with it what was only in memory.
+        logic().heartRateBuffer.clear();
+        logic().classStudents = {{.student_id = 13}};
+        logic().restartClassing();
+        logic().uploadData();
+        settle();
+
+        const json::Document uploads = server().requests("upload_course_hr/");
+        ASSERT_EQ(uploads.root().size(), 1u) << name;
+        const json::View sent = (*uploads.root().begin())["members"];
+        EXPECT_EQ(sent["hr_data"].asString(), "70_71") << name;
+        EXPECT_EQ(sent["student_id"].asInt(), student) << name;
+        layers().close(layers().getPrevPop());
+        settle();
+    }
 }
 
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {

@@ -683,8 +683,10 @@ def test_a_kept_class_whose_shop_the_coach_no_longer_has_ends_and_its_rates_wait
 
     first_shop = server.client().call("get_shop_list/")["rows"][:1]
     server.answer_next("get_shop_list/", code=0, data={"rows": first_shop})
+    coach.messages()
     coach.sign_in()
     assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    assert coach.messages(ToJava.DISCONNECT)
     coach.wait(PAUSES)
     coach.settle()
     assert all(batch["shop_id"] == 2 for batch in server.requests("upload_course_hr/"))
@@ -707,8 +709,10 @@ def test_the_rates_of_a_class_that_another_coachs_sign_in_ends_wait_as_a_batch_f
     beat(coach, [130] * 10)
     assert coach.screens() == [LOGIN]
     beat(coach, [140] * 9)
+    coach.messages()
     coach.sign_in(account="13800000003")
     assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    assert coach.messages(ToJava.DISCONNECT)
     coach.wait(PAUSES)
     coach.java(SIGN_OUT)
     coach.sign_in()
@@ -751,3 +755,52 @@ def test_a_batch_refused_for_a_day_on_the_date_is_given_up_also_across_a_restart
     coach.settle()
     assert coach.stored("G_UnsentUploads") == "" and len(server.requests("upload_course_hr/")) == 5
     assert len([line for line in coach.log().splitlines() if "are given up" in line]) == 1
+
+
+def test_the_rates_that_a_coachs_own_sign_out_interrupts_wait_as_a_batch_for_that_coach(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 10 + [130] * 5)
+    coach.java(SIGN_OUT)
+    assert coach.screens() == [LOGIN] and coach.stored("G_CourseID") == "0"
+    coach.sign_in(account="13800000003")
+    coach.wait(PAUSES)
+    assert stored_rates(server, 1) == [120] * 10
+    coach.java(SIGN_OUT)
+    coach.sign_in()
+    coach.wait(PAUSES)
+    coach.settle()
+    assert stored_rates(server, 1) == [120] * 10 + [130] * 5
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_rates_kept_over_a_restart_stay_with_their_member_when_the_class_is_reseated_meanwhile(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 5)
+    coach.kill()
+    change_on_a_tablet(server, "reseated")
+    coach.start()
+    assert coach.screens() == [HOME, LIVE]
+    report_strap(coach)
+    beat(coach, [130] * 3)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    early = [batch["student_id"] for batch in server.requests("upload_course_hr/") if "120" in batch["hr_data"]]
+    assert early and set(early) == {101}
+    [student] = server.call("get_course_report/", course_id=1)["student_list"]
+    assert student["student_id"] == 102
+    assert 120 not in [rate for run in student["exercise_hr"] for rate in run]
+
+
+def test_rates_kept_over_a_restart_survive_a_second_kill_before_the_next_batch(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 5)
+    for rates in [130] * 3, [140] * 3:
+        coach.kill()
+        coach.start()
+        report_strap(coach)
+        beat(coach, rates)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    assert [rate for _, rate in uploaded(server)] == [120] * 5 + [130] * 3 + [140] * 3
