@@ -76,13 +76,14 @@ MOMENTS = ("vm", "screen", "context", "first frame")
 KINDS = ("noise", "flat", "progressive", "lying")
 
 
-def give_avatars(studio, side, kind="noise"):
+def give_avatars(studio, side, kind="noise", batch=0):
     """Gives everyone an avatar of side x side pixels, each under a name of its own, which the app has not fetched yet:
     "noise", a JPEG of about 30 MB at 8192 pixels; "flat", a PNG of one colour, of a few hundred KB; "progressive", a
-    progressive JPEG of soft colours; "lying", a progressive JPEG of 16 x 16 pixels whose header claims the side."""
+    progressive JPEG of soft colours; "lying", a progressive JPEG of 16 x 16 pixels whose header claims the side. Each
+    batch of the same kind and side has names of its own."""
     pictures = studio.folder / "server" / "pictures"
     suffix = "png" if kind == "flat" else "jpg"
-    picture = pictures / f"{kind}-{side}.{suffix}"
+    picture = pictures / f"{kind}-{side}-{batch}.{suffix}"
     if kind == "flat":
         Image.new("RGB", (side, side), (120, 160, 200)).save(picture)
     elif kind == "progressive":
@@ -101,7 +102,7 @@ def give_avatars(studio, side, kind="noise"):
     with sqlite3.connect(studio.folder / "server" / "studio.sqlite") as database:
         for (user,) in database.execute("SELECT user_id FROM user").fetchall():
             # The server serves names of 32 hexadecimal digits alone.
-            name = f"{side:012x}{KINDS.index(kind):04x}{user:016x}.{suffix}"
+            name = f"{side:08x}{batch:04x}{KINDS.index(kind):04x}{user:016x}.{suffix}"
             os.link(picture, pictures / name)
             database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user))
 
@@ -179,6 +180,10 @@ def rows(few, hundred, thousand, huge, vast):
     flat = few.measure("avatars")
     yield "memory, 20 flat PNG avatars of 8192 x 8192 arrive", flat["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", SAME * 10
+    # The same pictures anew, decoded on as many threads as before the pool took its number from the cores.
+    give_avatars(few, 8192, "flat", batch=1)
+    two = few.measure("avatars", "2")
+    yield f"those 20 in, on {flat['threads']:.0f} decoding threads", flat["shown"], "on 2", two["shown"], "ms", SAY
     give_avatars(few, 8192, "progressive")
     progressive = few.measure("avatars")
     yield "memory, 20 progressive JPEG avatars of 8192²", progressive["peak"], "of 96 x 96", small["peak"], "MB", SAY
