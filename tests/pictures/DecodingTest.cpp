@@ -472,6 +472,27 @@ TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedArou
     for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
 }
 
+TEST_F(DecodingTest, DecodingsSideBySideTakeNoMoreThanOneThatRunsAlone) {
+    // Progressive, each of nearly the usual share: the most that a decoding takes without running alone.
+    constexpr int side = 1072;
+    const Bytes file = jpeg(Jpeg::progressive, side, side);
+    std::vector<TexturePtr> queued;
+    for (int i = 0; i < 8; ++i) {
+        queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", file)));
+        ASSERT_NE(queued.back(), nullptr);
+    }
+    if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
+    const std::size_t before = resident("VmRSS");
+    int held = 0;
+    for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
+    textures::finishDecodes();
+    // However many threads decode, as many of these as run at once stay within the larger share.
+    if (const auto most = peakOf(textures::largerShare())) {
+        EXPECT_LE(resident("VmHWM") - before, *most);
+    }
+    for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
+}
+
 /// Whether the process holds the file open.
 bool isOpen(const std::string& path) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {

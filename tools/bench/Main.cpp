@@ -23,6 +23,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/pictures/ImageLibrary.h"
+#include "platform/engine/pictures/Pool.h"
 #include "tools/bench/BareFrame.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Time.h"
@@ -140,18 +141,26 @@ double longestDragging(engine::Vec2 from, engine::Vec2 to) {
 }
 
 /// Memory above what the app held before the member tab opened: at its peak while the members' avatars arrive and
-/// all come into view, and once the tab has been left again. Also the longest frame meanwhile.
+/// all come into view, and once the tab has been left again. Also the longest frame meanwhile, and the milliseconds
+/// from the tap on the tab until the last avatar was in.
 Figures avatars(const Bench& bench) {
     drawFrame();
     const double before = residentMegabytes();
     peakMegabytes();
-    double longest = longestBusy(bench, "tap 学员");
-    // Down to the last of the twenty.
-    for (int drag = 0; drag < 4; ++drag) longest = std::max(longest, longestDragging({375, 300}, {375, 1100}));
+    double longest = 0;
+    const double shown = milliseconds([&] {
+        longest = longestBusy(bench, "tap 学员");
+        // Down to the last of the twenty.
+        for (int drag = 0; drag < 4; ++drag) longest = std::max(longest, longestDragging({375, 300}, {375, 1100}));
+    });
     const double peak = peakMegabytes() - before;
     bench.run("tap 94 50");
     drawFrame();
-    return {{"peak", peak}, {"kept", residentMegabytes() - before}, {"longest", longest}};
+    return {{"peak", peak},
+            {"kept", residentMegabytes() - before},
+            {"longest", longest},
+            {"shown", shown},
+            {"threads", engine::pictures::decodingThreads()}};
 }
 
 /// Milliseconds on the steady clock, which is the one that bench.py reads as its monotonic clock.
@@ -308,6 +317,8 @@ int main(int argc, char** argv) {
         engine::log("Usage: vantor-bench FOLDER MEASUREMENT ARGUMENT; ./run --bench runs them all.");
         return EXIT_FAILURE;
     }
+    // The avatars' argument, when there is one, is the number of threads that decode pictures.
+    if (std::string(argv[2]) == "avatars" && *argv[3]) engine::pictures::setDecodingThreads(std::atoi(argv[3]));
     std::FILE* output = drive::reserveOutput();
     desktop::Phone phone(desktop::Phone::Mode::driven);
     if (!drive::launch(phone, argv[1])) return EXIT_FAILURE;

@@ -76,13 +76,14 @@ MOMENTS = ("vm", "screen", "context", "first frame")
 KINDS = ("noise", "flat", "progressive", "lying")
 
 
-def give_avatars(studio, side, kind="noise"):
+def give_avatars(studio, side, kind="noise", batch=0):
     """Gives everyone an avatar of side x side pixels, each under a name of its own, which the app has not fetched yet:
     "noise", a JPEG of about 30 MB at 8192 pixels; "flat", a PNG of one colour, of a few hundred KB; "progressive", a
-    progressive JPEG of soft colours; "lying", a progressive JPEG of 16 x 16 pixels whose header claims the side."""
+    progressive JPEG of soft colours; "lying", a progressive JPEG of 16 x 16 pixels whose header claims the side. Each
+    batch of the same kind and side has names of its own."""
     pictures = studio.folder / "server" / "pictures"
     suffix = "png" if kind == "flat" else "jpg"
-    picture = pictures / f"{kind}-{side}.{suffix}"
+    picture = pictures / f"{kind}-{side}-{batch}.{suffix}"
     if kind == "flat":
         Image.new("RGB", (side, side), (120, 160, 200)).save(picture)
     elif kind == "progressive":
@@ -101,7 +102,7 @@ def give_avatars(studio, side, kind="noise"):
     with sqlite3.connect(studio.folder / "server" / "studio.sqlite") as database:
         for (user,) in database.execute("SELECT user_id FROM user").fetchall():
             # The server serves names of 32 hexadecimal digits alone.
-            name = f"{side:012x}{KINDS.index(kind):04x}{user:016x}.{suffix}"
+            name = f"{side:08x}{batch:04x}{KINDS.index(kind):04x}{user:016x}.{suffix}"
             os.link(picture, pictures / name)
             database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user))
 
@@ -112,27 +113,45 @@ def medians(*measurements):
     return [{name: statistics.median(run[name] for run in runs) for name in runs[0]} for runs in zip(*rounds)]
 
 
+# A limit is the ratio of a figure's work to its reference's, times a margin for what the machine adds.
+# The same work: a frame whatever the rows out of view, a request beside the same one bare.
+SAME = 1
+
+
+def linear(count, reference_count):
+    """The work of a count against that of the reference's, for work that grows as its count."""
+    return count / reference_count
+
+
+# The main thread's build of a list is linear: it lets go of the old rows, records and reply, and adds a row for each
+# member and heading (the reply's rows were read and put in name order on the network thread, and a reload that
+# brings the same members takes the order they had). A row costs more as tens of thousands of records and rows
+# outgrow the processor's caches; the margin holds that, and still fails a build that grows as the square.
+BUILD_MARGIN = 1.4
+
+
 def rows(few, hundred, thousand, huge, vast):
     """Each is a figure, its reference, their unit and the most that their ratio may be: None for a count that must be
     0, and SAY for a figure that is only told."""
     studios = (few, hundred, thousand, huge, vast)
     small, middle, large, largest, most = medians(*(studio.measure_members for studio in studios))
-    yield "a frame, scrolling 1,000 members", large["frame"], "with 20", small["frame"], "ms", 1.2
-    yield f"that frame ({large['quads']:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", 1.5
-    yield "building the list of 1,000", large["build"], "of 100", middle["build"], "ms", 12
-    yield f"a frame, scrolling 10,000 ({largest['quads']:.0f} quads)", largest["frame"], "bare GL", largest["bare"], "ms", 1.1
-    yield "that frame", largest["frame"], "with 20", small["frame"], "ms", 1.1
-    yield "building the list of 10,000", largest["build"], "of 1,000", large["build"], "ms", 10.5
+    yield "a frame, scrolling 1,000 members", large["frame"], "with 20", small["frame"], "ms", SAME * 1.2
+    yield f"that frame ({large['quads']:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", SAME * 1.5
+    yield "building the list of 1,000", large["build"], "of 100", middle["build"], "ms", linear(1000, 100) * BUILD_MARGIN
+    yield f"a frame, scrolling 10,000 ({largest['quads']:.0f} quads)", largest["frame"], "bare GL", largest["bare"], "ms", SAME * 1.1
+    yield "that frame", largest["frame"], "with 20", small["frame"], "ms", SAME * 1.1
+    yield "building the list of 10,000", largest["build"], "of 1,000", large["build"], "ms", linear(10000, 1000) * BUILD_MARGIN
     yield "memory with 10,000 members open", largest["memory"], "with 20", small["memory"], "MB", SAY
-    yield f"a frame, scrolling 50,000 ({most['quads']:.0f} quads)", most["frame"], "bare GL", most["bare"], "ms", 1.1
-    yield "building the list of 50,000", most["build"], "of 10,000", largest["build"], "ms", 5.5
+    yield f"a frame, scrolling 50,000 ({most['quads']:.0f} quads)", most["frame"], "bare GL", most["bare"], "ms", SAME * 1.1
+    yield "building the list of 50,000", most["build"], "of 10,000", largest["build"], "ms", linear(50000, 10000) * BUILD_MARGIN
     yield "memory with 50,000 members open", most["memory"], "with 20", small["memory"], "MB", SAY
 
     request = few.measure("request", few.server.requests("get_shop_list/")[-1].text)
-    yield "a request", request["own"], "bare libcurl", request["bare"], "ms", 1.2
+    yield "a request", request["own"], "bare libcurl", request["bare"], "ms", SAME * 1.2
 
+    # The app starts as the bare JVM and GL do, and adds its own early work: at most 30% more.
     own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
-    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", 1.3
+    yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", SAME * 1.3
     # Told only: the VM's start and the GL library's loading each wait for the other's hold on the dynamic loader,
     # in whichever order they come, so the phases share their time out as the order has it.
     yield "the launch, to the VM", own["vm"], "bare JVM", bare["vm"], "ms", SAY
@@ -144,6 +163,8 @@ def rows(few, hundred, thousand, huge, vast):
 
     yield "frames in 10 s at rest, each tab", few.measure("rest")["frames"], "", 0, "", None
 
+    # Whatever the pictures, the main thread takes in pixels reduced to a row's avatar: a frame's work stays the same,
+    # and the longest of many frames is the margin.
     give_avatars(few, 96)
     small = few.measure("avatars")
     # Before any large picture is stored, which would show until these are judged.
@@ -154,21 +175,26 @@ def rows(few, hundred, thousand, huge, vast):
     large = few.measure("avatars")
     yield "memory, 20 avatars of 8192 x 8192 arrive", large["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "memory, kept once they were in view", large["kept"], "of 96 x 96", small["kept"], "MB", SAY
-    yield "longest frame while they arrive", large["longest"], "of 96 x 96", small["longest"], "ms", 10
+    yield "longest frame while they arrive", large["longest"], "of 96 x 96", small["longest"], "ms", SAME * 10
     give_avatars(few, 8192, "flat")
     flat = few.measure("avatars")
     yield "memory, 20 flat PNG avatars of 8192 x 8192 arrive", flat["peak"], "of 96 x 96", small["peak"], "MB", SAY
-    yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", 10
+    yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", SAME * 10
+    # The same pictures anew, decoded on as many threads as before the pool took its number from the cores.
+    give_avatars(few, 8192, "flat", batch=1)
+    two = few.measure("avatars", "2")
+    yield f"those 20 in, on {flat['threads']:.0f} decoding threads", flat["shown"], "on 2", two["shown"], "ms", SAY
     give_avatars(few, 8192, "progressive")
     progressive = few.measure("avatars")
     yield "memory, 20 progressive JPEG avatars of 8192²", progressive["peak"], "of 96 x 96", small["peak"], "MB", SAY
-    yield "longest frame while they arrive", progressive["longest"], "of 96 x 96", small["longest"], "ms", 10
+    yield "longest frame while they arrive", progressive["longest"], "of 96 x 96", small["longest"], "ms", SAME * 10
 
     memory = few.measure("class", START_A_CLASS)
     samples = sum(len(upload["hr_data"].split("_")) for upload in few.server.requests("upload_course_hr/"))
     if samples < 7000:
         raise SystemExit(f"The class did not run: only {samples} heart rates were uploaded.")
-    yield "memory after a two-hour class", memory["late"], "after 5 minutes", memory["early"], "MB", 1.05
+    # Nothing that a class keeps grows with its length.
+    yield "memory after a two-hour class", memory["late"], "after 5 minutes", memory["early"], "MB", SAME * 1.05
 
 
 STUDIOS = (20, 100, 1000, 10000, 50000)
@@ -192,7 +218,7 @@ def report(measured):
             table.append([mark, name, f"{value:.0f}", "", "", "", "", "", "at most none"])
             continue
         ratio = f"{value / (reference or 1):.2f} x"
-        bound = "" if limit == SAY else f"at most {limit}"
+        bound = "" if limit == SAY else f"at most {limit:g}"
         table.append([mark, name, f"{value:.2f}", unit, reference_name, f"{reference:.2f}", unit, ratio, bound])
     widths = [max((len(row[column]) for row in table), default=0) for column in range(9)]
     # The figures stand to the right, the words to the left.

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,12 +13,21 @@
 
 #include "platform/engine/Stage.h"
 #include "platform/engine/pictures/Budget.h"
+#include "platform/engine/pictures/Limits.h"
 
 namespace engine::pictures {
 namespace {
 
-/// Decodings run side by side on so many threads.
-constexpr int decodingThreads = 2;
+/// The number of threads that the bench chose, or 0 for the pool's own.
+std::atomic<int> chosenThreads{0};
+
+/// About half the cores, as a phone's loaders of pictures take, so that the main thread and the drawing keep theirs;
+/// but no more than the larger share holds of usual ones, so that the decodings that run side by side never take more
+/// memory than one that runs alone may.
+int threadsOfTheCores() {
+    const int most = static_cast<int>(textures::largerShare() / textures::usualShare());
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, most);
+}
 
 /// A few threads that decode, in the order asked for; each outcome is taken in on the main thread.
 class DecodingPool {
@@ -26,7 +37,7 @@ public:
             const std::lock_guard lock(mutex_);
             // They wait for work for as long as the process runs.
             if (!std::exchange(started_, true)) {
-                for (int i = 0; i < decodingThreads; ++i) std::thread([this] { work(); }).detach();
+                for (int i = 0; i < decodingThreads(); ++i) std::thread([this] { work(); }).detach();
             }
             queue_.push_back(std::move(decoding));
             ++underWay_;
@@ -87,6 +98,14 @@ void decodeOnPool(std::shared_ptr<Decoding> decoding) {
 
 void waitForPool() {
     pool().waitForAll();
+}
+
+void setDecodingThreads(int threads) {
+    chosenThreads = threads;
+}
+
+int decodingThreads() {
+    return chosenThreads > 0 ? chosenThreads.load() : threadsOfTheCores();
 }
 
 }  // namespace engine::pictures

@@ -36,6 +36,11 @@ namespace pictures {
 void decodeOnPool(std::shared_ptr<Decoding> decoding);
 /// Waits until every decoding queued has its outcome.
 void waitForPool();
+/// Decodes on so many threads in place of the number that the pool takes of its own; before the first decoding. For
+/// the bench, which compares the two; the app leaves the number to the pool.
+void setDecodingThreads(int threads);
+/// How many threads decode, or will once the first decoding starts them.
+int decodingThreads();
 
 }  // namespace pictures
 }  // namespace engine
