@@ -632,6 +632,17 @@ def book_in_the_second_shop(server):
     return tablet.call("add_course/", shop_id=2, **times, movement_list=plan, student_list=seats)["course_id"]
 
 
+def teach_in_the_second_shop(coach, server):
+    """Starts the class that `book_in_the_second_shop` books, in that shop, with a strap; gives its id."""
+    course_id = book_in_the_second_shop(server)
+    coach.tap("MiddleButton")
+    coach.tap("青禾健身西湖店")
+    open_today(coach, "21:00")
+    report_strap(coach)
+    coach.tap("开始上课")
+    return course_id
+
+
 def stored_rates(server, course_id, shop_id=1):
     # A client of its own: a changed password ends the sessions of before.
     [student] = server.client().call("get_course_report/", shop_id=shop_id, course_id=course_id)["student_list"]
@@ -643,12 +654,7 @@ def end_the_session_elsewhere(server):
 
 
 def test_a_class_kept_across_an_ended_session_goes_on_and_ends_in_its_own_shop(coach, server):
-    course_id = book_in_the_second_shop(server)
-    coach.tap("MiddleButton")
-    coach.tap("青禾健身西湖店")
-    open_today(coach, "21:00")
-    report_strap(coach)
-    coach.tap("开始上课")
+    course_id = teach_in_the_second_shop(coach, server)
     beat(coach, [120] * 12)
     end_the_session_elsewhere(server)
     beat(coach, [130] * 10)
@@ -670,12 +676,7 @@ def test_a_class_kept_across_an_ended_session_goes_on_and_ends_in_its_own_shop(c
 
 
 def test_a_kept_class_whose_shop_the_coach_no_longer_has_ends_and_its_rates_wait_for_the_shop(coach, server):
-    course_id = book_in_the_second_shop(server)
-    coach.tap("MiddleButton")
-    coach.tap("青禾健身西湖店")
-    open_today(coach, "21:00")
-    report_strap(coach)
-    coach.tap("开始上课")
+    course_id = teach_in_the_second_shop(coach, server)
     beat(coach, [120] * 10)
     end_the_session_elsewhere(server)
     beat(coach, [130] * 13)

@@ -54,6 +54,9 @@ protected:
         const Image* image = texture.pixels(halvings, held);
         return image ? std::optional(image->at(0, 0)) : std::nullopt;
     }
+    /// Draws the red pictures queued, small, which starts their decodings, and expects the peak of memory while they
+    /// decode to stay within the larger share, and each to show once they are in.
+    static void decodeWithinTheLargerShare(const std::vector<TexturePtr>& queued);
 
     const std::string before = files::writablePath();
     TempFolder folder;
@@ -344,6 +347,18 @@ bool resetPeak() {
     return clear.good();
 }
 
+void DecodingTest::decodeWithinTheLargerShare(const std::vector<TexturePtr>& queued) {
+    if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
+    const std::size_t before = resident("VmRSS");
+    int held = 0;
+    for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
+    textures::finishDecodes();
+    if (const auto most = peakOf(textures::largerShare())) {
+        EXPECT_LE(resident("VmHWM") - before, *most);
+    }
+    for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
+}
+
 TEST_F(DecodingTest, ADecodingTakesNoMoreThanItsShareWhateverTheHeaderClaims) {
     struct Case {
         const char* kind;
@@ -460,16 +475,8 @@ TEST_F(DecodingTest, ADecodingThatNeedsTheLargerShareRunsAloneAndThoseQueuedArou
         queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", i % 3 == 1 ? large : small)));
         ASSERT_NE(queued.back(), nullptr);
     }
-    if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
-    const std::size_t before = resident("VmRSS");
-    int held = 0;
-    for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
-    textures::finishDecodes();
     // Two at once would take twice the larger share.
-    if (const auto most = peakOf(textures::largerShare())) {
-        EXPECT_LE(resident("VmHWM") - before, *most);
-    }
-    for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
+    decodeWithinTheLargerShare(queued);
 }
 
 TEST_F(DecodingTest, DecodingsSideBySideTakeNoMoreThanOneThatRunsAlone) {
@@ -481,16 +488,8 @@ TEST_F(DecodingTest, DecodingsSideBySideTakeNoMoreThanOneThatRunsAlone) {
         queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", file)));
         ASSERT_NE(queued.back(), nullptr);
     }
-    if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
-    const std::size_t before = resident("VmRSS");
-    int held = 0;
-    for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
-    textures::finishDecodes();
     // However many threads decode, as many of these as run at once stay within the larger share.
-    if (const auto most = peakOf(textures::largerShare())) {
-        EXPECT_LE(resident("VmHWM") - before, *most);
-    }
-    for (const TexturePtr& texture : queued) EXPECT_TRUE(isRed(shown(*texture, 7)));
+    decodeWithinTheLargerShare(queued);
 }
 
 /// Whether the process holds the file open.
