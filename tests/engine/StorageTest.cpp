@@ -237,22 +237,8 @@ TEST_F(DownloaderTest, AnExitAtAnyMomentOfTheFirstDownloadEndsWithItsCode) {
         unsigned char md5[EVP_MAX_MD_SIZE];
         EVP_Digest("picture", 7, md5, nullptr, EVP_md5(), nullptr);
     };
-    const struct {
-        const char* moment;
-        std::function<void(int)> child;
-    } cases[] = {
-        {"before it", [](int) { std::exit(code); }},
-        {"as it starts",
-         [&](int) {
-             start(picture);
-             std::exit(code);
-         }},
-        {"while it runs",
-         [&](int number) {
-             start(picture);
-             std::this_thread::sleep_for(number * 250us);
-             std::exit(code);
-         }},
+    std::vector<ExitMoment> cases = exitMomentsOf([&] { start(picture); }, code);
+    const std::vector<ExitMoment> theirOwn = {
         {"while it runs, after a digest",
          [&](int number) {
              digest();
@@ -277,6 +263,7 @@ TEST_F(DownloaderTest, AnExitAtAnyMomentOfTheFirstDownloadEndsWithItsCode) {
              std::exit(heard == "success " ? code : 1);
          }},
     };
+    cases.insert(cases.end(), theirOwn.begin(), theirOwn.end());
     for (const auto& [moment, child] : cases) {
         EXPECT_THAT(endingsOf(children, child),
                     testing::ElementsAre(testing::Pair("code " + std::to_string(code), children)))

@@ -269,12 +269,17 @@ TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEar
     EXPECT_LT(read, std::size_t(4096));
 }
 
+/// The path of a white picture of 1024 x 1200 in a folder of the app's own, large enough to be decoded early.
+std::string largeBackground(const TempFolder& own) {
+    const std::string path = own.path("background.png");
+    EXPECT_TRUE((Image{1024, 1200, std::vector<std::uint8_t>(std::size_t(4) * 1024 * 1200, 255)}.savePng(path)));
+    return path;
+}
+
 TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetAtOnce) {
     TempFolder own;
-    const std::string path = own.path("background.png");
-    ASSERT_TRUE((Image{1024, 1200, std::vector<std::uint8_t>(std::size_t(4) * 1024 * 1200, 255)}.savePng(path)));
     const std::size_t before = textures::decodedBytes();
-    const TexturePtr texture = textures::load(path);
+    const TexturePtr texture = textures::load(largeBackground(own));
     ASSERT_NE(texture, nullptr);
     textures::finishDecodes();
     EXPECT_EQ(textures::decodedBytes() - before, std::size_t(4) * 1024 * 1200);
@@ -283,10 +288,8 @@ TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyCountsWithinTheBudgetA
 
 TEST_F(DecodingTest, ALargePictureOfTheAppsOwnDecodedEarlyAndDrawnSmallerComesToHoldAboutWhatItShows) {
     TempFolder own;
-    const std::string path = own.path("background.png");
-    ASSERT_TRUE((Image{1024, 1200, std::vector<std::uint8_t>(std::size_t(4) * 1024 * 1200, 255)}.savePng(path)));
     const std::size_t before = textures::decodedBytes();
-    const TexturePtr texture = textures::load(path);
+    const TexturePtr texture = textures::load(largeBackground(own));
     ASSERT_NE(texture, nullptr);
     textures::finishDecodes();
     int held = -1;

@@ -45,3 +45,17 @@ std::map<std::string, int> endingsOf(int children, const std::function<void(int)
     }
     return endings;
 }
+
+std::vector<ExitMoment> exitMomentsOf(const std::function<void()>& start, int code) {
+    return {{"before it", [code](int) { std::exit(code); }},
+            {"as it starts",
+             [start, code](int) {
+                 start();
+                 std::exit(code);
+             }},
+            {"while it runs", [start, code](int number) {
+                 start();
+                 std::this_thread::sleep_for(number * 250us);
+                 std::exit(code);
+             }}};
+}

@@ -298,22 +298,8 @@ TEST_F(HttpClient, AnExitAtAnyMomentOfTheFirstTransferEndsWithItsCode) {
         request->setResponseCallback(std::move(callback));
         client->send(request);
     };
-    const struct {
-        const char* moment;
-        std::function<void(int)> child;
-    } cases[] = {
-        {"before it", [](int) { std::exit(code); }},
-        {"as it starts",
-         [&](int) {
-             sendEcho({});
-             std::exit(code);
-         }},
-        {"while it runs",
-         [&](int number) {
-             sendEcho({});
-             std::this_thread::sleep_for(number * 250us);
-             std::exit(code);
-         }},
+    std::vector<ExitMoment> cases = exitMomentsOf([&] { sendEcho({}); }, code);
+    const std::vector<ExitMoment> theirOwn = {
         {"in its callback",
          [&](int) {
              sendEcho([](ZRHttpClient*, ZRHttpResponse*) { std::exit(code); });
@@ -325,6 +311,7 @@ TEST_F(HttpClient, AnExitAtAnyMomentOfTheFirstTransferEndsWithItsCode) {
              std::exit(code);
          }},
     };
+    cases.insert(cases.end(), theirOwn.begin(), theirOwn.end());
     for (const auto& [moment, child] : cases) {
         EXPECT_THAT(endingsOf(children, child), ElementsAre(Pair("code " + std::to_string(code), children))) << moment;
     }
