@@ -213,6 +213,10 @@ std::size_t Texture::bytes() const {
     return shown ? shown->image.pixels.size() : 0;
 }
 
+void Texture::holdChecked(Image pixels, int halvings) {
+    if (std::holds_alternative<Empty>(state_)) hold({std::move(pixels), halvings});
+}
+
 bool Texture::decodeNow() {
     std::optional<Image> image = decode(path_, 0).image;
     if (image) hold({std::move(*image), 0});
@@ -248,9 +252,9 @@ TexturePtr textures::load(const std::string& file) {
     if (path.empty()) return nullptr;
     auto entry = byPath.find(path);
     if (entry == byPath.end()) {
-        const Header* handed = budget().handed;
-        auto header = std::make_shared<const Header>(
-            handed && identityOf(path) == handed->identity ? *handed : pictures::readHeader(path));
+        std::optional<Budget::Handed>& handed = budget().handed;
+        const bool checked = handed && identityOf(path) == handed->header.identity;
+        auto header = std::make_shared<const Header>(checked ? handed->header : pictures::readHeader(path));
         if (!header->decoder) return nullptr;
         if (!pictures::withinLimits(*header)) {
             pictures::logRefusal(path, *header);
@@ -262,6 +266,7 @@ TexturePtr textures::load(const std::string& file) {
         const bool small = std::int64_t(header->width) * header->height <= smallPicture;
         auto texture = std::make_shared<Texture>(path, std::move(header), downloaded);
         if (!downloaded && small && !texture->decodeNow()) return nullptr;
+        if (checked) texture->holdChecked(std::move(handed->pixels), handed->halvings);
         // A large picture of the app's own is a screen's background, which the screen shows at about its size.
         if (!downloaded && !small) texture->decodeEarly();
         entry = byPath.try_emplace(path, std::move(texture)).first;

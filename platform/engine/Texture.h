@@ -34,6 +34,7 @@ struct PictureHeader;
 /// | `startDecoding` | Empty, Held, Underway   | Underway, showing what it showed; one under way is no longer wanted |
 /// | `takeDecoded`   | Underway, once it ended | Held with what it gave; else Refused (a download) or what it showed |
 /// | `decodeInFrame` | Empty, Held             | Held; one clear pixel for a file that does not decode               |
+/// | `holdChecked`   | Empty                   | Held with what the check of its download gave                       |
 /// | `hold`          | any                     | the same, showing the pixels given                                  |
 /// | `drop`          | any                     | the same, showing nothing                                           |
 class Texture {
@@ -56,6 +57,9 @@ public:
     std::size_t bytes() const;
     /// Lets go of the pixels; they are read again when next asked for. A decoding under way goes on.
     void drop();
+    /// Holds what a check of its file decoded, halved so many times, as if it had decoded it itself; only while it
+    /// holds nothing.
+    void holdChecked(Image pixels, int halvings);
     /// Reads the whole picture on the spot; false when it does not decode.
     bool decodeNow();
     /// Starts to read the whole picture off the main thread, for one that is drawn at about its size soon, so that the
@@ -134,7 +138,8 @@ bool isRefused(const std::string& path);
 enum class Judgement { decodes, broken, refused };
 /// Reads the file's header and decodes the file off the main thread, reduced about as much as it may be drawn in a
 /// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says. A `load` of
-/// the file within `done`, as it was or moved elsewhere, takes the header found rather than read it again.
+/// the file within `done`, as it was or moved elsewhere, takes the header and the pixels found rather than read the
+/// file again until it is drawn larger than a row.
 void checkDecodes(const std::string& path, std::function<void(Judgement)> done);
 /// How many decodings are queued or under way, or have ended and wait to be taken in.
 int decodesUnderWay();

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/pictures/Pool.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/TempFolder.h"
 
@@ -56,7 +57,7 @@ protected:
     }
     /// Draws the red pictures queued, small, which starts their decodings, and expects the peak of memory while they
     /// decode to stay within the larger share, and each to show once they are in.
-    static void decodeWithinTheLargerShare(const std::vector<TexturePtr>& queued);
+    void decodeWithinTheLargerShare(const std::vector<TexturePtr>& queued);
 
     const std::string before = files::writablePath();
     TempFolder folder;
@@ -269,6 +270,37 @@ TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEar
     EXPECT_LT(read, std::size_t(4096));
 }
 
+TEST_F(DecodingTest, ADownloadShowsWhatItsCheckDecodedUntilItIsDrawnLargerThanThat) {
+    // Checked at 256 x 256, as a row draws it.
+    const std::string download = folder.write("coach_1.png", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1024, 1024));
+    TexturePtr texture;
+    textures::checkDecodes(download, [&](textures::Judgement judgement) {
+        EXPECT_EQ(judgement, textures::Judgement::decodes);
+        const std::string moved = folder.path("coach_2.png");
+        ASSERT_TRUE(files::rename(download, moved));
+        texture = textures::load(moved);
+    });
+    textures::finishDecodes();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->bytes(), std::size_t(4) * 256 * 256);
+    for (const int halvings : {2, 3, 6}) {
+        SCOPED_TRACE(halvings);
+        int held = -1;
+        const Image* image = texture->pixels(halvings, held);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(held, 2);
+        EXPECT_TRUE(isRed(image->at(100, 100)));
+        EXPECT_EQ(textures::decodesUnderWay(), 0);
+    }
+    // Larger, it is read again, and shows what the check gave meanwhile.
+    EXPECT_TRUE(isRed(shown(*texture, 1)));
+    EXPECT_EQ(textures::decodesUnderWay(), 1);
+    textures::finishDecodes();
+    int held = -1;
+    ASSERT_NE(texture->pixels(1, held), nullptr);
+    EXPECT_EQ(held, 1);
+}
+
 /// The path of a white picture of 1024 x 1200 in a folder of the app's own, large enough to be decoded early.
 std::string largeBackground(const TempFolder& own) {
     const std::string path = own.path("background.png");
@@ -352,6 +384,14 @@ bool resetPeak() {
 
 void DecodingTest::decodeWithinTheLargerShare(const std::vector<TexturePtr>& queued) {
     if (!resetPeak()) GTEST_SKIP() << "The peak of resident memory cannot be measured here";
+    // The threads that decode are started by the first decoding; what each of them keeps is not a decoding's.
+    {
+        const TexturePtr first = textures::load(folder.write("first.png", png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 0}}, 1)));
+        int held = 0;
+        first->pixels(0, held);
+        textures::finishDecodes();
+    }
+    resetPeak();
     const std::size_t before = resident("VmRSS");
     int held = 0;
     for (const TexturePtr& texture : queued) EXPECT_EQ(texture->pixels(7, held), nullptr);
@@ -486,6 +526,7 @@ TEST_F(DecodingTest, DecodingsSideBySideTakeNoMoreThanOneThatRunsAlone) {
     // Progressive, each of nearly the usual share: the most that a decoding takes without running alone.
     constexpr int side = 1072;
     const Bytes file = jpeg(Jpeg::progressive, side, side);
+    pictures::setDecodingThreads(8);
     std::vector<TexturePtr> queued;
     for (int i = 0; i < 8; ++i) {
         queued.push_back(textures::load(folder.write(std::to_string(i) + ".jpg", file)));

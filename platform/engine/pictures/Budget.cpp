@@ -48,13 +48,13 @@ void Budget::takeIn() {
         return check->isReady() && (checked.push_back(check), true);
     });
     for (const auto& check : checked) {
-        const Decoded result = check->result.get();
+        Decoded result = check->result.get();
         if (result.verdict == Verdict::refused) pictures::logRefusal(check->path, result.header);
-        handed = result.verdict == Verdict::decoded ? &result.header : nullptr;
+        if (result.image) handed.emplace(result.header, *result.image, result.halvings);
         check->done(result.verdict == Verdict::decoded   ? textures::Judgement::decodes
                     : result.verdict == Verdict::refused ? textures::Judgement::refused
                                                          : textures::Judgement::broken);
-        handed = nullptr;
+        handed.reset();
     }
     if (!ready.empty()) Stage::get().requestDraw();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,9 +20,15 @@ struct Budget {
     std::unordered_set<Texture*> waiting;
     /// Checks of downloads, whose outcome goes to their callback.
     std::vector<std::shared_ptr<Decoding>> checks;
-    /// While a check's callback runs: the header of the file that it found sound, which `load` takes in place of
-    /// reading it again once the file is moved into place.
-    const PictureHeader* handed = nullptr;
+    /// While a check's callback runs: what it found of a file that decodes, which `load` takes in place of reading the
+    /// file again once it is moved into place.
+    struct Handed {
+        const PictureHeader& header;
+        /// Its pixels, as finely as a row draws them, which the texture holds until it is drawn larger.
+        Image& pixels;
+        int halvings;
+    };
+    std::optional<Handed> handed;
     std::size_t bytes = 0;
     std::uint64_t clock = 0;
     std::uint64_t frameStart = 0;

@@ -16,11 +16,18 @@ namespace {
 /// How finely a download is decoded to judge it: a row's avatar or a photo wall's thumbnail.
 constexpr int checkedSide = 256;
 
-/// Decodings run side by side, each within its share. One that needs the larger share waits until it can run alone,
-/// and those that come after it wait until it has run, so that neither kind waits for ever.
+/// What a decoding that claims less is taken to need: its rows, a decoder's own buffers and what it gives.
+std::size_t leastReserved() {
+    return textures::usualShare() / 8;
+}
+
+/// Decodings run side by side as long as what they may take together stays within the larger share, so that however
+/// many threads decode, they never take more than one that runs alone may. One that needs more than the usual share
+/// waits until it can run alone, and those that come after it wait until it has run, so that neither kind waits for
+/// ever.
 class DecodingGate {
 public:
-    void enter(bool alone) {
+    void enter(bool alone, std::size_t bytes) {
         std::unique_lock lock(mutex_);
         if (alone) {
             ++aloneWaiting_;
@@ -28,18 +35,23 @@ public:
             --aloneWaiting_;
             aloneRunning_ = true;
         } else {
-            turn_.wait(lock, [this] { return !aloneRunning_ && aloneWaiting_ == 0; });
+            turn_.wait(lock, [&] {
+                return !aloneRunning_ && aloneWaiting_ == 0 &&
+                       (running_ == 0 || reserved_ + bytes <= textures::largerShare());
+            });
             ++running_;
+            reserved_ += bytes;
         }
     }
 
-    void leave(bool alone) {
+    void leave(bool alone, std::size_t bytes) {
         {
             const std::lock_guard lock(mutex_);
             if (alone) {
                 aloneRunning_ = false;
             } else {
                 --running_;
+                reserved_ -= bytes;
             }
         }
         turn_.notify_all();
@@ -49,6 +61,7 @@ private:
     std::mutex mutex_;
     std::condition_variable turn_;
     int running_ = 0;
+    std::size_t reserved_ = 0;
     int aloneWaiting_ = 0;
     bool aloneRunning_ = false;
 };
@@ -61,17 +74,18 @@ DecodingGate& gate() {
 /// A decoding's turn, for as long as it runs.
 class Turn {
 public:
-    explicit Turn(bool alone, bool enters) : alone_(alone), enters_(enters) {
-        if (enters_) gate().enter(alone_);
+    Turn(bool alone, std::size_t bytes, bool enters) : alone_(alone), bytes_(bytes), enters_(enters) {
+        if (enters_) gate().enter(alone_, bytes_);
     }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
     ~Turn() {
-        if (enters_) gate().leave(alone_);
+        if (enters_) gate().leave(alone_, bytes_);
     }
 
 private:
     bool alone_;
+    std::size_t bytes_;
     bool enters_;
 };
 
@@ -96,13 +110,14 @@ Decoded decodeFile(const std::string& path, int halvings, const Header* expected
         const int side = std::max(header.width, header.height);
         for (halvings = 0; halvings < 16 && (side >> halvings) > checkedSide;) ++halvings;
     }
+    out.halvings = halvings;
     if (!withinLimits(header)) {
         out.verdict = Verdict::refused;
         return out;
     }
     // One that needs more than the usual share runs alone.
     const bool alone = header.decodeBytes > textures::usualShare();
-    const Turn turn(alone, alone || wanted);
+    const Turn turn(alone, std::max(header.decodeBytes, leastReserved()), alone || wanted);
     if (wanted && !*wanted) return out;
     std::rewind(file.get());
     std::optional<Image> image = header.decoder->decode(file.get(), path, header, halvings,

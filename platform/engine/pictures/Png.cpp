@@ -83,6 +83,8 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
     if (int(width) != header.width || int(height) != header.height) return {};
     const int colorType = png_get_color_type(png, info);
     const int depth = png_get_bit_depth(png, info);
+    // Every pixel of a picture without alpha or a key colour stays as it is when premultiplied.
+    const bool opaque = !(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (!(colorType & PNG_COLOR_MASK_COLOR) && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     // The key colour is compared before grey becomes colour, and becomes a clear pixel.
@@ -104,7 +106,7 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
         const std::int64_t rows = columns > 0 ? passes[pass].rows(header.height) : 0;
         for (std::int64_t row = 0; row < rows; ++row) {
             png_read_row(png, decoding->row.data(), nullptr);
-            premultiply(decoding->row.data(), columns);
+            if (!opaque) premultiply(decoding->row.data(), columns);
             decoding->reducer->add(pass, row, decoding->row.data());
         }
     }

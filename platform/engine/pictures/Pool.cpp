@@ -13,7 +13,6 @@
 
 #include "platform/engine/Stage.h"
 #include "platform/engine/pictures/Budget.h"
-#include "platform/engine/pictures/Limits.h"
 
 namespace engine::pictures {
 namespace {
@@ -21,12 +20,10 @@ namespace {
 /// The number of threads that the bench chose, or 0 for the pool's own.
 std::atomic<int> chosenThreads{0};
 
-/// About half the cores, as a phone's loaders of pictures take, so that the main thread and the drawing keep theirs;
-/// but no more than the larger share holds of usual ones, so that the decodings that run side by side never take more
-/// memory than one that runs alone may.
+/// About half the cores, as a phone's loaders of pictures take, so that the main thread and the drawing keep theirs.
+/// How many of them decode at once is the memory's to say: see `decode`.
 int threadsOfTheCores() {
-    const int most = static_cast<int>(textures::largerShare() / textures::usualShare());
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, most);
+    return std::max(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2);
 }
 
 /// A few threads that decode, in the order asked for; each outcome is taken in on the main thread.
