@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import sqlite3
 import statistics
 import subprocess
@@ -107,6 +108,13 @@ def give_avatars(studio, side, kind="noise", batch=0):
             database.execute("UPDATE user SET avatar = ? WHERE user_id = ?", (name, user))
 
 
+def fresh(folder):
+    """A copy of the app's folder, for one run."""
+    copy = Path(tempfile.mkdtemp(dir=folder.parent))
+    shutil.copytree(folder, copy, dirs_exist_ok=True)
+    return copy
+
+
 def medians(*measurements):
     """Runs them in turns, so that a busy moment of the machine hits all alike."""
     rounds = [[measure() for measure in measurements] for _ in range(ROUNDS)]
@@ -165,6 +173,9 @@ def rows(few, hundred, thousand, huge, vast):
 
     # Whatever the pictures, the main thread takes in pixels reduced to a row's avatar: a frame's work stays the same,
     # and the longest of many frames is the margin.
+    # The app as it stands after its sign-in, before it has fetched any avatar.
+    unseen = few.folder / "before the avatars"
+    shutil.copytree(few.app.writable, unseen)
     give_avatars(few, 96)
     small = few.measure("avatars")
     # Before any large picture is stored, which would show until these are judged.
@@ -180,10 +191,10 @@ def rows(few, hundred, thousand, huge, vast):
     flat = few.measure("avatars")
     yield "memory, 20 flat PNG avatars of 8192 x 8192 arrive", flat["peak"], "of 96 x 96", small["peak"], "MB", SAY
     yield "longest frame while they arrive", flat["longest"], "of 96 x 96", small["longest"], "ms", SAME * 10
-    # The same pictures anew, decoded on as many threads as before the pool took its number from the cores.
-    give_avatars(few, 8192, "flat", batch=1)
-    two = few.measure("avatars", "2")
-    yield f"those 20 in, on {flat['threads']:.0f} decoding threads", flat["shown"], "on 2", two["shown"], "ms", SAY
+    # Seen for the first time, as each of the app's folders before the avatars: on the pool's own number of threads,
+    # and on as many as before it took its number from the cores.
+    first, two = medians(*(lambda threads=threads: few.measure("avatars", threads, fresh(unseen)) for threads in ("", "2")))
+    yield f"those 20 in at first sight, on {first['threads']:.0f} decoding threads", first["shown"], "on 2", two["shown"], "ms", SAY
     give_avatars(few, 8192, "progressive")
     progressive = few.measure("avatars")
     yield "memory, 20 progressive JPEG avatars of 8192²", progressive["peak"], "of 96 x 96", small["peak"], "MB", SAY
