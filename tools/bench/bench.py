@@ -18,6 +18,7 @@ from ..devserver.control import DevServer
 from ..drive.client import DRIVER, FULL_LOG, App
 
 ROUNDS = 5
+LAUNCHES = 15
 SAY = "say"
 START_A_CLASS = """open StartCoursePop
 java 10010 0 '{"address": "02:00:00:00:10:01", "name": "HR-1001"}'
@@ -115,9 +116,9 @@ def fresh(folder):
     return copy
 
 
-def medians(*measurements):
+def medians(*measurements, rounds=ROUNDS):
     """Runs them in turns, so that a busy moment of the machine hits all alike."""
-    rounds = [[measure() for measure in measurements] for _ in range(ROUNDS)]
+    rounds = [[measure() for measure in measurements] for _ in range(rounds)]
     return [{name: statistics.median(run[name] for run in runs) for name in runs[0]} for runs in zip(*rounds)]
 
 
@@ -157,8 +158,12 @@ def rows(few, hundred, thousand, huge, vast):
     request = few.measure("request", few.server.requests("get_shop_list/")[-1].text)
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", SAME * 1.2
 
-    # The app starts as the bare JVM and GL do, and adds its own early work: at most 30% more.
-    own, bare = medians(lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"))
+    # The app starts as the bare JVM and GL do, and adds its own early work: at most 30% more. A launch is short, and
+    # the moments when the machine's scheduler or disk hold a process up make a few of them far longer: more rounds
+    # than the others take keep those out of the median.
+    own, bare = medians(
+        lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"), rounds=LAUNCHES
+    )
     yield "launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", SAME * 1.3
     # Told only: the VM's start and the GL library's loading each wait for the other's hold on the dynamic loader,
     # in whichever order they come, so the phases share their time out as the order has it.
