@@ -25,7 +25,8 @@ struct Decoded {
 /// `expected`, the header read before, which holds as long as the file is the one it was read from; else, or for a file
 /// that took its path since and gives a picture of the same sides, it is read here. One of the pool's waits for its
 /// turn, until what the decodings under way may take leaves room for it within the larger share, and is skipped when it
-/// is no longer `wanted` by then; one of the main thread's waits only when it needs the larger share. One that fails for want of memory refuses its picture and says so, on whichever thread it runs.
+/// is no longer `wanted` by then; one of the main thread's waits only when it needs the larger share. One that fails
+/// for want of memory refuses its picture and says so, on whichever thread it runs.
 Decoded decode(const std::string& path, int halvings, const Header* expected = nullptr,
                const std::atomic<bool>* wanted = nullptr);
 
