@@ -361,7 +361,11 @@ bool LogicMgr::moveWaitingBatches() {
     UploadJournal still;
     bool moved = false;
     for (const UploadJournal::Entry& entry : waiting.entries()) moved |= placeBatch(entry.upload, entry.owner, still);
-    if (still.encode() == waiting.encode()) return false;
+    // Mostly the class still lacks what they lack, at every rate.
+    if (std::ranges::equal(still.entries(), waiting.entries(), {}, &UploadJournal::Entry::upload,
+                           &UploadJournal::Entry::upload)) {
+        return false;
+    }
 
     const engine::KeyValueStore::Batch oneWrite;
     waiting = std::move(still);
@@ -377,7 +381,7 @@ void LogicMgr::giveUpWaitingBatches() {
         const Upload& upload = entry.upload;
         engine::log(
             "The heart rates of member %d in class %d from %d to %d are given up: the class ended before it "
-            "had its member and its device",
+            "had both its member and its device",
             upload.student, upload.course, upload.begin, upload.end);
     }
     waiting = {};

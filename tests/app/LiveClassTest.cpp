@@ -521,6 +521,28 @@ TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassH
     }
 }
 
+TEST_F(LiveClassTest, RatesThatNeverHadTheirMemberEndWithTheirClass) {
+    logic().setUpload_number(2);
+    // A start whose class never has its member again before the coach signs out.
+    logic().classStudents.clear();
+    logic().reloadUploads();
+    logic().restartClassing();
+    sample(70);
+    sample(71);
+    EXPECT_TRUE(logic().onLogout());
+    signInAs(server().account());
+
+    // The next class's member is no member of theirs.
+    logic().classStudents = {{.student_id = 13}};
+    logic().setDeviceID("Strap-1");
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    sample(80);
+    logic().uploadData();
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("80"));
+}
+
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
     drive::pass(50);
     const engine::KeyValueStore onDisk(engine::files::writablePath() + "values.store");
