@@ -280,9 +280,10 @@ public:
     void stopCountdown();
     void updateTime(float elapsedSeconds = 1);
     void setHeartRate(int bpm);
-    /// Makes the buffered heart rates, and those that a restart found unsent, a batch and empties the buffer. The batch
-    /// is kept for the session that it was taken in until the server confirms it, or refuses it for good
-    /// (`UploadJournal`): once the class has one student and a device, or else never.
+    /// Makes the buffered heart rates a batch and empties the buffer. The batch is kept for the session that it was
+    /// taken in until the server confirms it, or refuses it for good (`UploadJournal`). While the class lacks its one
+    /// member or its device, as after a restart, the batch waits in the store until it has them; a class of several
+    /// members sends none.
     void uploadData();
     using Upload = HeartRateUpload;
     /// Reads the unsent batches from the store again, as a start of the app does.
@@ -435,13 +436,29 @@ private:
         int begin = 0;
         int seconds = 0;
         int phase = ActionType_none;
-        /// The member whom the rates were taken for; 0 where that is not known, and the class's member goes.
+        /// The member whom the rates were taken for, and the device that they came from; 0 and empty where that is
+        /// not known, and the class's go once it has them.
         int student = 0;
+        std::string device;
     };
     Upload uploadOf(const HeartRateBatch& batch) const;
     /// The uploads that the server has not confirmed, oldest first, as the store keeps them.
     UploadJournal& uploadJournal();
     void keepUploads();
+    /// The batches that wait for the class's member or device, oldest first, as the store keeps them. None of them
+    /// has been sent.
+    UploadJournal& waitingBatches();
+    void keepWaitingBatches();
+    /// Where a batch goes: into the journal once it has its member and its device, to `waiting` while it lacks one,
+    /// nowhere when it has no member and the class has several. True when it went into the journal.
+    bool placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting);
+    /// Makes the rates a batch of the class's session and places it, both keys written.
+    void fileBatch(const HeartRateBatch& batch);
+    /// Gives the waiting batches what the class has now, and moves those that are complete into the journal; true when
+    /// any moved.
+    bool moveWaitingBatches();
+    /// At the end of the class: what still waits can never learn its member.
+    void giveUpWaitingBatches();
     /// The user and the shop signed in; unknown while nobody is.
     UploadOwner sessionOwner() const;
     /// The session that the class started in, which all its batches belong to, also those taken while nobody is
@@ -482,9 +499,8 @@ private:
     int beginTime_ = 0;
     /// The boot clock at the first sample in the buffer.
     double beginSeconds_ = 0;
-    /// What the buffer held when the process ended, to be sent with the next batch.
-    std::optional<HeartRateBatch> unsentBatch_;
     std::optional<UploadJournal> uploadJournal_;
+    std::optional<UploadJournal> waitingBatches_;
     bool uploading_ = false;
     bool backgroundSaved_ = false;
     /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.

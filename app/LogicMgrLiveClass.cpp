@@ -43,6 +43,10 @@ constexpr char samplesBegin[] = "G_HeartRatesBegin";
 constexpr char samplesEnd[] = "G_HeartRatesEnd";
 // The member whom they were taken for: a restart reseats the class from the server, where another may have the seat.
 constexpr char samplesStudent[] = "G_HeartRatesStudent";
+// The device that they came from; the strap is reported again only some time after a restart.
+constexpr char samplesDevice[] = "G_HeartRatesDevice";
+// The batches that wait for the class's member or device, a line each as in the uploads'.
+constexpr char waitingBatches[] = "G_HeartRatesWaiting";
 // The uploads that the server has not confirmed, a line each.
 constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
@@ -131,8 +135,8 @@ void LogicMgr::stopCountdown() {
     lastSampleCount_ = 0;
     stallTicks_ = 0;
     unschedule(clockTimer);
-    unsentBatch_.reset();
     forgetSamples();
+    giveUpWaitingBatches();
 }
 
 void LogicMgr::updateTime(float) {
@@ -215,6 +219,7 @@ void LogicMgr::restartClassing() {
     backgroundSaved_ = false;
     addTimeAway();
     restoreSamples();
+    sendNextUpload();
     auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true));
     if (screen && !goesOn) screen->restartClassing();
 }
@@ -278,9 +283,8 @@ void LogicMgr::setHeartRate(int bpm) {
     if (getActionType() == ActionType_none) return;
 
     if (bpm >= getdangerous_hr_upper_limit() || bpm <= getdangerous_hr_low_limit()) vibrate();
-    // The rates that a restart found share the buffer's key with the new ones, which would overwrite them: they go into
-    // the journal first, once the class has its member again.
-    if (unsentBatch_ && heartRateBuffer.empty() && classStudents.size() == 1 && !deviceID_.empty()) uploadData();
+    // Ahead of the new rates, which may be the first since the class has its member or its device again.
+    if (moveWaitingBatches()) sendNextUpload();
     if (heartRateBuffer.empty()) {
         beginTime_ = getSystemTimeStamp();
         beginSeconds_ = engine::clock::bootSeconds();
@@ -313,34 +317,82 @@ int LogicMgr::bufferSeconds() const {
 }
 
 void LogicMgr::uploadData() {
-    std::vector<HeartRateBatch> batches;
-    if (unsentBatch_) batches.push_back(*std::exchange(unsentBatch_, std::nullopt));
+    const bool moved = moveWaitingBatches();
+    if (heartRateBuffer.empty() && !moved) return;
     if (!heartRateBuffer.empty()) {
         // The date may be set back or forth during a class; the span between the samples may not.
-        batches.push_back({std::exchange(heartRateBuffer, {}), beginTime_, bufferSeconds(), getActionType()});
-    }
-    if (batches.empty()) return;
-
-    // The device is worn by one person: its rates say nothing about a group.
-    const bool sent = classStudents.size() == 1 && !deviceID_.empty();
-    {
-        // The rates leave the buffer's key and enter the uploads' in one write, so that a kill keeps them once.
-        const engine::KeyValueStore::Batch oneWrite;
-        if (sent) {
-            const UploadOwner owner = classOwner();
-            for (const HeartRateBatch& batch : batches) uploadJournal().add(uploadOf(batch), owner);
-            keepUploads();
-        }
-        forgetSamples();
+        const HeartRateBatch batch{.samples = std::exchange(heartRateBuffer, {}),
+                                   .begin = beginTime_,
+                                   .seconds = bufferSeconds(),
+                                   .phase = getActionType(),
+                                   .student = classStudents.size() == 1 ? classStudents.front().student_id : 0,
+                                   .device = deviceID_};
+        fileBatch(batch);
     }
     sendNextUpload();
 }
 
+void LogicMgr::fileBatch(const HeartRateBatch& batch) {
+    // The rates leave the buffer's key and enter another in one write, so that a kill keeps them once.
+    const engine::KeyValueStore::Batch oneWrite;
+    UploadJournal& waiting = waitingBatches();
+    const std::size_t waited = waiting.entries().size();
+    if (placeBatch(uploadOf(batch), classOwner(), waiting)) keepUploads();
+    if (waiting.entries().size() != waited) keepWaitingBatches();
+    forgetSamples();
+}
+
+bool LogicMgr::placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting) {
+    // The device is worn by one person: the rates of nobody in particular say nothing about a group.
+    if (upload.student == 0 && classStudents.size() > 1) return false;
+    if (upload.student == 0 && classStudents.size() == 1) upload.student = classStudents.front().student_id;
+    if (upload.device.empty()) upload.device = deviceID_;
+    if (upload.student == 0 || upload.device.empty()) {
+        waiting.add(std::move(upload), owner);
+        return false;
+    }
+    return uploadJournal().add(std::move(upload), owner);
+}
+
+bool LogicMgr::moveWaitingBatches() {
+    UploadJournal& waiting = waitingBatches();
+    if (waiting.empty()) return false;
+
+    UploadJournal still;
+    bool moved = false;
+    for (const UploadJournal::Entry& entry : waiting.entries()) moved |= placeBatch(entry.upload, entry.owner, still);
+    // Mostly the class still lacks what they lack, at every rate.
+    if (std::ranges::equal(still.entries(), waiting.entries(), {}, &UploadJournal::Entry::upload,
+                           &UploadJournal::Entry::upload)) {
+        return false;
+    }
+
+    const engine::KeyValueStore::Batch oneWrite;
+    waiting = std::move(still);
+    if (moved) keepUploads();
+    keepWaitingBatches();
+    return moved;
+}
+
+void LogicMgr::giveUpWaitingBatches() {
+    UploadJournal& waiting = waitingBatches();
+    if (waiting.empty()) return;
+    for (const UploadJournal::Entry& entry : waiting.entries()) {
+        const Upload& upload = entry.upload;
+        engine::log(
+            "The heart rates of member %d in class %d from %d to %d are given up: the class ended before it "
+            "had both its member and its device",
+            upload.student, upload.course, upload.begin, upload.end);
+    }
+    waiting = {};
+    keepWaitingBatches();
+}
+
 LogicMgr::Upload LogicMgr::uploadOf(const HeartRateBatch& batch) const {
     const std::int64_t milliseconds = (std::int64_t{batch.seconds} + 1) * 1000;
-    return {.student = batch.student > 0 ? batch.student : classStudents.front().student_id,
+    return {.student = batch.student,
             .course = getCourseID(),
-            .device = deviceID_,
+            .device = batch.device,
             .phase = batch.phase,
             .interval = static_cast<int>(milliseconds / std::ssize(batch.samples)),
             .rates = joinSamples(batch.samples),
@@ -356,10 +408,21 @@ UploadJournal& LogicMgr::uploadJournal() {
 
 void LogicMgr::reloadUploads() {
     uploadJournal_.reset();
+    waitingBatches_.reset();
 }
 
 void LogicMgr::keepUploads() {
     store().setString(key::uploads, uploadJournal().encode());
+    store().flush();
+}
+
+UploadJournal& LogicMgr::waitingBatches() {
+    if (!waitingBatches_) waitingBatches_ = UploadJournal::decode(store().getString(key::waitingBatches));
+    return *waitingBatches_;
+}
+
+void LogicMgr::keepWaitingBatches() {
+    store().setString(key::waitingBatches, waitingBatches().encode());
     store().flush();
 }
 
@@ -430,6 +493,7 @@ void LogicMgr::keepSamples() {
     store().setInt(key::samplesBegin, beginTime_);
     store().setInt(key::samplesEnd, std::int64_t{beginTime_} + bufferSeconds());
     store().setInt(key::samplesStudent, classStudents.size() == 1 ? classStudents.front().student_id : 0);
+    store().setString(key::samplesDevice, deviceID_);
     store().flush();
 }
 
@@ -442,19 +506,21 @@ void LogicMgr::forgetSamples() {
 void LogicMgr::restoreSamples() {
     // Without a restart the buffer is still here, and its kept copy must not be sent a second time.
     const std::string kept = store().getString(key::samples);
-    if (kept.empty() || !heartRateBuffer.empty() || unsentBatch_) return;
+    if (kept.empty() || !heartRateBuffer.empty()) return;
 
     // The kept stamps are all that is left of the span: the first date, and it with the boot clock's seconds since.
-    // Rates kept before they had their member have none, and go as the class's member's.
+    // Rates kept before they had their member or device have none, and go as the class's once it has them.
     HeartRateBatch batch{.begin = store().getInt(key::samplesBegin),
                          .phase = getActionType(),
-                         .student = store().getInt(key::samplesStudent)};
+                         .student = store().getInt(key::samplesStudent),
+                         .device = store().getString(key::samplesDevice)};
     batch.seconds = static_cast<int>(std::clamp<std::int64_t>(
         std::int64_t{store().getInt(key::samplesEnd)} - batch.begin, 0, std::numeric_limits<int>::max()));
     for (const std::string& sample : zr::StringUtils::split(kept, '_')) {
         batch.samples.push_back(zr::leadingInteger(sample));
     }
-    unsentBatch_ = std::move(batch);
+    // Not kept in memory alone: the new rates will take the buffer's key.
+    fileBatch(batch);
 }
 
 // ---- What is stored

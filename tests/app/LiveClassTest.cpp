@@ -449,6 +449,100 @@ TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
     }
 }
 
+TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassHasItsMember) {
+    // After a start only the store is left: the class has its member again once its screen has reloaded it, and its
+    // device once the strap is reported.
+    enum Step { rate, kill, seat, group, strap, unnoted };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"a rate before the member, then a kill",
+         {rate, rate, kill, strap, rate, kill, strap, seat, rate},
+         {"70_71", "72", "73"}},
+        {"a full batch before the member",
+         {rate, kill, strap, rate, rate, rate, rate, seat, rate},
+         {"70", "71_72_73", "74_75"}},
+        {"the member before the strap",
+         {rate, kill, seat, rate, rate, rate, rate, kill, seat, strap, rate},
+         {"70", "71_72_73", "74", "75"}},
+        {"no rate between two kills", {rate, rate, kill, kill, seat, strap}, {"70_71"}},
+        {"a group reloaded", {rate, rate, kill, strap, rate, rate, rate, group, rate}, {"70_71"}},
+        {"kept by an app that noted neither member nor device",
+         {rate, rate, unnoted, kill, seat, strap, rate},
+         {"70_71", "72"}},
+    };
+    logic().setUpload_number(3);
+    for (const auto& [name, steps, expected] : cases) {
+        server().control("forget");
+        LogicMgr& live = logic();
+        live.classStudents = {{.student_id = 12}};
+        live.setDeviceID("Strap-1");
+        int bpm = 70;
+        for (const Step step : steps) {
+            if (step == rate) {
+                sample(bpm++);
+                drive::pass(1);
+            } else if (step == kill) {
+                settle();
+                live.heartRateBuffer.clear();
+                live.classStudents.clear();
+                live.setDeviceID("");
+                live.reloadUploads();
+                if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+                settle();
+                live.restartClassing();
+            } else if (step == unnoted) {
+                engine::KeyValueStore::get().erase("G_HeartRatesStudent");
+                engine::KeyValueStore::get().erase("G_HeartRatesDevice");
+            } else if (step == seat || step == group) {
+                live.classStudents = {{.student_id = 12}};
+                if (step == group) live.classStudents.push_back({.student_id = 13});
+            } else {
+                live.setDeviceID("Strap-1");
+            }
+        }
+        live.uploadData();
+        settle();
+
+        const json::Document uploads = server().requests("upload_course_hr/");
+        std::vector<std::string> sent;
+        for (json::View upload : uploads.root()) {
+            const json::View members = upload["members"];
+            EXPECT_EQ(members["student_id"].asInt(), 12) << name;
+            EXPECT_EQ(members["device_id"].asString(), "Strap-1") << name;
+            sent.push_back(members["hr_data"].asString());
+        }
+        EXPECT_EQ(sent, expected) << name;
+        EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "") << name;
+        if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+        settle();
+    }
+}
+
+TEST_F(LiveClassTest, RatesThatNeverHadTheirMemberEndWithTheirClass) {
+    logic().setUpload_number(2);
+    // A start whose class never has its member again before the coach signs out.
+    logic().classStudents.clear();
+    logic().reloadUploads();
+    logic().restartClassing();
+    sample(70);
+    sample(71);
+    EXPECT_TRUE(logic().onLogout());
+    signInAs(server().account());
+
+    // The next class's member is no member of theirs.
+    logic().classStudents = {{.student_id = 13}};
+    logic().setDeviceID("Strap-1");
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    sample(80);
+    logic().uploadData();
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("80"));
+}
+
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
     drive::pass(50);
     const engine::KeyValueStore onDisk(engine::files::writablePath() + "values.store");

@@ -35,10 +35,10 @@ def open_report(app):
     app.tap(app.scroll_to("李娜"))
 
 
-def report_strap(app):
+def report_strap(app, **then):
     """Answers as the Java side does when it has connected a strap."""
-    app.java(FromJava.DEVICE_CONNECTED, STRAP)
-    app.java(FromJava.LINK, "1")
+    app.java(FromJava.DEVICE_CONNECTED, STRAP, **then)
+    app.java(FromJava.LINK, "1", **then)
 
 
 def start_with_strap(app, variant=""):

@@ -805,3 +805,31 @@ def test_rates_kept_over_a_restart_survive_a_second_kill_before_the_next_batch(c
     coach.tap("确认结课")
     assert coach.screens() == [HOME]
     assert [rate for _, rate in uploaded(server)] == [120] * 5 + [130] * 3 + [140] * 3
+
+
+def test_rates_taken_before_a_restarted_class_has_its_member_survive_a_second_kill(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 5)
+    coach.kill()
+    reloads = len(server.requests("get_course_info/"))
+    server.answer_next("get_course_info/", hold=True)
+    coach.start(until="close")
+    # The live screen asks for its class once it has slid in.
+    coach.wait(1)
+    server.wait_for("get_course_info/", count=reloads + 1)
+    report_strap(coach, settle=False)
+    # A full batch and some, all before the class has its member again.
+    for rate in [130] * 12:
+        coach.java(FromJava.HEART_RATE, rate, settle=False)
+        coach.wait(1)
+    coach.kill()
+    server.release()
+    coach.start()
+    report_strap(coach)
+    beat(coach, [140] * 3)
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    assert [rate for _, rate in uploaded(server)] == [120] * 5 + [130] * 12 + [140] * 3
+    assert {batch["student_id"] for batch in server.requests("upload_course_hr/")} == {101}
+    assert coach.stored("G_UnsentUploads") == ""
