@@ -149,7 +149,8 @@ void DownloadMgr::onFailed(const Task& task) {
 
 bool DownloadMgr::moveIntoPlace(const ResItem& item) {
     if (item.extension != "jpg" && item.extension != "png") return false;
-    if (!files::rename(item.tempPath, item.finalPath)) return false;
+    // The picture it replaces may be a large one.
+    if (!files::replace(item.tempPath, item.finalPath)) return false;
 
     textures::evict(item.finalPath);
     if (textures::load(item.finalPath)) return true;

@@ -21,6 +21,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace engine::files {
 namespace {
@@ -60,9 +61,9 @@ void beforeDurableStep() {
 void beforeDurableStep() {}
 #endif
 
-/// The one thread that writes files for `writeLater`. It lives as long as the process, as the HTTP worker may hand it
-/// the settings while the process ends. A write that fails stays with it, and is tried again each `retrySeconds` until
-/// it lands or newer content for that file takes its place.
+/// The one thread that writes files for `writeLater`, and closes the replaced files that `replace` held open. It lives
+/// as long as the process, as the HTTP worker may hand it the settings while the process ends. A write that fails stays
+/// with it, and is tried again each `retrySeconds` until it lands or newer content for that file takes its place.
 class Writer {
 public:
     static Writer& get() {
@@ -84,10 +85,18 @@ public:
         changed_.notify_all();
     }
 
+    void release(int descriptor) {
+        {
+            const std::lock_guard lock(mutex_);
+            releasing_.push_back(descriptor);
+        }
+        changed_.notify_all();
+    }
+
     /// Content that failed counts as done here: it waits for the disk, and no caller may wait with it.
     void wait() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+        changed_.wait(lock, [this] { return waiting_.empty() && releasing_.empty() && !busy_; });
     }
 
     bool failing(const std::string& path) {
@@ -104,16 +113,28 @@ private:
 
     void run() {
         std::unique_lock lock(mutex_);
+        const auto handed = [this] { return !waiting_.empty() || !releasing_.empty(); };
         while (true) {
+            if (!releasing_.empty()) {
+                const std::vector<int> descriptors = std::exchange(releasing_, {});
+                busy_ = true;
+                lock.unlock();
+                for (const int descriptor : descriptors) close(descriptor);
+                lock.lock();
+                busy_ = false;
+                changed_.notify_all();
+                continue;
+            }
             if (waiting_.empty() && !failed_.empty()) {
                 // A new hand-over does not wait for the pause; the failed ones go again after it.
-                if (!changed_.wait_for(lock, retrySeconds, [this] { return !waiting_.empty(); })) {
+                if (!changed_.wait_for(lock, retrySeconds, handed)) {
                     for (Write& write : failed_) waiting_.push_back(std::move(write));
                     failed_.clear();
                 }
                 continue;
             }
-            changed_.wait(lock, [this] { return !waiting_.empty(); });
+            changed_.wait(lock, handed);
+            if (waiting_.empty()) continue;
             // In the order of their first hand-over, so that a file that changes all the time holds up no other.
             auto [path, content] = std::move(waiting_.front());
             waiting_.pop_front();
@@ -148,6 +169,7 @@ private:
     std::condition_variable changed_;
     std::deque<Write> waiting_;
     std::vector<Write> failed_;
+    std::vector<int> releasing_;
     std::set<std::string> failing_;
     bool busy_ = false;
 };
@@ -260,6 +282,14 @@ bool remove(const std::string& path) {
 bool rename(const std::string& from, const std::string& to) {
     beforeDurableStep();
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool replace(const std::string& from, const std::string& to) {
+    // Held open across the rename, the old file is freed only when the writer thread closes it.
+    const int old = open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool renamed = rename(from, to);
+    if (old >= 0) Writer::get().release(old);
+    return renamed;
 }
 
 bool sync(int descriptor) {

@@ -49,6 +49,9 @@ struct NewFile {
 NewFile createUnique(const std::string& prefix);
 bool remove(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
+/// Renames `from` onto `to` as `rename` does, in one step; the file that `to` named is let go of on the writer thread,
+/// as freeing the blocks of a large one would hold the caller up for tens of milliseconds. A link at `to` is replaced.
+bool replace(const std::string& from, const std::string& to);
 /// Puts what was written to the file on the disk.
 bool sync(int descriptor);
 /// Makes the renames in the folder of that file last through a power cut.

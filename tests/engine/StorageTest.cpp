@@ -125,6 +125,35 @@ TEST(FilesTest, LaterWritesKeepTheLatestAndLeaveNoOtherFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
+/// How many descriptors of this process lead to the file that stood at the path before it was replaced.
+int heldAfterReplacement(const std::string& path) {
+    int held = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        held += std::filesystem::read_symlink(entry.path(), error) == path + " (deleted)";
+    }
+    return held;
+}
+
+TEST(FilesTest, AReplacedFileIsLetGoOfOnceTheWriterIsDoneAndNoLinkIsFollowed) {
+    const TempFolder folder;
+    const TempFolder outside;
+    const std::string target = outside.write("target", "outside");
+    std::filesystem::create_symlink(target, folder.path("link"));
+    for (const char* name : {"kept", "link", "none"}) {
+        SCOPED_TRACE(name);
+        if (name == std::string("kept")) folder.write(name, std::string(1 << 20, 'o'));
+        const std::string to = folder.path(name);
+        EXPECT_TRUE(files::replace(folder.write("new", "new"), to));
+        EXPECT_EQ(folder.read(name), "new");
+        EXPECT_FALSE(files::exists(folder.path("new")));
+        // The writer thread lets go of it: freeing a large file's blocks is its, not the caller's.
+        files::waitForWrites();
+        EXPECT_EQ(heldAfterReplacement(to), 0);
+    }
+    EXPECT_EQ(outside.read("target"), "outside");
+}
+
 TEST(FilesTest, OnlyTheFilesThatAKillLeftHalfWrittenAreRemoved) {
     const TempFolder folder;
     const struct {
