@@ -238,19 +238,22 @@ std::size_t bytesReadHere() {
     return 0;
 }
 
+/// The texture of a download that decodes, as the download manager judges it, then moves it into place and loads it.
+TexturePtr checkedAndMoved(const std::string& download, const std::string& moved) {
+    TexturePtr texture;
+    textures::checkDecodes(download, [&](textures::Judgement judgement) {
+        EXPECT_EQ(judgement, textures::Judgement::decodes);
+        if (files::rename(download, moved)) texture = textures::load(moved);
+    });
+    textures::finishDecodes();
+    return texture;
+}
+
 TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEarly) {
     const Bytes file = jpeg(Jpeg::progressive, 512, 512);
     const std::string download = folder.write("coach_1.jpg", file);
     std::size_t before = bytesReadHere();
-    // As the download manager judges a download, then moves it into place and loads it.
-    TexturePtr texture;
-    textures::checkDecodes(download, [&](textures::Judgement judgement) {
-        EXPECT_EQ(judgement, textures::Judgement::decodes);
-        const std::string moved = folder.path("coach_2.jpg");
-        ASSERT_TRUE(files::rename(download, moved));
-        texture = textures::load(moved);
-    });
-    textures::finishDecodes();
+    const TexturePtr texture = checkedAndMoved(download, folder.path("coach_2.jpg"));
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->size(), Size(512, 512));
     EXPECT_LT(bytesReadHere() - before, file.size() / 2);
@@ -273,14 +276,7 @@ TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEar
 TEST_F(DecodingTest, ADownloadShowsWhatItsCheckDecodedUntilItIsDrawnLargerThanThat) {
     // Checked at 256 x 256, as a row draws it.
     const std::string download = folder.write("coach_1.png", png({PNG_COLOR_TYPE_RGB, 8, {255, 0, 0}}, 1024, 1024));
-    TexturePtr texture;
-    textures::checkDecodes(download, [&](textures::Judgement judgement) {
-        EXPECT_EQ(judgement, textures::Judgement::decodes);
-        const std::string moved = folder.path("coach_2.png");
-        ASSERT_TRUE(files::rename(download, moved));
-        texture = textures::load(moved);
-    });
-    textures::finishDecodes();
+    const TexturePtr texture = checkedAndMoved(download, folder.path("coach_2.png"));
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->bytes(), std::size_t(4) * 256 * 256);
     for (const int halvings : {2, 3, 6}) {
