@@ -50,7 +50,7 @@ void Budget::takeIn() {
     for (const auto& check : checked) {
         Decoded result = check->result.get();
         if (result.verdict == Verdict::refused) pictures::logRefusal(check->path, result.header);
-        if (result.image) handed.emplace(result.header, *result.image, result.halvings);
+        if (result.image) handed.emplace(Handed{result.header, *result.image, result.halvings});
         check->done(result.verdict == Verdict::decoded   ? textures::Judgement::decodes
                     : result.verdict == Verdict::refused ? textures::Judgement::refused
                                                          : textures::Judgement::broken);
