@@ -180,19 +180,30 @@ TEST_F(DecodingTest, ADownloadWhoseFileFailedStartsNoDecodingAgainAndKeepsShowin
 }
 
 TEST_F(DecodingTest, APictureReducedAsItIsDecodedHoldsTheRoundedMeanOfEachOfItsBlocks) {
+    // An opaque one comes without alpha.
     const struct {
         int width;
         int height;
         int halvings;
-    } cases[]{{37, 23, 0}, {37, 23, 1}, {64, 64, 3}, {100, 7, 2}, {5, 300, 2}, {256, 256, 8}, {33, 17, 4}};
+        bool opaque = false;
+    } cases[]{{37, 23, 0},       {37, 23, 1},       {64, 64, 3},         {100, 7, 2},
+              {5, 300, 2},       {256, 256, 8},     {33, 17, 4},         {37, 23, 0, true},
+              {37, 23, 1, true}, {100, 7, 2, true}, {256, 256, 8, true}, {33, 17, 4, true}};
     std::uint32_t noise = 12345;
-    for (int i = 0; const auto& [width, height, halvings] : cases) {
-        SCOPED_TRACE(testing::Message() << width << " x " << height << ", halved " << halvings << " times");
+    for (int i = 0; const auto& [width, height, halvings, opaque] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", halved " << halvings << " times"
+                                        << (opaque ? ", opaque" : ""));
         Image source{width, height, std::vector<std::uint8_t>(std::size_t(4) * width * height)};
-        for (std::uint8_t& byte : source.pixels)
-            byte = static_cast<std::uint8_t>((noise = noise * 1103515245 + 12345) >> 16);
-        const std::string path = folder.path("cadet_" + std::to_string(++i) + ".jpg");
-        ASSERT_TRUE(source.savePng(path));
+        for (std::size_t at = 0; at < source.pixels.size(); ++at) {
+            source.pixels[at] =
+                opaque && at % 4 == 3 ? 0xff : static_cast<std::uint8_t>((noise = noise * 1103515245 + 12345) >> 16);
+        }
+        const std::string name = "cadet_" + std::to_string(++i) + ".jpg";
+        const std::string path =
+            opaque ? folder.write(name, opaquePng(source.pixels, width, height)) : folder.path(name);
+        if (!opaque) {
+            ASSERT_TRUE(source.savePng(path));
+        }
         // Premultiplied, as it is held.
         for (std::size_t at = 0; at < source.pixels.size(); at += 4) {
             for (int channel = 0; channel < 3; ++channel) {

@@ -103,6 +103,11 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
          quartersBmpWithAlpha16(9, 3, false),
          {red, green, blue, white},
          {9, 3}},
+        // Its chunks' check sums guard the compressed pixels.
+        {"PNG whose stream's check sum is wrong",
+         withWrongStreamCheckSum(quartersPng(32, 16, false)),
+         {red, green, blue, white},
+         wide},
         {"PNG with an empty EXIF chunk",
          withPngChunk(quartersPng(32, 16, false), "eXIf", ""),
          {red, green, blue, white},

@@ -263,6 +263,38 @@ Bytes withPngSides(Bytes png, int width, int height) {
     return png;
 }
 
+Bytes opaquePng(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    std::FILE* memory = std::tmpfile();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, memory);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(std::size_t(3) * width);
+    for (int y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < std::size_t(width); ++x) {
+            std::copy_n(&rgba[4 * (std::size_t(y) * width + x)], 3, &row[3 * x]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return contentOf(memory);
+}
+
+Bytes withWrongStreamCheckSum(Bytes png) {
+    // The stream ends in the last data chunk, in the four bytes before that chunk's own check sum.
+    const std::size_t type = png.rfind("IDAT");
+    std::uint32_t length = 0;
+    for (std::size_t at = type - 4; at < type; ++at) length = length << 8 | static_cast<std::uint8_t>(png[at]);
+    const std::size_t end = type + 4 + length;
+    for (std::size_t at = end - 4; at < end; ++at) png[at] = static_cast<char>(~png[at]);
+    const Bytes typed = png.substr(type, end - type);
+    png.replace(end, 4, bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()), 4));
+    return png;
+}
+
 Bytes largePng(int side) {
     const auto chunk = [](const char* type, const Bytes& data) {
         const Bytes typed = type + data;

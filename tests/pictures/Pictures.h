@@ -51,6 +51,10 @@ Bytes png(const Png& picture, int width, int rows = 3);
 Bytes withPngSides(Bytes png, int width, int height);
 /// The PNG with a chunk of that type and data after its header chunk.
 Bytes withPngChunk(const Bytes& png, const char* type, const Bytes& data);
+/// The colours of `width` x `height` RGBA pixels, without their alpha: a PNG of three samples a pixel.
+Bytes opaquePng(const std::vector<std::uint8_t>& rgba, int width, int height);
+/// The PNG with the check sum at the end of its compressed pixels made wrong, and every chunk's own made anew.
+Bytes withWrongStreamCheckSum(Bytes png);
 /// Of a size whose pixels would take gigabytes, all clear; deflated as it is made.
 Bytes largePng(int side);
 /// Red, green (top), blue and white (bottom) quarters, of a palette, with the EXIF orientation in its own chunk; made

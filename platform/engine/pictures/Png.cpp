@@ -77,6 +77,9 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
     png_set_user_limits(png, textures::largestSide, textures::largestSide);
     png_set_chunk_malloc_max(png, 8 << 20);
     png_init_io(png, file);
+    // Each chunk's own check sum already guards the compressed pixels; the stream's, over every inflated byte, would
+    // cost a tenth of the decoding of a large picture.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     // The file may have been replaced since its header was read.
@@ -91,21 +94,29 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (depth == 16) png_set_scale_16(png);
     if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
+    // An opaque picture that comes in one pass is read as three samples a pixel: the alpha that the library would
+    // add to every pixel is whole, and the reducer adds it to each block.
+    const bool threeSamples = opaque && !interlaced;
+    if (!threeSamples) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != std::size_t(4) * width) return {};
+    const std::size_t rowBytes = std::size_t(threeSamples ? 3 : 4) * width;
+    if (png_get_rowbytes(png, info) != rowBytes) return {};
 
     const int times = possibleHalvings(header.width, header.height, halvings);
-    const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
     const std::vector<Pass>& passes = decoding->passes = interlaced ? adam7() : std::vector{Pass{}};
     decoding->reducer.emplace(header.width, header.height, times, passes);
-    decoding->row.resize(std::size_t(4) * width);
+    decoding->row.resize(rowBytes);
     for (int pass = 0; pass < int(passes.size()); ++pass) {
         // The library leaves out a pass without a pixel.
         const std::int64_t columns = passes[pass].columns(header.width);
         const std::int64_t rows = columns > 0 ? passes[pass].rows(header.height) : 0;
         for (std::int64_t row = 0; row < rows; ++row) {
             png_read_row(png, decoding->row.data(), nullptr);
+            if (threeSamples) {
+                decoding->reducer->addOpaque(row, decoding->row.data());
+                continue;
+            }
             if (!opaque) premultiply(decoding->row.data(), columns);
             decoding->reducer->add(pass, row, decoding->row.data());
         }

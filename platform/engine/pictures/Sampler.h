@@ -71,7 +71,7 @@ public:
     /// Row `row` of the pass, counted within the pass, of as many pixels as the pass has in a row.
     void add(int pass, std::int64_t row, const std::uint8_t* pixels) {
         --rowsToCome_;
-        if (onePass_) return addRow(row, pixels);
+        if (onePass_) return addRow<4>(row, pixels);
         const Pass& at = passes_[pass];
         const std::int64_t y = at.y + row * at.stepY;
         const std::int64_t band = y >> times_;
@@ -88,6 +88,12 @@ public:
         }
     }
 
+    /// Row `y` of an opaque picture that comes in one pass, as three samples a pixel: its alpha is whole.
+    void addOpaque(std::int64_t y, const std::uint8_t* samples) {
+        --rowsToCome_;
+        addRow<3>(y, samples);
+    }
+
     /// Whether every row of every pass came.
     bool complete() {
         flush();
@@ -99,15 +105,23 @@ public:
     }
 
 private:
-    /// A row of a picture that comes in one pass: copied into place when nothing is halved, else summed into its
-    /// blocks, each of which is whole, so that its mean is a shift.
+    /// A row of a picture that comes in one pass, of so many samples a pixel: copied into place when nothing is
+    /// halved, else summed into its blocks, each of which is whole, so that its mean is a shift.
+    template <int channels>
     void addRow(std::int64_t y, const std::uint8_t* pixels) {
         const std::int64_t band = y >> times_;
         if (band >= image_.height) return;
         const std::size_t rowBytes = std::size_t(4) * image_.width;
         if (times_ == 0) {
             image_.pixels.resize(std::max(image_.pixels.size(), rowBytes * (y + 1)));
-            std::memcpy(&image_.pixels[rowBytes * y], pixels, rowBytes);
+            std::uint8_t* out = &image_.pixels[rowBytes * y];
+            if constexpr (channels == 4) {
+                std::memcpy(out, pixels, rowBytes);
+            } else {
+                for (int x = 0; x < image_.width; ++x, out += 4, pixels += 3) {
+                    out[0] = pixels[0], out[1] = pixels[1], out[2] = pixels[2], out[3] = 0xff;
+                }
+            }
             return;
         }
         if (band != band_) {
@@ -117,9 +131,11 @@ private:
         const int block = 1 << times_;
         std::uint64_t* sum = sums_.data();
         for (int column = 0; column < image_.width; ++column, sum += 4) {
-            for (int x = 0; x < block; ++x, pixels += 4) {
-                sum[0] += pixels[0], sum[1] += pixels[1], sum[2] += pixels[2], sum[3] += pixels[3];
+            for (int x = 0; x < block; ++x, pixels += channels) {
+                sum[0] += pixels[0], sum[1] += pixels[1], sum[2] += pixels[2];
+                if constexpr (channels == 4) sum[3] += pixels[3];
             }
+            if constexpr (channels == 3) sum[3] += std::uint64_t(0xff) * block;
         }
     }
 
