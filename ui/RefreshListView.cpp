@@ -418,18 +418,25 @@ void RefreshListView::fillItemsInView() {
     if (items_.empty() || (direction != Direction::VERTICAL && direction != Direction::HORIZONTAL)) return;
     // The items follow one another from the top down or from the left.
     const bool vertical = direction == Direction::VERTICAL;
+    const auto fillWithin = [&](const Rect& view) {
+        const auto before = [&](const Widget* item) {
+            const Rect frame = item->frame();
+            return vertical ? frame.y >= view.top() : frame.right() <= view.x;
+        };
+        const auto after = [&](const Widget* item) {
+            const Rect frame = item->frame();
+            return vertical ? frame.top() <= view.y : frame.x >= view.right();
+        };
+        for (auto item = std::ranges::partition_point(items_, before); item != items_.end() && !after(*item); ++item) {
+            ui::fillRow(*item);
+        }
+    };
+    // Those in view first; then those within a view's length of it either way, so that what their cells fetch and
+    // decode is on its way before a scroll brings them in.
     const Rect view(contentPoint(anchor::bottomLeft), size());
-    const auto before = [&](const Widget* item) {
-        const Rect frame = item->frame();
-        return vertical ? frame.y >= view.top() : frame.right() <= view.x;
-    };
-    const auto after = [&](const Widget* item) {
-        const Rect frame = item->frame();
-        return vertical ? frame.top() <= view.y : frame.x >= view.right();
-    };
-    for (auto item = std::ranges::partition_point(items_, before); item != items_.end() && !after(*item); ++item) {
-        ui::fillRow(*item);
-    }
+    fillWithin(view);
+    const float across = vertical ? 0 : view.width, down = vertical ? view.height : 0;
+    fillWithin(Rect(view.x - across, view.y - down, view.width + 2 * across, view.height + 2 * down));
 }
 
 Vec2 RefreshListView::contentPoint(Vec2 ratio) const {

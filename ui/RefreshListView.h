@@ -170,7 +170,7 @@ private:
     void finishHiding(RefreshDirection direction);
     void report(EventType type, RefreshDirection direction, const Touch* touch = nullptr);
 
-    /// Makes the cells of the lazy rows that the view shows.
+    /// Makes the cells of the lazy rows that the view shows, then of those within a view's length of it.
     void fillItemsInView();
     Vec2 contentPoint(Vec2 ratio) const;
     int closestIndex(Vec2 position, Vec2 itemAnchor) const;

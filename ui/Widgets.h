@@ -67,8 +67,8 @@ Button* addLongButton(Node* parent, const std::string& name, const std::string& 
 Panel* fieldRow(Node* field, int tag = -1);
 /// A touchable list item of the cell's size that holds it, named `cellName`; both carry the tag.
 Panel* listRow(Node* cell, int tag = -1);
-/// A `listRow` of that size for a long list, whose cell is made only when the row first comes into the list's view or
-/// when `fillRow` asks for it. A null cell leaves the row empty.
+/// A `listRow` of that size for a long list, whose cell is made only when the row first comes within a view's length
+/// of the list's view or when `fillRow` asks for it. A null cell leaves the row empty.
 Panel* lazyListRow(Size size, int tag, std::function<Node*()> makeCell);
 /// Makes the cell of a `lazyListRow` that has none yet; any other node stays as it is.
 void fillRow(Node* row);

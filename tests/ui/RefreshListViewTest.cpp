@@ -312,26 +312,39 @@ TEST_F(RefreshListViewTest, AMagneticListRestsWithAnItemAtItsPoint) {
     EXPECT_NEAR(scrolled(), -450, 0.01);
 }
 
-TEST_F(RefreshListViewTest, ALazyRowIsMadeWhenItComesIntoViewOrIsAskedFor) {
+/// The tags from `first` up to `end`, in order.
+std::vector<int> tags(int first, int end) {
+    std::vector<int> all;
+    for (int tag = first; tag < end; ++tag) all.push_back(tag);
+    return all;
+}
+
+std::vector<int> operator+(std::vector<int> front, const std::vector<int>& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+}
+
+TEST_F(RefreshListViewTest, ALazyRowIsMadeOnceItComesWithinAViewOfTheViewOrIsAskedFor) {
     std::vector<int> made;
     list->rebuild([&] {
         for (int tag = 0; tag < 100; ++tag) {
             list->pushBackCustomItem(ui::lazyListRow({750, 100}, tag, [&made, tag]() -> Node* {
                 made.push_back(tag);
-                return tag == 12 ? nullptr : Panel::create({750, 100});
+                return tag == 22 ? nullptr : Panel::create({750, 100});
             }));
         }
     });
-    EXPECT_THAT(made, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    // Those in view, then the next view's.
+    EXPECT_EQ(made, tags(0, 20));
 
     dragSlowly({375, 300}, {375, 550});
-    EXPECT_THAT(std::vector(made.begin() + 10, made.end()), ElementsAre(10, 11, 12));
-    EXPECT_EQ(list->getItem(12)->childNamed(ui::cellName), nullptr);
-    EXPECT_EQ(list->getItem(12)->tag(), 12);
+    EXPECT_EQ(std::vector(made.begin() + 20, made.end()), tags(20, 23));
+    EXPECT_EQ(list->getItem(22)->childNamed(ui::cellName), nullptr);
+    EXPECT_EQ(list->getItem(22)->tag(), 22);
 
     made.clear();
     list->jumpToItem(50, anchor::middleTop, anchor::middleTop);
-    EXPECT_THAT(made, ElementsAre(50, 51, 52, 53, 54, 55, 56, 57, 58, 59));
+    EXPECT_EQ(made, tags(50, 60) + tags(40, 50) + tags(60, 70));
     tap({375, 750});
     EXPECT_EQ(list->selectedCell<Panel>()->tag(), 52);
 
@@ -339,7 +352,7 @@ TEST_F(RefreshListViewTest, ALazyRowIsMadeWhenItComesIntoViewOrIsAskedFor) {
     list->setCurSelectedIndex(90);
     EXPECT_EQ(list->selectedCell<Panel>()->tag(), 90);
     list->selectedCell();
-    EXPECT_THAT(made, ElementsAre(90));
+    EXPECT_EQ(made, tags(90, 91));
 }
 
 TEST_F(RefreshListViewTest, ACloneHasItsOwnItems) {
