@@ -163,6 +163,23 @@ Figures avatars(const Bench& bench) {
             {"threads", engine::pictures::decodingThreads()}};
 }
 
+/// Whether every list in sight shows all its rows at once.
+bool listsShowAllTheirRows(const engine::Node& node) {
+    if (!node.isVisible()) return true;
+    const auto* list = dynamic_cast<const RefreshListView*>(&node);
+    if (list && list->getInnerContainerSize().height > list->height() + 0.5f) return false;
+    return std::ranges::all_of(node.children(), [](const auto& child) { return listsShowAllTheirRows(*child); });
+}
+
+/// The milliseconds from the tap on the member tab until the last avatar was in, on a screen that shows every row at
+/// once.
+Figures screenful(const Bench& bench) {
+    drawFrame();
+    const double shown = milliseconds([&] { longestBusy(bench, "tap 学员"); });
+    if (!listsShowAllTheirRows(*Stage::get().scene())) fail("The member list does not fit the screen.");
+    return {{"shown", shown}, {"threads", engine::pictures::decodingThreads()}};
+}
+
 /// Milliseconds on the steady clock, which is the one that bench.py reads as its monotonic clock.
 double onTheClock(std::chrono::steady_clock::time_point time) {
     return std::chrono::duration<double, std::milli>(time.time_since_epoch()).count();
@@ -311,22 +328,26 @@ Figures liveClass(const Bench& bench) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, Figures (*)(const Bench&)> measurements{
-        {"launch", launch},   {"late", lateLibraries}, {"members", members}, {"avatars", avatars},
-        {"request", request}, {"rest", rest},          {"class", liveClass}};
+        {"launch", launch},       {"late", lateLibraries}, {"members", members}, {"avatars", avatars},
+        {"screenful", screenful}, {"request", request},    {"rest", rest},       {"class", liveClass}};
     if (argc != 4 || !measurements.contains(argv[2])) {
         engine::log("Usage: vantor-bench FOLDER MEASUREMENT ARGUMENT; ./run --bench runs them all.");
         return EXIT_FAILURE;
     }
+    const std::string kind = argv[2];
     // The avatars' argument, when there is one, is the number of threads that decode pictures.
-    if (std::string(argv[2]) == "avatars" && *argv[3]) engine::pictures::setDecodingThreads(std::atoi(argv[3]));
+    const bool showsAvatars = kind == "avatars" || kind == "screenful";
+    if (showsAvatars && *argv[3]) engine::pictures::setDecodingThreads(std::atoi(argv[3]));
     std::FILE* output = drive::reserveOutput();
     desktop::Phone phone(desktop::Phone::Mode::driven);
-    if (!drive::launch(phone, argv[1])) return EXIT_FAILURE;
+    // Tall enough for the rows of a studio of twenty.
+    const engine::Size screen{750, kind == "screenful" ? 4000.0f : 1334.0f};
+    if (!drive::launch(phone, argv[1], screen)) return EXIT_FAILURE;
     const Bench bench{phone, argv[3]};
     bench.run("settle");
 
     std::string members;
-    for (const auto& [name, value] : measurements.at(argv[2])(bench)) {
+    for (const auto& [name, value] : measurements.at(kind)(bench)) {
         members += engine::format(R"(%s"%s":%g)", members.empty() ? "" : ",", name.c_str(), value);
     }
     std::fprintf(output, "{%s}\n", members.c_str());

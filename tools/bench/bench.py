@@ -200,6 +200,9 @@ def rows(few, hundred, thousand, huge, vast):
     # and on as many as before it took its number from the cores.
     first, two = medians(*(lambda threads=threads: few.measure("avatars", threads, fresh(unseen)) for threads in ("", "2")))
     yield f"those 20 in at first sight, on {first['threads']:.0f} decoding threads", first["shown"], "on 2", two["shown"], "ms", SAY
+    # And all in view at once, from the tap on the tab, on a screen that holds every row.
+    first, two = medians(*(lambda threads=threads: few.measure("screenful", threads, fresh(unseen)) for threads in ("", "2")))
+    yield f"those 20 on one screen, on {first['threads']:.0f} decoding threads", first["shown"], "on 2", two["shown"], "ms", SAY
     give_avatars(few, 8192, "progressive")
     progressive = few.measure("avatars")
     yield "memory, 20 progressive JPEG avatars of 8192²", progressive["peak"], "of 96 x 96", small["peak"], "MB", SAY
