@@ -131,11 +131,14 @@ private:
         const int block = 1 << times_;
         std::uint64_t* sum = sums_.data();
         for (int column = 0; column < image_.width; ++column, sum += 4) {
+            // A block's row is summed apart first: bytes may alias the sums, for all that the compiler knows, and a
+            // sum kept in memory would be stored and read again for every sample.
+            std::uint32_t red = 0, green = 0, blue = 0, alpha = channels == 3 ? 0xff * block : 0;
             for (int x = 0; x < block; ++x, pixels += channels) {
-                sum[0] += pixels[0], sum[1] += pixels[1], sum[2] += pixels[2];
-                if constexpr (channels == 4) sum[3] += pixels[3];
+                red += pixels[0], green += pixels[1], blue += pixels[2];
+                if constexpr (channels == 4) alpha += pixels[3];
             }
-            if constexpr (channels == 3) sum[3] += std::uint64_t(0xff) * block;
+            sum[0] += red, sum[1] += green, sum[2] += blue, sum[3] += alpha;
         }
     }
 
