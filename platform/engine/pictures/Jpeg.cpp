@@ -142,6 +142,11 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::
             errors.reducer->add(0, decoder.output_scanline - 1, row.data());
         }
         jpeg_finish_decompress(&decoder);
+        // Its last band of blocks is written only once the reducer knows that every row came.
+        if (!errors.reducer->complete()) {
+            jpeg_destroy_decompress(&decoder);
+            return false;
+        }
         *image = errors.reducer->take();
     }
     jpeg_destroy_decompress(&decoder);
