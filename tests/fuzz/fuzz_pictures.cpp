@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "platform/engine/pictures/Decoder.h"
 #include "platform/engine/pictures/Decoding.h"
 #include "platform/engine/pictures/Limits.h"
 #include "platform/engine/pictures/Sampler.h"
@@ -19,6 +21,15 @@ int file() {
     return descriptor;
 }
 
+/// A JPEG holds no alpha: each of its pixels is opaque, however far it is reduced, and one that is not is a fault.
+void expectOpaque(const engine::pictures::Decoded& decoded) {
+    if (decoded.header.decoder != &engine::pictures::jpegDecoder || !decoded.image) return;
+    const auto& pixels = decoded.image->pixels;
+    for (std::size_t at = 3; at < pixels.size(); at += 4) {
+        if (pixels[at] != 0xff) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Header header = readHeader(path);
     if (!header.decoder || !withinLimits(header)) return 0;
     // As a check judges a download, and then as each size that it is drawn at decodes it.
-    (void)decode(path, -1);
+    expectOpaque(decode(path, -1));
     const int most = possibleHalvings(header.width, header.height, 16);
-    for (int halvings = 0; halvings <= most; ++halvings) (void)decode(path, halvings, &header);
+    for (int halvings = 0; halvings <= most; ++halvings) expectOpaque(decode(path, halvings, &header));
     return 0;
 }
