@@ -33,6 +33,14 @@ void storeText(const char* key, const std::string& text) {
     KeyValueStore::get().flush();
 }
 
+/// Tells the coach, once in a run, that what this device keeps was damaged at the start, or cannot be written.
+void tellTroubleOfTheStore() {
+    KeyValueStore::get().onTrouble([](KeyValueStore::Trouble trouble) {
+        screenHost().addTips(trouble == KeyValueStore::Trouble::valuesLost ? "本机保存的部分设置已丢失"
+                                                                           : "本机存储空间无法写入，设置未能保存");
+    });
+}
+
 }  // namespace
 
 // ---- Start-up and session
@@ -74,6 +82,7 @@ bool LogicMgr::initConfig() {
 void LogicMgr::initManager() {
     ZR::getInstance()->setZRDelegate(this);
     DownloadMgr::GetInstance()->init();
+    tellTroubleOfTheStore();
 }
 
 bool LogicMgr::checkLoginBindStatus() {

@@ -275,17 +275,12 @@ bool XmlDefault::loadDocument() {
 
 bool XmlDefault::keepUnreadableFileAside() {
     if (!_unreadable) return true;
-    // A name that no earlier unreadable file has taken.
-    std::string aside = _filePath + ".unreadable";
-    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number) {
-        aside = _filePath + ".unreadable-" + std::to_string(number);
-    }
-    if (std::rename(_filePath.c_str(), aside.c_str()) == 0) {
+    if (const std::string aside = engine::files::keepAside(_filePath); !aside.empty()) {
         engine::log("The settings file %s cannot be read: it is kept as %s, and the settings start empty.",
                     _filePath.c_str(), aside.c_str());
     } else if (errno != ENOENT) {
-        engine::log("The settings file %s cannot be read, nor kept aside as %s: %s. No setting is stored.",
-                    _filePath.c_str(), aside.c_str(), std::strerror(errno));
+        engine::log("The settings file %s cannot be read, nor kept aside: %s. No setting is stored.", _filePath.c_str(),
+                    std::strerror(errno));
         return false;
     }
     _unreadable = false;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,20 +67,34 @@ void beforeDurableStep() {}
 /// with it, and is tried again each `retrySeconds` until it lands or newer content for that file takes its place.
 class Writer {
 public:
+    /// Content for `path`, or for `otherwise` where `path` cannot be written.
+    struct Write {
+        std::string path;
+        std::string otherwise;
+        std::string content;
+        std::function<void(bool)> landed;
+
+        bool sameFiles(const Write& other) const {
+            return (path == other.path && otherwise == other.otherwise) ||
+                   (!otherwise.empty() && path == other.otherwise && otherwise == other.path);
+        }
+    };
+
     static Writer& get() {
         static Writer* const writer = new Writer;
         return *writer;
     }
 
-    void hand(const std::string& path, std::string content) {
+    void hand(Write write) {
         {
             const std::lock_guard lock(mutex_);
-            std::erase_if(failed_, [&path](const Write& write) { return write.first == path; });
-            const auto waiting = std::ranges::find(waiting_, path, &Write::first);
+            std::erase_if(failed_, [&write](const Write& failed) { return failed.sameFiles(write); });
+            const auto waiting =
+                std::ranges::find_if(waiting_, [&write](const Write& in) { return in.sameFiles(write); });
             if (waiting == waiting_.end()) {
-                waiting_.emplace_back(path, std::move(content));
+                waiting_.push_back(std::move(write));
             } else {
-                waiting->second = std::move(content);
+                *waiting = std::move(write);
             }
         }
         changed_.notify_all();
@@ -106,6 +121,17 @@ public:
 
 private:
     static constexpr auto retrySeconds = std::chrono::seconds(1);
+
+    /// How one try of a write went, file by file.
+    struct Outcome {
+        bool written = false;
+        int cause = 0;
+        bool otherwiseTried = false;
+        bool otherwiseWritten = false;
+        int otherwiseCause = 0;
+
+        bool landed() const { return written || otherwiseWritten; }
+    };
 
     Writer() {
         std::thread([this] { run(); }).detach();
@@ -136,34 +162,62 @@ private:
             changed_.wait(lock, handed);
             if (waiting_.empty()) continue;
             // In the order of their first hand-over, so that a file that changes all the time holds up no other.
-            auto [path, content] = std::move(waiting_.front());
+            Write write = std::move(waiting_.front());
             waiting_.pop_front();
             busy_ = true;
             lock.unlock();
-            const bool written = writeAtomically(path, content);
-            const int cause = errno;
+            const Outcome outcome = tryWrite(write);
+            if (write.landed) write.landed(outcome.landed());
             lock.lock();
             busy_ = false;
-            note(path, written, cause);
+            note(write, outcome);
             // Unless newer content came meanwhile, which then goes in its place.
-            if (!written && std::ranges::find(waiting_, path, &Write::first) == waiting_.end()) {
-                failed_.emplace_back(std::move(path), std::move(content));
+            if (!outcome.landed() &&
+                std::ranges::none_of(waiting_, [&write](const Write& in) { return in.sameFiles(write); })) {
+                failed_.push_back(std::move(write));
             }
             changed_.notify_all();
         }
     }
 
+    static Outcome tryWrite(const Write& write) {
+        Outcome outcome;
+        outcome.written = writeAtomically(write.path, write.content);
+        outcome.cause = errno;
+        if (outcome.written || write.otherwise.empty()) return outcome;
+        outcome.otherwiseTried = true;
+        outcome.otherwiseWritten = writeAtomically(write.otherwise, write.content);
+        outcome.otherwiseCause = errno;
+        return outcome;
+    }
+
     /// One line when a file stops reaching the disk, and one when it is back: not one for each try.
-    void note(const std::string& path, bool written, int cause) {
-        if (written) {
-            if (failing_.erase(path) > 0) std::fprintf(stderr, "%s is written again\n", path.c_str());
-        } else if (failing_.insert(path).second) {
-            std::fprintf(stderr, "Cannot write %s (%s); it is kept and tried again\n", path.c_str(),
-                         std::strerror(cause));
+    void note(const Write& write, const Outcome& outcome) {
+        const bool started = mark(write.path, outcome.written);
+        const bool otherStarted = outcome.otherwiseTried && mark(write.otherwise, outcome.otherwiseWritten);
+        if (outcome.otherwiseWritten) {
+            if (started) {
+                std::fprintf(stderr, "Cannot write %s (%s); %s takes its content\n", write.path.c_str(),
+                             std::strerror(outcome.cause), write.otherwise.c_str());
+            }
+        } else if (outcome.otherwiseTried) {
+            if (started || otherStarted) {
+                std::fprintf(stderr, "Cannot write %s (%s) nor %s (%s); it is kept and tried again\n",
+                             write.path.c_str(), std::strerror(outcome.cause), write.otherwise.c_str(),
+                             std::strerror(outcome.otherwiseCause));
+            }
+        } else if (started) {
+            std::fprintf(stderr, "Cannot write %s (%s); it is kept and tried again\n", write.path.c_str(),
+                         std::strerror(outcome.cause));
         }
     }
 
-    using Write = std::pair<std::string, std::string>;
+    /// Whether the file has just started failing; says so when it is written again.
+    bool mark(const std::string& path, bool written) {
+        if (!written) return failing_.insert(path).second;
+        if (failing_.erase(path) > 0) std::fprintf(stderr, "%s is written again\n", path.c_str());
+        return false;
+    }
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -228,6 +282,47 @@ std::optional<std::string> read(const std::string& name) {
     return std::move(content).str();
 }
 
+Found readAtMost(const std::string& path, std::size_t maxBytes) {
+    // Not blocking, or a pipe in the file's place would hold the caller up until something writes to it.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {.kind = errno == ENOENT ? Found::Kind::nothing : Found::Kind::unreadable, .error = errno};
+    const auto closed = [descriptor](Found found) {
+        const int cause = errno;
+        close(descriptor);
+        errno = cause;
+        return found;
+    };
+    struct stat status;
+    if (fstat(descriptor, &status) != 0) return closed({.kind = Found::Kind::unreadable, .error = errno});
+    if (!S_ISREG(status.st_mode)) return closed({.kind = Found::Kind::notAFile});
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return closed({.kind = Found::Kind::tooLarge});
+    Found found{.kind = Found::Kind::file};
+    // It may grow while it is read: one byte past the bound tells.
+    found.content.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t size = 0;
+    while (size < found.content.size()) {
+        const ssize_t got = ::read(descriptor, found.content.data() + size, found.content.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return closed({.kind = Found::Kind::unreadable, .error = errno});
+        if (got == 0) break;
+        size += got;
+        if (size == found.content.size() && size <= maxBytes) found.content.resize(std::min(size * 2, maxBytes + 1));
+    }
+    if (size > maxBytes) return closed({.kind = Found::Kind::tooLarge});
+    found.content.resize(size);
+    return closed(std::move(found));
+}
+
+std::string keepAside(const std::string& path) {
+    // A name that nothing took before, not even a link that leads nowhere.
+    std::string aside = path + ".unreadable";
+    struct stat status;
+    for (int number = 2; lstat(aside.c_str(), &status) == 0; ++number)
+        aside = path + ".unreadable-" + std::to_string(number);
+    return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+}
+
 bool writeAtomically(const std::string& path, std::string_view content) {
     const auto [descriptor, temporary] = createUnique(path + ".new.");
     if (descriptor < 0) return false;
@@ -242,7 +337,13 @@ bool writeAtomically(const std::string& path, std::string_view content) {
 }
 
 void writeLater(const std::string& path, std::string content) {
-    Writer::get().hand(path, std::move(content));
+    Writer::get().hand({.path = path, .content = std::move(content)});
+}
+
+void writeEitherLater(const std::string& first, const std::string& second, std::string content,
+                      std::function<void(bool landed)> landed) {
+    Writer::get().hand(
+        {.path = first, .otherwise = second, .content = std::move(content), .landed = std::move(landed)});
 }
 
 void waitForWrites() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,23 @@ inline bool exists(const std::string& name) {
 }
 std::optional<std::string> read(const std::string& name);
 
+/// What `readAtMost` found at a path.
+struct Found {
+    enum class Kind { nothing, file, notAFile, tooLarge, unreadable };
+    Kind kind = Kind::nothing;
+    /// The file's bytes.
+    std::string content;
+    /// Why it could not be read.
+    int error = 0;
+};
+/// Reads the file at that path, unless it holds more than `maxBytes`: a larger one is not read at all.
+Found readAtMost(const std::string& path, std::size_t maxBytes);
+
+/// Moves what lies at the path, a file that cannot be read or a folder in a file's place, to the first free name of
+/// "PATH.unreadable", "PATH.unreadable-2" and so on, where no write replaces it. Gives that name, or "" and errno when
+/// it stays.
+std::string keepAside(const std::string& path);
+
 /// Replaces the file in one step: a kill or a power cut at any moment leaves the old content or the new. Only its owner
 /// may read it. A link under the name is replaced, never written through.
 bool writeAtomically(const std::string& path, std::string_view content);
@@ -30,6 +49,11 @@ bool writeAtomically(const std::string& path, std::string_view content);
 /// Hands the content to the one writer thread, which replaces the file as `writeAtomically` does, so that the caller
 /// waits for no disk. Content for a path that still waits is replaced: the latest wins. Any thread.
 void writeLater(const std::string& path, std::string content);
+/// As `writeLater`, for content that may lie in either of two files: it replaces `first`, or `second` when `first`
+/// cannot be written, and content handed later for the same two files takes its place, waiting or failed. `landed`
+/// hears on the writer thread, after each try, whether the content reached one of them.
+void writeEitherLater(const std::string& first, const std::string& second, std::string content,
+                      std::function<void(bool landed)> landed);
 /// Returns once everything handed to `writeLater` so far is on the disk, or has failed to get there. What failed stays
 /// with the writer thread, which tries it again every second until it lands or newer content replaces it.
 void waitForWrites();

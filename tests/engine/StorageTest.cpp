@@ -6,12 +6,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Downloader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Stage.h"
 #include "tests/support/Children.h"
 #include "tests/support/HttpsServer.h"
 #include "tests/support/StageTest.h"
@@ -19,6 +25,26 @@
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+using Trouble = KeyValueStore::Trouble;
+
+/// What a store's listener has heard, once the writer and the main thread's queue are done.
+class Listener {
+public:
+    explicit Listener(KeyValueStore& store) {
+        store.onTrouble([this](Trouble trouble) { heard_.push_back(trouble); });
+    }
+
+    const std::vector<Trouble>& heard() {
+        files::waitForWrites();
+        Stage::get().runQueuedFunctions();
+        return heard_;
+    }
+
+private:
+    std::vector<Trouble> heard_;
+};
 
 TEST(KeyValueStoreTest, ValuesSurviveAndAnyCutOfTheFileGivesAnEmptyStore) {
     TempFolder folder;
@@ -71,6 +97,7 @@ TEST(KeyValueStoreTest, AFolderThatFailsKeepsTheValuesInMemoryUntilItComesBack) 
     ASSERT_TRUE(store.flush());
     files::waitForWrites();
 
+    Listener listener(store);
     std::filesystem::rename(data, folder.path("gone"));
     testing::internal::CaptureStderr();
     // The first value is set once: only the writer's own tries can bring it to the disk.
@@ -88,6 +115,7 @@ TEST(KeyValueStoreTest, AFolderThatFailsKeepsTheValuesInMemoryUntilItComesBack) 
     const std::string failures = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(failures, '\n'), 1) << failures;
     EXPECT_NE(failures.find("No such file or directory"), std::string::npos) << failures;
+    EXPECT_EQ(listener.heard(), std::vector{Trouble::cannotWrite});
 
     std::filesystem::rename(folder.path("gone"), data);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -99,6 +127,186 @@ TEST(KeyValueStoreTest, AFolderThatFailsKeepsTheValuesInMemoryUntilItComesBack) 
     EXPECT_EQ(again.getString("k_1"), "avatar.jpg");
     EXPECT_EQ(again.getInt("G_AllTime"), 3);
     EXPECT_TRUE(store.flush());
+    EXPECT_EQ(listener.heard().size(), 1u);
+}
+
+/// The store of a running class, at its start and a second later, and then the class's end, each in a write of its
+/// own. A new store writes its file first, and then the one beside it and its own by turns, so that the end goes to
+/// its file again; `beforeEnd` is done to that file before the end is written.
+void classThenEnd(const std::string& path, const std::function<void(const std::string&)>& beforeEnd = {}) {
+    KeyValueStore store(path);
+    store.setString("ReceiveConnectName", "HR-1001");
+    store.setInt("G_CourseID", 34);
+    store.setInt("G_ActionType", 1);
+    store.flush();
+    store.setInt("G_AllTime", 1);
+    store.flush();
+    files::waitForWrites();
+    if (beforeEnd) beforeEnd(path);
+    store.setInt("G_CourseID", 0);
+    store.setInt("G_ActionType", 0);
+    store.flush();
+    files::waitForWrites();
+}
+
+/// The first length of the values, one too large.
+void lengthOffByOne(const std::string& path) {
+    std::string content;
+    std::getline(std::ifstream(path), content, '\0');
+    const std::size_t line = content.find('\n') + 1;
+    const std::size_t colon = content.find(':', line);
+    content.replace(line, colon - line, std::to_string(std::stoi(content.substr(line, colon - line)) + 1));
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+void junk(const std::string& path) {
+    std::string bytes(4096, 0);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void folderInItsPlace(const std::string& path) {
+    fs::remove(path);
+    fs::create_directory(path);
+}
+
+/// A folder that holds something: no file is renamed over it.
+void unwritable(const std::string& path) {
+    fs::remove(path);
+    fs::create_directories(path + "/kept");
+}
+
+/// A whole store of the kind that has no header, with a value of 200 MB of zeros, in a sparse file.
+void hugeOldStore(const std::string& path) {
+    constexpr std::uintmax_t valueBytes = 200 << 20;
+    const std::string head = "1:k\n" + std::to_string(valueBytes) + ':';
+    std::ofstream(path, std::ios::binary) << head;
+    fs::resize_file(path, head.size() + valueBytes);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nend\n";
+}
+
+const std::string oldStore = "18:ReceiveConnectName\n7:HR-1001\n12:G_ActionType\n1:1\n10:G_CourseID\n2:34\nend\n";
+
+TEST(KeyValueStoreTest, ADamagedOrUnwritableFileLosesAtMostTheLastWriteAndIsKeptAside) {
+    const auto both = [](auto damage) {
+        return [damage](const std::string& path) {
+            classThenEnd(path);
+            damage(path);
+            damage(path + ".2");
+        };
+    };
+    const auto newest = [](auto damage) {
+        return [damage](const std::string& path) {
+            classThenEnd(path);
+            damage(path);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> lay;
+        // -1 for none: the store is empty.
+        int course;
+        bool lost;
+        std::vector<std::string> asides;
+    } cases[] = {
+        {"nothing damaged", [](const std::string& path) { classThenEnd(path); }, 0, false, {}},
+        {"a length off by one", newest(lengthOffByOne), 34, true, {".unreadable"}},
+        {"4 KB of junk", newest(junk), 34, true, {".unreadable"}},
+        {"a folder in its place", newest(folderInItsPlace), 34, true, {".unreadable"}},
+        {"a file that cannot be replaced",
+         [](const std::string& path) { classThenEnd(path, unwritable); },
+         0,
+         true,
+         {".unreadable"}},
+        {"both damaged", both(junk), -1, true, {".unreadable", ".2.unreadable"}},
+        {"200 MB", hugeOldStore, -1, true, {".unreadable"}},
+        {"an old file without a header",
+         [](const std::string& path) { std::ofstream(path) << oldStore; },
+         34,
+         false,
+         {}},
+    };
+    for (const auto& [name, lay, course, lost, asides] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const std::string path = folder.path("values.store");
+        lay(path);
+        // What lies in the place of each file that is to be kept aside.
+        std::vector<std::pair<fs::file_type, std::uintmax_t>> damaged;
+        for (const std::string& aside : asides) {
+            const fs::path place = path + aside.substr(0, aside.rfind(".unreadable"));
+            damaged.emplace_back(fs::status(place).type(), fs::is_regular_file(place) ? fs::file_size(place) : 0);
+        }
+
+        KeyValueStore again(path);
+        Listener listener(again);
+        EXPECT_EQ(again.getInt("G_CourseID", -1), course);
+        EXPECT_EQ(again.getString("ReceiveConnectName"), course < 0 ? "" : "HR-1001");
+        EXPECT_EQ(listener.heard(), lost ? std::vector{Trouble::valuesLost} : std::vector<Trouble>{});
+        for (std::size_t i = 0; i < asides.size(); ++i) {
+            const fs::path kept = path + asides[i];
+            EXPECT_EQ(fs::status(kept).type(), damaged[i].first) << kept;
+            if (fs::is_regular_file(kept)) {
+                EXPECT_EQ(fs::file_size(kept), damaged[i].second) << kept;
+            }
+        }
+
+        // The places of the damaged files take the next writes.
+        for (int write = 1; write <= 2; ++write) {
+            again.setInt("after", write);
+            EXPECT_TRUE(again.flush());
+            const KeyValueStore third(path);
+            EXPECT_EQ(third.getInt("after"), write);
+            EXPECT_EQ(third.getInt("G_CourseID", -1), course);
+        }
+        EXPECT_EQ(listener.heard().size(), lost ? 1u : 0u);
+    }
+}
+
+TEST(KeyValueStoreTest, EachWriteKeepsTheOneBeforeItInTheOtherFile) {
+    const TempFolder folder;
+    folder.write("values.store", "1:n\n1:0\nend\n");
+    KeyValueStore store(folder.path("values.store"));
+    for (int write = 1; write <= 4; ++write) {
+        store.setInt("n", write);
+        store.flush();
+        files::waitForWrites();
+        std::multiset<int> held;
+        for (const char* name : {"values.store", "values.store.2"}) {
+            const TempFolder alone;
+            fs::copy_file(folder.path(name), alone.path("values.store"));
+            held.insert(KeyValueStore(alone.path("values.store")).getInt("n", -1));
+        }
+        EXPECT_EQ(held, (std::multiset{write - 1, write})) << write;
+    }
+}
+
+TEST(KeyValueStoreTest, AValueThatWouldMakeTheFileTooLargeToReadBackIsRefused) {
+    const TempFolder folder;
+    KeyValueStore store(folder.path("values.store"));
+    const auto accepted = [&store](std::size_t bytes) {
+        store.setString("G_UnsentUploads", std::string(bytes, '7'));
+        return store.getString("G_UnsentUploads").size() == bytes;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(accepted(KeyValueStore::maxFileBytes));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_NE(said.find("G_UnsentUploads"), std::string::npos) << said;
+
+    // The largest value that it takes is read back.
+    std::size_t taken = 0;
+    std::size_t refused = KeyValueStore::maxFileBytes;
+    testing::internal::CaptureStderr();
+    while (refused - taken > 1) {
+        const std::size_t middle = taken + (refused - taken) / 2;
+        (accepted(middle) ? taken : refused) = middle;
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(accepted(taken));
+    EXPECT_GT(taken, KeyValueStore::maxFileBytes - 100);
+    store.flush();
+    EXPECT_EQ(KeyValueStore(folder.path("values.store")).getString("G_UnsentUploads").size(), taken);
 }
 
 TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {

@@ -95,6 +95,8 @@ void readValues(const std::string& file) {
         (void)store.getDouble(key);
         (void)store.getBool(key);
     }
+    // Where a file that is not whole was kept aside, so that the next one takes the same name.
+    std::remove((path + ".unreadable").c_str());
 }
 
 void readLanguage(const std::string& file) {
@@ -205,6 +207,7 @@ void storeAndReadBack(const std::string& bytes) {
 
     const std::string path = folder().path("values.store");
     std::remove(path.c_str());
+    std::remove((path + ".2").c_str());
     {
         engine::KeyValueStore store(path);
         // The value of a key that the text names, and then those of the fixed keys, which it may name too.

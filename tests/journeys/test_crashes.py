@@ -12,6 +12,7 @@ import pytest
 from account import HOME, LOGIN, open_mine
 from live_class import LIVE, beat, end_training, report_strap, start_with_strap
 from sales import confirm_sale, fill_sale
+from stored_values import FILES, read_store
 
 from tools.devserver.control import DevServer
 from tools.drive.client import App, DriverError
@@ -55,15 +56,6 @@ def settings(app):
     assert plain.endswith(b">\n\0")
     root = ElementTree.fromstring(plain[:-1].decode())
     return {element.tag: element.text or "" for element in root}
-
-
-def assert_store_is_whole(app):
-    content = (app.writable / "values.store").read_bytes()
-    while content != b"end\n":
-        for _ in ("key", "value"):
-            length, colon, content = content.partition(b":")
-            assert colon and content[int(length) : int(length) + 1] == b"\n"
-            content = content[int(length) + 1 :]
 
 
 def uploads(server):
@@ -130,8 +122,9 @@ def test_a_kill_at_any_durable_write_leaves_whole_files_and_a_valid_session(stud
                 stored = settings(app)
                 if int(stored.get("shopid", 0)):
                     assert stored.get("shopname") == SHOPS[int(stored["shopid"])], crash_at
-            if (app.writable / "values.store").exists():
-                assert_store_is_whole(app)
+            for name in FILES:
+                if (app.writable / name).exists():
+                    read_store(app.writable / name)
 
             app.environment = {}
             before = uploads(server)
