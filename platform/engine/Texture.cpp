@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Timeline.h"
 #include "platform/engine/pictures/Budget.h"
 #include "platform/engine/pictures/Decoding.h"
 #include "platform/engine/pictures/Limits.h"
@@ -26,12 +28,31 @@ namespace {
 /// not decode gives no texture and the holders of an evicted one keep what it showed; larger ones wait to be drawn.
 constexpr std::int64_t smallPicture = 1024 * 1024;
 
+/// The pause after a decoding that failed for a cause that passes, which doubles with each failure in a row, and the
+/// longest: see the table of states.
+constexpr double firstPause = 1;
+constexpr double longestPause = 30;
+
 bool isDownloaded(const std::string& path) {
     const std::string& writable = files::writablePath();
     return !writable.empty() && path.starts_with(writable);
 }
 
 }  // namespace
+
+template <class Of>
+auto* Texture::shownBeside(Of& state) {
+    using Shown = decltype(&std::get<Refused>(state).shown);
+    return std::visit(
+        [](auto& now) -> Shown {
+            if constexpr (requires { now.shown; }) {
+                return &now.shown;
+            } else {
+                return nullptr;
+            }
+        },
+        state);
+}
 
 Texture::Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread)
     : path_(std::move(path)),
@@ -57,6 +78,7 @@ const Image* Texture::pixels(int halvings, int& heldHalvings) {
 }
 
 void Texture::ask(int halvings) {
+    if (paused()) return;
     if (offThread_) return askOffThread(halvings);
     askHere(halvings);
 }
@@ -83,6 +105,7 @@ void Texture::askHere(int halvings) {
         // One decoded early is taken as it is when it is in; one decoded too coarsely is read here rather than wait
         // behind the downloads.
         takeDecoded();
+        if (paused()) return;
         shown = held();
         if (!shown || shown->halvings > halvings) decodeInFrame(halvings);
     }
@@ -95,6 +118,7 @@ void Texture::askHere(int halvings) {
 }
 
 void Texture::startDecoding(int halvings, bool early) {
+    const int failed = failures();
     std::optional<Held> shown = takeShown();
     if (auto* underway = std::get_if<Underway>(&state_)) underway->decoding->wanted = false;
     auto decoding = std::make_shared<Decoding>();
@@ -103,7 +127,7 @@ void Texture::startDecoding(int halvings, bool early) {
     decoding->early = early;
     // A download may be replaced by a fresh one, of which this texture knows nothing.
     if (offThread_) decoding->header = header_;
-    state_ = Underway{decoding, std::move(shown)};
+    state_ = Underway{decoding, std::move(shown), failed};
     budget().waiting.insert(this);
     pictures::decodeOnPool(std::move(decoding));
 }
@@ -115,15 +139,21 @@ bool Texture::decodingEnded() const {
 
 bool Texture::takeDecoded() {
     if (!decodingEnded()) return false;
-    auto& [decoding, shown] = std::get<Underway>(state_);
+    auto& [decoding, shown, failed] = std::get<Underway>(state_);
     const std::shared_ptr<Decoding> ended = std::move(decoding);
     std::optional<Held> before = std::move(shown);
+    const int failedBefore = failed;
     budget().waiting.erase(this);
     Decoded result = ended->result.get();
+    // A want of memory has said so where it came, and says nothing of the file.
+    if (result.verdict == Verdict::failed) {
+        postpone(std::move(before), failedBefore + 1);
+        return true;
+    }
     if (!result.image && offThread_ && ended->wanted) {
         refuse(std::move(before));
-        // A failure of memory has said so where it came; a fresh file in its place is the cache's to take in.
-        if (result.verdict == Verdict::failed || result.verdict == Verdict::replaced) return true;
+        // A fresh file in its place is the cache's to take in.
+        if (result.verdict == Verdict::replaced) return true;
         log("Cannot decode the picture %s", path_.c_str());
         // Stored, it would never be fetched again; a fresh download may have taken its place meanwhile. The cache may
         // hold the last reference to this texture.
@@ -146,8 +176,12 @@ bool Texture::takeDecoded() {
 }
 
 void Texture::decodeInFrame(int halvings) {
-    std::optional<Image> image = decode(path_, halvings).image;
-    if (image) return hold({std::move(*image), halvings});
+    Decoded result = decode(path_, halvings);
+    if (result.image) return hold({std::move(*result.image), halvings});
+    if (result.verdict == Verdict::failed) {
+        const int failed = failures();
+        return postpone(takeShown(), failed + 1);
+    }
     hold({Image{1, 1, std::vector<std::uint8_t>(4, 0)}, 0});
 }
 
@@ -155,15 +189,18 @@ void Texture::refuse(std::optional<Held> shown) {
     state_ = Refused{std::move(shown)};
 }
 
+void Texture::postpone(std::optional<Held> shown, int failures) {
+    const double pause = std::min(firstPause * double(1 << std::min(failures - 1, 16)), longestPause);
+    state_ = Postponed{std::move(shown), failures, clock::seconds() + pause};
+}
+
 void Texture::hold(Held held) {
     drop();
     Budget& all = budget();
     all.holding.insert(this);
     all.bytes += held.image.pixels.size();
-    if (auto* underway = std::get_if<Underway>(&state_)) {
-        underway->shown = std::move(held);
-    } else if (auto* refused = std::get_if<Refused>(&state_)) {
-        refused->shown = std::move(held);
+    if (std::holds_alternative<Underway>(state_) || std::holds_alternative<Refused>(state_)) {
+        *shownBeside(state_) = std::move(held);
     } else {
         state_ = std::move(held);
     }
@@ -181,23 +218,29 @@ void Texture::drop() {
 
 const Texture::Held* Texture::held() const {
     if (const auto* whole = std::get_if<Held>(&state_)) return whole;
-    const std::optional<Held>* shown = nullptr;
-    if (const auto* underway = std::get_if<Underway>(&state_)) shown = &underway->shown;
-    if (const auto* refused = std::get_if<Refused>(&state_)) shown = &refused->shown;
+    const std::optional<Held>* shown = shownBeside(state_);
     return shown && *shown ? &**shown : nullptr;
 }
 
+bool Texture::paused() const {
+    const auto* postponed = std::get_if<Postponed>(&state_);
+    return postponed && clock::seconds() + timeTolerance < postponed->until;
+}
+
+int Texture::failures() const {
+    if (const auto* underway = std::get_if<Underway>(&state_)) return underway->failures;
+    if (const auto* postponed = std::get_if<Postponed>(&state_)) return postponed->failures;
+    return 0;
+}
+
 std::optional<Texture::Held> Texture::takeShown() {
-    std::optional<Held> shown;
     if (auto* whole = std::get_if<Held>(&state_)) {
-        shown = std::move(*whole);
+        std::optional<Held> shown = std::move(*whole);
         state_ = Empty{};
-    } else if (auto* underway = std::get_if<Underway>(&state_)) {
-        shown = std::exchange(underway->shown, std::nullopt);
-    } else if (auto* refused = std::get_if<Refused>(&state_)) {
-        shown = std::exchange(refused->shown, std::nullopt);
+        return shown;
     }
-    return shown;
+    std::optional<Held>* shown = shownBeside(state_);
+    return shown ? std::exchange(*shown, std::nullopt) : std::nullopt;
 }
 
 void Texture::settle(std::optional<Held> shown) {
@@ -218,9 +261,13 @@ void Texture::holdChecked(Image pixels, int halvings) {
 }
 
 bool Texture::decodeNow() {
-    std::optional<Image> image = decode(path_, 0).image;
-    if (image) hold({std::move(*image), 0});
-    return image.has_value();
+    Decoded result = decode(path_, 0);
+    if (result.image) {
+        hold({std::move(*result.image), 0});
+    } else if (result.verdict == Verdict::failed) {
+        postpone(std::nullopt, 1);
+    }
+    return result.image || result.verdict == Verdict::failed;
 }
 
 void Texture::decodeEarly() {

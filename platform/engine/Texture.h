@@ -24,19 +24,26 @@ struct PictureHeader;
 /// A picture decoded off the main thread (a download's) shows nothing, or what it held before, until its pixels are
 /// taken in at the start of a later step; the app's own pictures are decoded on the spot.
 ///
-/// Its state is one of four: `Empty`, holding nothing; `Held`, holding pixels at so many halvings, from a decoding
+/// Its state is one of five: `Empty`, holding nothing; `Held`, holding pixels at so many halvings, from a decoding
 /// started early or not; `Underway`, a decoding at so many halvings, early or not, while it shows what it held before,
-/// if anything; and `Refused`, a download whose file failed to decode off the main thread, which shows what it held
-/// before, if anything, and starts no decoding again. Each change is one function:
+/// if anything; `Postponed`, after a decoding that failed for a cause that passes, such as a want of memory, while it
+/// shows what it held before, if anything; and `Refused`, a download whose file failed to decode off the main thread,
+/// which shows what it held before, if anything, and starts no decoding again. A decoding that fails for a cause that
+/// passes leaves it Postponed, and one Postponed decodes nothing until its pause is over. Each change is one function:
 ///
 /// | change          | from                    | to                                                                  |
 /// |-----------------|-------------------------|---------------------------------------------------------------------|
-/// | `startDecoding` | Empty, Held, Underway   | Underway, showing what it showed; one under way is no longer wanted |
-/// | `takeDecoded`   | Underway, once it ended | Held with what it gave; else Refused (a download) or what it showed |
-/// | `decodeInFrame` | Empty, Held             | Held; one clear pixel for a file that does not decode               |
+/// | `startDecoding` | any but Refused         | Underway, showing what it showed; one under way is no longer wanted |
+/// | `takeDecoded`   | Underway, once it ended | Held with what it gave; else Postponed, Refused or what it showed   |
+/// | `decodeInFrame` | Empty, Held, Postponed  | Held; else Postponed, or one clear pixel for a broken file          |
+/// | `decodeNow`     | Empty                   | Held; else Postponed, or Empty for a broken file                    |
 /// | `holdChecked`   | Empty                   | Held with what the check of its download gave                       |
-/// | `hold`          | any                     | the same, showing the pixels given                                  |
-/// | `drop`          | any                     | the same, showing nothing                                           |
+/// | `hold`          | Empty, Held, Postponed  | Held with the pixels given; Underway and Refused stay, showing them |
+/// | `drop`          | Held                    | Empty; the others stay, showing nothing                             |
+///
+/// The pause is a second after the first failure and doubles with each one in a row, up to half a minute: memory that
+/// the app's own decodings and pictures held comes back within a frame or two of their end, while a shortage that lasts
+/// costs a failed decoding only so often.
 class Texture {
 public:
     Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread = false);
@@ -48,7 +55,8 @@ public:
     /// The whole picture, premultiplied, halved at most `halvings` times and as often as it can be without reading
     /// more of the file; `heldHalvings` tells how often. A file that has gone or broken since gives one clear pixel.
     /// Null while a picture decoded off the main thread, or one of the app's own decoded early, has nothing to show
-    /// yet. Asking may start a decoding, or decode in the frame.
+    /// yet, or while one whose decoding failed for want of memory waits to be read again. Asking may start a decoding,
+    /// or decode in the frame.
     const Image* pixels(int halvings, int& heldHalvings);
     /// At full size; for one decoded off the main thread, what it holds now.
     const Image& image();
@@ -60,7 +68,8 @@ public:
     /// Holds what a check of its file decoded, halved so many times, as if it had decoded it itself; only while it
     /// holds nothing.
     void holdChecked(Image pixels, int halvings);
-    /// Reads the whole picture on the spot; false when it does not decode.
+    /// Reads the whole picture on the spot; false when its file does not decode. One that fails for want of memory is
+    /// read again when it is drawn after its pause.
     bool decodeNow();
     /// Starts to read the whole picture off the main thread, for one that is drawn at about its size soon, so that the
     /// frame that first shows it need not wait as long. Its pixels count within the budget as soon as they are in.
@@ -85,11 +94,20 @@ private:
     struct Underway {
         std::shared_ptr<Decoding> decoding;
         std::optional<Held> shown;
+        /// The decodings before it that failed in a row for a cause that passes.
+        int failures = 0;
+    };
+    struct Postponed {
+        std::optional<Held> shown;
+        /// The decodings that failed in a row for a cause that passes.
+        int failures = 1;
+        /// When its pause is over, on the engine's clock.
+        double until = 0;
     };
     struct Refused {
         std::optional<Held> shown;
     };
-    using State = std::variant<Empty, Held, Underway, Refused>;
+    using State = std::variant<Empty, Held, Underway, Postponed, Refused>;
 
     /// Does what drawing it at that size asks: nothing, or one of the transitions.
     void ask(int halvings);
@@ -100,10 +118,19 @@ private:
     void startDecoding(int halvings, bool early = false);
     void decodeInFrame(int halvings);
     void refuse(std::optional<Held> shown);
+    /// After a decoding that failed for a cause that passes, the `failures`th in a row.
+    void postpone(std::optional<Held> shown, int failures);
     /// What it held comes to be held in place of what it showed, within whatever it does besides.
     void hold(Held held);
 
     const Held* held() const;
+    /// What it shows beside a decoding, a pause or a refusal; null in Empty and Held.
+    template <class Of>
+    static auto* shownBeside(Of& state);
+    /// Whether it is Postponed and its pause is not over.
+    bool paused() const;
+    /// How many decodings in a row have failed for a cause that passes.
+    int failures() const;
     /// Takes what it shows out of the state, which it leaves without; the budget still counts it.
     std::optional<Held> takeShown();
     /// Leaves it with nothing under way, holding what it showed, or nothing.

@@ -138,7 +138,9 @@ Decoded decode(const std::string& path, int halvings, const Header* expected, co
     try {
         return decodeFile(path, halvings, expected, wanted);
     } catch (const std::exception& error) {
-        log("Cannot decode the picture %s: %s", path.c_str(), error.what());
+        // A want of memory, from any allocation of the decoding or the PNG library's, says nothing of the file; nor
+        // does whatever else a library throws, which is then tried again too rather than have a sound file removed.
+        log("Cannot decode the picture %s for now (%s); it is tried again later", path.c_str(), error.what());
         Decoded out;
         out.verdict = Verdict::failed;
         return out;

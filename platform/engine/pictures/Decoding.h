@@ -9,7 +9,8 @@
 
 namespace engine::pictures {
 
-/// What a decoding found.
+/// What a decoding found: `failed` is a want of memory, or whatever else a library threw, which says nothing of the
+/// file.
 enum class Verdict { decoded, broken, replaced, refused, failed };
 
 struct Decoded {
@@ -26,7 +27,7 @@ struct Decoded {
 /// that took its path since and gives a picture of the same sides, it is read here. One of the pool's waits for its
 /// turn, until what the decodings under way may take leaves room for it within the larger share, and is skipped when it
 /// is no longer `wanted` by then; one of the main thread's waits only when it needs the larger share. One that fails
-/// for want of memory refuses its picture and says so, on whichever thread it runs.
+/// for want of memory has `failed`, and says so, on whichever thread it runs.
 Decoded decode(const std::string& path, int halvings, const Header* expected = nullptr,
                const std::atomic<bool>* wanted = nullptr);
 

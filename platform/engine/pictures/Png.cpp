@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "platform/engine/pictures/Decoder.h"
 #include "platform/engine/pictures/Limits.h"
@@ -43,16 +44,26 @@ bool readHeader(std::FILE* file, const unsigned char* start, std::size_t, Header
 struct PngDecoding {
     png_structp png = nullptr;
     png_infop info = nullptr;
+    /// Whether the library asked for memory that it did not get, after which it gives up as it does on a broken file.
+    bool outOfMemory = false;
     std::vector<std::uint8_t> row;
     std::vector<Pass> passes;
     std::optional<BlockReducer> reducer;
 
     PngDecoding() {
-        png = png_create_read_struct(
+        png = png_create_read_struct_2(
             PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
-            [](png_structp, png_const_charp) {});
+            [](png_structp, png_const_charp) {}, this, allocate, release);
         if (png) info = png_create_info_struct(png);
     }
+
+    // Its memory comes from the C++ allocator, as the rest of a decoding's does, and a request that fails is noted.
+    static png_voidp allocate(png_structp png, png_alloc_size_t size) {
+        void* memory = ::operator new(size, std::nothrow);
+        if (!memory) static_cast<PngDecoding*>(png_get_mem_ptr(png))->outOfMemory = true;
+        return memory;
+    }
+    static void release(png_structp, png_voidp memory) { ::operator delete(memory); }
     ~PngDecoding() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
@@ -67,13 +78,21 @@ std::vector<Pass> adam7() {
 }
 
 /// Reads a PNG of any colour type, depth and transparency into premultiplied RGBA, halved so many times, reduced row
-/// by row as it is read; an interlaced one pass by pass, each row added where its pixels lie in the picture.
+/// by row as it is read; an interlaced one pass by pass, each row added where its pixels lie in the picture. A want of
+/// memory throws `std::bad_alloc`, as it does from the decoding's own allocations, so that it is not taken for a broken
+/// file.
 std::optional<Image> decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
     const auto decoding = std::make_unique<PngDecoding>();
     png_structp png = decoding->png;
     png_infop info = decoding->info;
-    if (!png || !info) return {};
-    if (setjmp(png_jmpbuf(png))) return {};
+    if (!png || !info) {
+        if (decoding->outOfMemory) throw std::bad_alloc();
+        return {};
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        if (decoding->outOfMemory) throw std::bad_alloc();
+        return {};
+    }
     png_set_user_limits(png, textures::largestSide, textures::largestSide);
     png_set_chunk_malloc_max(png, 8 << 20);
     png_init_io(png, file);

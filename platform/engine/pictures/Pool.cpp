@@ -10,7 +10,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
+#include "platform/engine/Format.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/pictures/Budget.h"
 
@@ -19,6 +21,9 @@ namespace {
 
 /// The number of threads that the bench chose, or 0 for the pool's own.
 std::atomic<int> chosenThreads{0};
+
+/// How the pool starts a thread.
+std::atomic<ThreadStart> threadStart{[](std::function<void()> work) { std::thread(std::move(work)).detach(); }};
 
 /// About half the cores, as a phone's loaders of pictures take, so that the main thread and the drawing keep theirs.
 /// How many of them decode at once is the memory's to say: see `decode`.
@@ -30,16 +35,19 @@ int threadsOfTheCores() {
 class DecodingPool {
 public:
     void add(std::shared_ptr<Decoding> decoding) {
+        bool queued = false;
         {
             const std::lock_guard lock(mutex_);
-            // They wait for work for as long as the process runs.
-            if (!std::exchange(started_, true)) {
-                for (int i = 0; i < decodingThreads(); ++i) std::thread([this] { work(); }).detach();
+            startThreads();
+            if (threads_ > 0) {
+                queue_.push_back(decoding);
+                ++underWay_;
+                queued = true;
             }
-            queue_.push_back(std::move(decoding));
-            ++underWay_;
         }
-        wake_.notify_one();
+        if (queued) return wake_.notify_one();
+        // Where no thread could start, it is decoded on the spot, in the frame, as pictures were before the pool.
+        run(*decoding);
     }
 
     /// Until every decoding added has its outcome.
@@ -49,6 +57,31 @@ public:
     }
 
 private:
+    /// Starts those of its threads that it lacks, while the system gives them; those that it does not give are asked
+    /// for again at the next decoding, as a want of threads passes.
+    void startThreads() {
+        while (threads_ < decodingThreads()) {
+            try {
+                // They wait for work for as long as the process runs.
+                threadStart.load()([this] { work(); });
+            } catch (const std::exception& error) {
+                if (std::exchange(lackingSaid_, threads_) != threads_) {
+                    log("Pictures are decoded on %d of the %d threads meant for them: %s", threads_, decodingThreads(),
+                        error.what());
+                }
+                return;
+            }
+            ++threads_;
+        }
+    }
+
+    static void run(Decoding& decoding) {
+        decoding.promise.set_value(
+            decoding.wanted ? decode(decoding.path, decoding.halvings, decoding.header.get(), &decoding.wanted)
+                            : Decoded{});
+        Stage::get().post([] { budget().takeIn(); });
+    }
+
     void work() {
         // Below the main thread and the drawing, as a phone's loaders of pictures run: on Linux the niceness of a
         // thread is its own.
@@ -62,10 +95,7 @@ private:
                 decoding = std::move(queue_.front());
                 queue_.pop_front();
             }
-            decoding->promise.set_value(
-                decoding->wanted ? decode(decoding->path, decoding->halvings, decoding->header.get(), &decoding->wanted)
-                                 : Decoded{});
-            Stage::get().post([] { budget().takeIn(); });
+            run(*decoding);
             {
                 const std::lock_guard lock(mutex_);
                 --underWay_;
@@ -78,7 +108,9 @@ private:
     std::condition_variable wake_;
     std::condition_variable finished_;
     std::deque<std::shared_ptr<Decoding>> queue_;
-    bool started_ = false;
+    int threads_ = 0;
+    /// How many threads it had when it last said that it lacked some.
+    int lackingSaid_ = -1;
     int underWay_ = 0;
 };
 
@@ -99,6 +131,10 @@ void waitForPool() {
 
 void setDecodingThreads(int threads) {
     chosenThreads = threads;
+}
+
+void setThreadStart(ThreadStart start) {
+    threadStart = start;
 }
 
 int decodingThreads() {

@@ -33,14 +33,20 @@ struct Decoding {
 namespace pictures {
 
 /// Queues the decoding on a few threads that decode in the order asked for; its outcome is taken in on the main thread.
+/// Where none of them could start, it is decoded on the spot, and its outcome is taken in all the same.
 void decodeOnPool(std::shared_ptr<Decoding> decoding);
 /// Waits until every decoding queued has its outcome.
 void waitForPool();
 /// Decodes on so many threads in place of the number that the pool takes of its own; before the first decoding. For
 /// the bench, which compares the two; the app leaves the number to the pool.
 void setDecodingThreads(int threads);
-/// How many threads decode, or will once the first decoding starts them.
+/// How many threads decode, or will once the decodings have started them: those that the system does not give at the
+/// first are asked for again at each decoding.
 int decodingThreads();
+/// Starts one of the pool's threads, which runs `work` for as long as the process runs; throws `std::system_error` when
+/// the system gives no thread. The pool's own starts a `std::thread`; the tests' fails at will.
+using ThreadStart = void (*)(std::function<void()> work);
+void setThreadStart(ThreadStart start);
 
 }  // namespace pictures
 }  // namespace engine
