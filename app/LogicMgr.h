@@ -261,7 +261,7 @@ public:
     int getDevicePower() const { return devicePower_; }
     void setDevicePower(int power) { devicePower_ = power; }
 
-    // ---- The live class (LogicMgrLiveClass.cpp): calls into `TaughtClass`, which owns it
+    // ---- The live class: calls into `TaughtClass`, which owns it
 
     TaughtClass& taughtClass() { return taught_; }
     const TaughtClass& taughtClass() const { return taught_; }

@@ -366,6 +366,7 @@ TEST_F(LiveClassTest, AClassOutlivesASessionThatTheServerEndsForItsOwnCoachAlone
     settle();
     ASSERT_FALSE(api->isLogin());
     EXPECT_NE(layers().getMainLayerWithIndex(LayerPop_LoginLayer), nullptr);
+    EXPECT_EQ(logic().taughtClass().state(), TaughtClass::State::kept);
     EXPECT_TRUE(logic().isClassRunning());
     EXPECT_TRUE(logic().isBluetoothConnected());
     EXPECT_EQ(logic().getDeviceAddress(), "AA");
@@ -587,6 +588,24 @@ TEST_F(LiveClassTest, ARestartedClassKnowsWhomItsRatesAreForWithoutTheServer) {
         logic().setActionType(ActionType_exercise);
         logic().startCountdown();
     }
+}
+
+TEST_F(LiveClassTest, ACourseChosenWhileAClassRunsLeavesItsMembersAndSettings) {
+    StudentClassItem next{.course_id = 35, .course_name = "团课", .need_device = NeedDevice_none};
+    next.course_student_list = {{.student_id = 13}, {.student_id = 14}};
+    next.course_student_list[0].dangerous_hr_upper_limit = 150;
+    TaughtClass& taught = logic().taughtClass();
+    EXPECT_FALSE(taught.prepare(next));
+    EXPECT_THAT(logic().classStudents(), ElementsAre(12));
+    EXPECT_EQ(logic().getCourseID(), 34);
+    EXPECT_EQ(logic().getdangerous_hr_upper_limit(), 180);
+
+    taught.end(TaughtClass::End::finished);
+    EXPECT_TRUE(taught.prepare(next));
+    EXPECT_THAT(logic().classStudents(), ElementsAre(13, 14));
+    EXPECT_EQ(logic().getCourseID(), 35);
+    EXPECT_EQ(logic().getdangerous_hr_upper_limit(), 150);
+    EXPECT_EQ(logic().getneed_device(), NeedDevice_none);
 }
 
 TEST_F(LiveClassTest, RatesTakenWhileAnEndIsUnderWayGoWithTheClass) {
