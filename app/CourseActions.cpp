@@ -22,9 +22,7 @@ bool openCourse(LayerPop screen, const StudentClassItem& course) {
 
 bool startCourse(LayerPop startPop, const StudentClassItem& course) {
     if (logic().getRunningType() != RunningType_none) return false;
-    logic().classStudents = course.course_student_list;
-    if (course.course_student_list.empty()) return false;
-    logic().setCourseID(course.course_id);
+    if (!logic().taughtClass().prepare(course)) return false;
     return openCourse(startPop, course);
 }
 

@@ -62,7 +62,6 @@ bool LogicMgr::initMgr() {
 void LogicMgr::initData() {
     foregroundStatus_ = true;
     logoutPending_ = false;
-    hPointArray_.clear();
     pointUnit_ = defaultPointUnit;
     pointMax_ = defaultPointMax;
     clearAllData();
@@ -87,7 +86,7 @@ void LogicMgr::initManager() {
 
 bool LogicMgr::checkLoginBindStatus() {
     const bool signedIn = ZR::getInstance()->isLogin();
-    if (signedIn) claimKeptClass();
+    if (signedIn) taught_.claim(getUserID());
     screenHost().showLayerWithIndex(signedIn ? LayerPop_LoadShopLayer : LayerPop_LoginLayer, true);
     return signedIn;
 }
@@ -117,10 +116,10 @@ bool LogicMgr::signOut(bool keepClass) {
         // The next account's names are others; these need not stay in memory.
         for (SharedNameOrder* order : {&studentOrder_, &coachOrder_, &holderOrder_}) order->forget();
         if (keep) {
-            keepClassFor(coach);
+            taught_.keepFor(coach);
         } else {
             // After the sign-out, so that no batch of the class goes out in a session that is ending.
-            endClassHere();
+            taught_.end(TaughtClass::End::signedOut);
         }
     }
 
@@ -147,13 +146,9 @@ void LogicMgr::deleteWallPhotos() {
 void LogicMgr::clearAllData() {
     clearSessionData();
 
-    // What is stored of a class stays: at start-up it may still be running.
+    // What is stored of a class stays: at start-up it may still be running. The class's own end resets its clock.
     bluetoothConnected_ = false;
     devicePower_ = 0;
-    backgroundSaved_ = false;
-    samplesTaken_ = 0;
-    lastSampleCount_ = 0;
-    stallTicks_ = 0;
 }
 
 void LogicMgr::clearSessionData() {

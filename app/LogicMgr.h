@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/ZRDelegate.h"
-#include "app/UploadJournal.h"
+#include "app/TaughtClass.h"
 #include "base/Singleton.h"
 #include "base/ZRRef.h"
 #include "model/Body.h"
@@ -90,10 +90,6 @@ public:
     StudentClassItem editClassItem;
     ClassDataItem editClassData;
     ClassDataItem liveClassData;
-    /// The students of the class that is being started or run.
-    std::vector<StudentItem> classStudents;
-    /// The heart rates since the last upload.
-    std::vector<int> heartRateBuffer;
     /// The names of the heart-rate devices in reach, by address.
     std::map<std::string, std::string> deviceMap;
 
@@ -265,85 +261,89 @@ public:
     int getDevicePower() const { return devicePower_; }
     void setDevicePower(int power) { devicePower_ = power; }
 
-    // ---- The live class (LogicMgrLiveClass.cpp)
+    // ---- The live class: calls into `TaughtClass`, which owns it
 
+    TaughtClass& taughtClass() { return taught_; }
+    const TaughtClass& taughtClass() const { return taught_; }
     /// Whether there is a course and one of its phases has begun.
-    bool isClassRunning() const;
+    bool isClassRunning() const { return taught_.isRunning(); }
     /// The shop of the running class when its coach is signed in, which the session must be in; else 0.
-    int getClassShop() const;
+    int getClassShop() const { return taught_.shop(); }
     /// Ends the running class on this device as its coach's sign-out does, and lets the strap go as the class's own
     /// end does.
-    void leaveClass();
+    void leaveClass() { taught_.end(TaughtClass::End::left); }
+    /// The ids of the members of the class that is being started or run.
+    const std::vector<int>& classStudents() const { return taught_.members(); }
+    void setClassStudents(const std::vector<StudentItem>& students) { taught_.setMembers(students); }
+    /// The heart rates since the last upload.
+    const std::vector<int>& heartRateBuffer() const { return taught_.buffer(); }
     /// Starts the class clock, which ticks every second.
-    void startCountdown();
+    void startCountdown() { taught_.startClock(); }
     /// Stops it and sets it back to 0.
-    void stopCountdown();
-    void updateTime(float elapsedSeconds = 1);
-    void setHeartRate(int bpm);
-    /// Makes the buffered heart rates a batch and empties the buffer. The batch is kept for the session that it was
-    /// taken in until the server confirms it, or refuses it for good (`UploadJournal`). While the class lacks its one
-    /// member or its device, as after a restart, the batch waits in the store until it has them; a class of several
-    /// members sends none.
-    void uploadData();
-    using Upload = HeartRateUpload;
-    /// Reads the unsent batches from the store again, as a start of the app does.
-    void reloadUploads();
+    void stopCountdown() { taught_.stopClock(); }
+    void updateTime(float = 1) { taught_.tick(); }
+    void setHeartRate(int bpm) { taught_.take(bpm); }
+    /// Makes the buffered heart rates a batch (`TaughtClass::batch`).
+    void uploadData() { taught_.batch(); }
+    /// Forgets what of the class is in memory alone and reads it from the store again, as a start of the app does.
+    void reloadClass() { taught_.reload(); }
     /// Adds the time spent in the background to a running class.
-    void setAppForegroundState(bool foreground);
+    void setAppForegroundState(bool foreground) { taught_.setForeground(foreground); }
     /// Reopens a class that was running when the process ended.
-    void restartClassing();
+    void restartClassing() { taught_.restart(); }
 
     /// The chart of the latest heart rates, oldest first: at most `getPointMax` points, `getPointUnit` apart.
-    std::vector<engine::Vec2>& getHPointArray() { return hPointArray_; }
-    void setHPointArray(std::vector<engine::Vec2> points) { hPointArray_ = std::move(points); }
+    const std::vector<engine::Vec2>& getHPointArray() const { return taught_.chart(); }
+    void setHPointArray(std::vector<engine::Vec2> points) { taught_.setChart(std::move(points)); }
     int getPointUnit() const { return pointUnit_; }
     void setPointUnit(int unit) { pointUnit_ = unit; }
     int getPointMax() const { return pointMax_; }
     void setPointMax(int count) { pointMax_ = count; }
     /// The time stamp of the first buffered heart rate.
-    int getBeginTime() const { return beginTime_; }
-    void setBeginTime(int stamp) { beginTime_ = stamp; }
+    int getBeginTime() const { return taught_.bufferBegin(); }
+    void setBeginTime(int stamp) { taught_.setBufferBegin(stamp); }
 
     // What follows is written through to the key/value store, so that a class survives a restart.
 
-    int getCourseID() const;
-    void setCourseID(int id);
-    std::string getCorseTitle() const;
-    void setCorseTitle(const std::string& title);
+    using ClassValue = TaughtClass::Value;
+    int getCourseID() const { return taught_.value(ClassValue::course); }
+    void setCourseID(int id) { taught_.setValue(ClassValue::course, id); }
+    std::string getCorseTitle() const { return taught_.title(); }
+    void setCorseTitle(const std::string& title) { taught_.setTitle(title); }
     /// A `RunningType`.
-    int getRunningType() const;
-    void setRunningType(int type);
-    /// An `ActionType`.
-    int getActionType() const;
-    void setActionType(int type);
+    int getRunningType() const { return taught_.value(ClassValue::runningType); }
+    void setRunningType(int type) { taught_.setValue(ClassValue::runningType, type); }
+    /// An `ActionType`. The first phase starts the class.
+    int getActionType() const { return taught_.value(ClassValue::phase); }
+    void setActionType(int type) { taught_.setValue(ClassValue::phase, type); }
     /// The seconds of the class, and of its current phase.
-    int getAllTime() const;
-    void setAllTime(int seconds);
-    int getWaveTime() const;
-    void setWaveTime(int seconds);
+    int getAllTime() const { return taught_.value(ClassValue::allTime); }
+    void setAllTime(int seconds) { taught_.setValue(ClassValue::allTime, seconds); }
+    int getWaveTime() const { return taught_.value(ClassValue::waveTime); }
+    void setWaveTime(int seconds) { taught_.setValue(ClassValue::waveTime, seconds); }
     /// The moment up to which those two have counted; now, when none is stored.
-    int getAllTimeStamp() const;
-    void setAllTimeStamp(int stamp);
-    int getdraw_max_height() const;
-    void setdraw_max_height(int height);
+    int getAllTimeStamp() const { return taught_.clockStamp(); }
+    void setAllTimeStamp(int stamp) { taught_.setClockStamp(stamp); }
+    int getdraw_max_height() const { return taught_.value(ClassValue::chartHeight); }
+    void setdraw_max_height(int height) { taught_.setValue(ClassValue::chartHeight, height); }
     /// The target zone, which places the chart's band.
-    int getexcellent_hr_upper_limit() const;
-    void setexcellent_hr_upper_limit(int bpm);
-    int getexcellent_hr_low_limit() const;
-    void setexcellent_hr_low_limit(int bpm);
+    int getexcellent_hr_upper_limit() const { return taught_.value(ClassValue::excellentUpper); }
+    void setexcellent_hr_upper_limit(int bpm) { taught_.setValue(ClassValue::excellentUpper, bpm); }
+    int getexcellent_hr_low_limit() const { return taught_.value(ClassValue::excellentLow); }
+    void setexcellent_hr_low_limit(int bpm) { taught_.setValue(ClassValue::excellentLow, bpm); }
     /// At and beyond these the phone vibrates.
-    int getdangerous_hr_upper_limit() const;
-    void setdangerous_hr_upper_limit(int bpm);
-    int getdangerous_hr_low_limit() const;
-    void setdangerous_hr_low_limit(int bpm);
+    int getdangerous_hr_upper_limit() const { return taught_.value(ClassValue::dangerousUpper); }
+    void setdangerous_hr_upper_limit(int bpm) { taught_.setValue(ClassValue::dangerousUpper, bpm); }
+    int getdangerous_hr_low_limit() const { return taught_.value(ClassValue::dangerousLow); }
+    void setdangerous_hr_low_limit(int bpm) { taught_.setValue(ClassValue::dangerousLow, bpm); }
     /// A `NeedDevice`.
-    int getneed_device() const;
-    void setneed_device(int need);
+    int getneed_device() const { return taught_.value(ClassValue::needDevice); }
+    void setneed_device(int need) { taught_.setValue(ClassValue::needDevice, need); }
     /// Heart rates per upload.
-    int getUpload_number() const;
-    void setUpload_number(int count);
-    float getBurned_calorie() const;
-    void setBurned_calorie(float calories);
+    int getUpload_number() const { return taught_.value(ClassValue::uploadNumber); }
+    void setUpload_number(int count) { taught_.setValue(ClassValue::uploadNumber, count); }
+    float getBurned_calorie() const { return taught_.calories(); }
+    void setBurned_calorie(float calories) { taught_.setCalories(calories); }
 
     // ---- Catalogues (LogicMgrCatalogues.cpp). Each takes a reply's data and replaces the entries.
 
@@ -403,6 +403,9 @@ public:
     std::string formatURL(const std::string& url) const { return url; }
 
 private:
+    /// A part of this: the end of a class lets the strap's link go.
+    friend class TaughtClass;
+
     static constexpr int defaultPointUnit = 12;
     static constexpr int defaultPointMax = 66;
 
@@ -413,68 +416,8 @@ private:
     void delayOperation(float elapsedSeconds);
     void deleteWallPhotos();
     bool signOut(bool keepClass);
-    /// `clearAllData` but for what the class keeps in memory.
+    /// `clearAllData` but for the strap's link and power, which a kept class goes on with.
     void clearSessionData();
-
-    void resetLiveClass();
-    /// Resets the class, and the rates not sent yet become a batch of the class's session.
-    void endClassHere();
-    /// Keeps the running class for the coach whose session the server ended, until the next sign-in.
-    void keepClassFor(int coach);
-    /// At a sign-in: the kept class goes on for its own coach and ends for another.
-    void claimKeptClass();
-    void advanceClock(int seconds, int now);
-    /// Stamps the date and the boot clock of now, from which the time away is counted.
-    void stampClock(int now);
-    void addTimeAway();
-    void watchForStall();
-    void addChartPoint(int bpm);
-
-    /// Heart rates of one phase, from the date of the first, and the whole seconds from the first to the last.
-    struct HeartRateBatch {
-        std::vector<int> samples;
-        int begin = 0;
-        int seconds = 0;
-        int phase = ActionType_none;
-        /// The member whom the rates were taken for, and the device that they came from; 0 and empty where that is
-        /// not known, and the class's go once it has them.
-        int student = 0;
-        std::string device;
-    };
-    Upload uploadOf(const HeartRateBatch& batch) const;
-    /// The uploads that the server has not confirmed, oldest first, as the store keeps them.
-    UploadJournal& uploadJournal();
-    void keepUploads();
-    /// The batches that wait for the class's member or device, oldest first, as the store keeps them. None of them
-    /// has been sent.
-    UploadJournal& waitingBatches();
-    void keepWaitingBatches();
-    /// Where a batch goes: into the journal once it has its member and its device, to `waiting` while it lacks one,
-    /// nowhere when it has no member and the class has several. True when it went into the journal.
-    bool placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting);
-    /// Makes the rates a batch of the class's session and places it, both keys written.
-    void fileBatch(const HeartRateBatch& batch);
-    /// Gives the waiting batches what the class has now, and moves those that are complete into the journal; true when
-    /// any moved.
-    bool moveWaitingBatches();
-    /// At the end of the class: what still waits can never learn its member.
-    void giveUpWaitingBatches();
-    /// The user and the shop signed in; unknown while nobody is.
-    UploadOwner sessionOwner() const;
-    /// The session that the class started in, which all its batches belong to, also those taken while nobody is
-    /// signed in or after a sign-in of another.
-    UploadOwner classOwner() const;
-    /// Sends the oldest upload of the session that may go, unless one is on its way; the next follows its end.
-    void sendNextUpload();
-    /// `code` is the server's, or none when no reply came.
-    void uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg);
-    void retryUploads(float elapsedSeconds);
-    /// The buffer is kept in the store too, so that a kill loses none of it.
-    void keepSamples();
-    void forgetSamples();
-    void restoreSamples();
-    /// The whole seconds since the first sample in the buffer, on the boot clock.
-    int bufferSeconds() const;
 
     bool foregroundStatus_ = true;
     bool logoutPending_ = false;
@@ -493,22 +436,9 @@ private:
     std::string deviceID_;
     int devicePower_ = 0;
 
-    std::vector<engine::Vec2> hPointArray_;
     int pointUnit_ = defaultPointUnit;
     int pointMax_ = defaultPointMax;
-    int beginTime_ = 0;
-    /// The boot clock at the first sample in the buffer.
-    double beginSeconds_ = 0;
-    std::optional<UploadJournal> uploadJournal_;
-    std::optional<UploadJournal> waitingBatches_;
-    bool uploading_ = false;
-    bool backgroundSaved_ = false;
-    /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.
-    bool keptClassGoesOn_ = false;
-    /// The heart rates taken since the clock started, and as many as at the tick before.
-    std::size_t samplesTaken_ = 0;
-    std::size_t lastSampleCount_ = 0;
-    int stallTicks_ = 0;
+    TaughtClass taught_{*this};
 
     SharedNameOrder studentOrder_;
     SharedNameOrder coachOrder_;

@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "model/DateTime.h"
-#include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassingPanel.h"
 #include "screens/courses/ClassingPop.h"
@@ -140,8 +139,9 @@ void ClassingPop::parseCourseInfo(json::View data) {
         duration_->setText("/" + durationText(LogicMgr::calcTimeSpace(begin, end)));
     }
     liveClass().students = std::move(students);
-    // They do not survive a restart, and without them no heart rate is uploaded.
-    if (resumed_ || logic().classStudents.empty()) logic().classStudents = liveClass().students;
+    // After a restart the server's seats replace those that the class kept; a class begun before classes kept their
+    // members has none.
+    if (resumed_ || logic().classStudents().empty()) logic().setClassStudents(liveClass().students);
     logic().sortUserList(liveClass().students);
     liveClass().movements = readRows(data["movement_list"], readPlanMovement);
     reloadList();
@@ -223,11 +223,13 @@ void ClassingPop::showConfirmation(const ClassingPanel* panel) {
 
 void ClassingPop::finishCourse() {
     if (finishing_.isPending()) return;
-    logic().uploadData();
+    logic().taughtClass().beginEnd();
     const auto finished = [this](const Reply& reply) {
         if (reply.ok()) return onFinishCourseDone();
         // Signed out meanwhile, the class waits for its coach as it is.
-        if (!LogicMgr::endsSession(reply.code)) reloadRefusedClass();
+        if (LogicMgr::endsSession(reply.code)) return;
+        logic().taughtClass().endRefused();
+        reloadRefusedClass();
     };
     api().finish_course(pickedStudentIds_.value_or(allStudentIds()), logic().getCourseID(), completionRows(),
                         finishing_.track(onReply(finished)), this, true);
@@ -251,7 +253,7 @@ void ClassingPop::takeChangedClass(json::View data) {
     if (server == ServerClass::otherStudents) logic().uploadData();
     planLoaded_ = false;
     parseCourseInfo(data);
-    logic().classStudents = liveClass().students;
+    logic().setClassStudents(liveClass().students);
     askToFinish();
     // The coach sees who is in the class now before the end can go, also where the device leaves that choice out.
     if (server == ServerClass::otherStudents) showConfirmation(studentPanel_);
@@ -265,20 +267,10 @@ void ClassingPop::endClassThatIsGone() {
 }
 
 void ClassingPop::onFinishCourseDone() {
-    // No sooner: if the request fails, the class goes on.
-    logic().stopCountdown();
+    // No sooner: if the request fails, the class goes on. The rates taken since it was sent are the class's too.
+    logic().taughtClass().end(TaughtClass::End::finished);
     post(notice::refreshClassList);
-    {
-        const engine::KeyValueStore::Batch oneWrite;
-        logic().setRunningType(RunningType_none);
-        logic().setActionType(ActionType_none);
-        logic().setCourseID(0);
-        logic().setBurned_calorie(0);
-    }
-    logic().getHPointArray().clear();
-    logic().heartRateBuffer.clear();
     logic().wakeScreen(false);
-    logic().disconnectDevice();
     logic().visibleStatusBar(true);
     close();
     post(notice::classFinished);

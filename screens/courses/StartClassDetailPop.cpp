@@ -16,8 +16,8 @@ bool StartClassDetailPop::init() {
 }
 
 void StartClassDetailPop::setClassItem(const StudentClassItem& course) {
-    logic().classStudents = students_ = course.course_student_list;
-    if (!students_.empty()) logic().setCorseTitle(students_.front().student_nickname + " - " + course.course_name);
+    students_ = course.course_student_list;
+    logic().taughtClass().prepare(course);
     summary_->showPeople(course);
 
     const auto onLoaded = [this](json::View data) {

@@ -1,6 +1,5 @@
 #include "screens/courses/StartPopBase.h"
 
-#include "platform/engine/KeyValueStore.h"
 #include "screens/Screen.h"
 #include "screens/courses/ClassStudentListPop.h"
 #include "screens/courses/ClassingPop.h"
@@ -10,20 +9,6 @@
 namespace {
 
 constexpr float reconnectDelay = 0.25f;
-
-void prepareLiveClass(const StudentClassItem& course) {
-    logic().classStudents = course.course_student_list;
-    if (course.course_student_list.empty()) return;
-
-    const StudentItem& first = course.course_student_list.front();
-    const engine::KeyValueStore::Batch oneWrite;
-    logic().setCorseTitle(first.student_nickname + " - " + course.course_name);
-    logic().setexcellent_hr_upper_limit(first.excellent_hr_upper_limit);
-    logic().setexcellent_hr_low_limit(first.excellent_hr_low_limit);
-    logic().setdangerous_hr_upper_limit(first.dangerous_hr_upper_limit);
-    logic().setdangerous_hr_low_limit(first.dangerous_hr_low_limit);
-    logic().setneed_device(course.need_device);
-}
 
 void readCourseInfo(json::View data, StudentClassItem& course) {
     readTruncated(data, "target_score", course.course_target_score);
@@ -88,7 +73,7 @@ void StartPopBase::touchEvent(Node* sender, TouchPhase phase) {
 
 void StartPopBase::setClassItem(const StudentClassItem& course) {
     course_ = course;
-    prepareLiveClass(course_);
+    logic().taughtClass().prepare(course_);
     showCourse();
     api().get_course_info(course_.course_id, 1, 1, 0, onSuccess([this](json::View data) { parseCourseInfo(data); }),
                           this, true);

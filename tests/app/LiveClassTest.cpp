@@ -14,11 +14,11 @@ protected:
         CoreTest::SetUp();
         // What an earlier test left unsent, as a sign-out that ends its class does, is no batch of this one's.
         engine::KeyValueStore::get().setString("G_UnsentUploads", "");
-        logic().reloadUploads();
+        logic().reloadClass();
         // The demo studio has no course 34; a refusal would be sent again and again.
         server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":0})");
         LogicMgr& live = logic();
-        live.classStudents = {{.student_id = 12}};
+        live.setClassStudents({{.student_id = 12}});
         live.setDeviceID("Strap-1");
         live.setexcellent_hr_low_limit(60);
         live.setexcellent_hr_upper_limit(120);
@@ -49,6 +49,24 @@ protected:
     static void endSessionAtTheNextUpload() {
         server().answer("upload_course_hr/", R"("code":1101,"msg":"登录已过期，请重新登录")");
     }
+    /// The process ends, and with it what was only in memory; a start finds the store and the screens anew.
+    static void endTheProcess() {
+        settle();
+        logic().reloadClass();
+        logic().setDeviceID("");
+        if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+        settle();
+    }
+    /// Each upload's rates and member.
+    static std::vector<std::string> uploadedRatesAndMembers() {
+        std::vector<std::string> sent;
+        const json::Document uploads = server().requests("upload_course_hr/");
+        for (json::View upload : uploads.root()) {
+            const json::View members = upload["members"];
+            sent.push_back(members["hr_data"].asString() + " " + std::to_string(members["student_id"].asInt()));
+        }
+        return sent;
+    }
     static std::vector<std::string> uploadedRates() {
         std::vector<std::string> rates;
         const json::Document uploads = server().requests("upload_course_hr/");
@@ -69,12 +87,12 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     }
     settle();
     EXPECT_EQ(logic().getBurned_calorie(), 12);
-    EXPECT_THAT(logic().heartRateBuffer, ElementsAre(81));
+    EXPECT_THAT(logic().heartRateBuffer(), ElementsAre(81));
 
-    logic().classStudents.resize(2);
+    logic().setClassStudents({{.student_id = 12}, {.student_id = 13}});
     logic().uploadData();
     settle();
-    EXPECT_THAT(logic().heartRateBuffer, IsEmpty());
+    EXPECT_THAT(logic().heartRateBuffer(), IsEmpty());
 
     const json::Document uploads = server().requests("upload_course_hr/");
     ASSERT_EQ(uploads.root().size(), 1u);
@@ -138,7 +156,7 @@ TEST_F(LiveClassTest, AFailedUploadIsSentAgainUnchangedBeforeNewerRates) {
         }
         settle();
         // Neither the class nor a new batch waits for the failed one, which goes on its own after a pause.
-        EXPECT_THAT(logic().heartRateBuffer, IsEmpty()) << name;
+        EXPECT_THAT(logic().heartRateBuffer(), IsEmpty()) << name;
         EXPECT_EQ(server().requests("upload_course_hr/").root().size(), 1u) << name;
         drive::pass(5);
         settle();
@@ -216,7 +234,7 @@ TEST_F(LiveClassTest, RatesThatAKillLeftUnsentGoWithTheNextBatchOnce) {
     drive::pass(1);
     sample(71);
     // The process ends, and with it what was only in memory.
-    logic().heartRateBuffer.clear();
+    logic().reloadClass();
     shiftDate(30);
     logic().restartClassing();
     logic().setActionType(ActionType_rest);
@@ -257,7 +275,7 @@ TEST_F(LiveClassTest, TheChartMapsTheZoneAndScrolls) {
 
     logic().setActionType(ActionType_none);
     sample(50);
-    EXPECT_THAT(logic().heartRateBuffer, SizeIs(67));
+    EXPECT_THAT(logic().heartRateBuffer(), SizeIs(67));
 }
 
 TEST_F(LiveClassTest, ASilentOrMissingDeviceIsReportedEverySecond) {
@@ -282,7 +300,7 @@ TEST_F(LiveClassTest, ASilentOrMissingDeviceIsReportedEverySecond) {
         sample(80);
         drive::pass(1);
     }
-    EXPECT_THAT(logic().heartRateBuffer, IsEmpty());
+    EXPECT_THAT(logic().heartRateBuffer(), IsEmpty());
     EXPECT_THAT(takeHeard(), IsEmpty());
 }
 
@@ -348,6 +366,7 @@ TEST_F(LiveClassTest, AClassOutlivesASessionThatTheServerEndsForItsOwnCoachAlone
     settle();
     ASSERT_FALSE(api->isLogin());
     EXPECT_NE(layers().getMainLayerWithIndex(LayerPop_LoginLayer), nullptr);
+    EXPECT_EQ(logic().taughtClass().state(), TaughtClass::State::kept);
     EXPECT_TRUE(logic().isClassRunning());
     EXPECT_TRUE(logic().isBluetoothConnected());
     EXPECT_EQ(logic().getDeviceAddress(), "AA");
@@ -427,14 +446,14 @@ TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
     };
     for (const auto& [name, stamped, student] : cases) {
         server().control("forget");
-        logic().classStudents = {{.student_id = 12}};
+        logic().setClassStudents({{.student_id = 12}});
         sample(70);
         drive::pass(1);
         sample(71);
         if (!stamped) engine::KeyValueStore::get().erase("G_HeartRatesStudent");
         // The process ends, and with it what was only in memory.
-        logic().heartRateBuffer.clear();
-        logic().classStudents = {{.student_id = 13}};
+        logic().reloadClass();
+        logic().setClassStudents({{.student_id = 13}});
         logic().restartClassing();
         logic().uploadData();
         settle();
@@ -450,8 +469,8 @@ TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
 }
 
 TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassHasItsMember) {
-    // After a start only the store is left: the class has its member again once its screen has reloaded it, and its
-    // device once the strap is reported.
+    // After a start of an app that did not keep the class's members only the store is left: the class has its member
+    // again once its screen has reloaded it, and its device once the strap is reported.
     enum Step { rate, kill, seat, group, strap, unnoted };
     const struct {
         const char* name;
@@ -477,7 +496,7 @@ TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassH
     for (const auto& [name, steps, expected] : cases) {
         server().control("forget");
         LogicMgr& live = logic();
-        live.classStudents = {{.student_id = 12}};
+        live.setClassStudents({{.student_id = 12}});
         live.setDeviceID("Strap-1");
         int bpm = 70;
         for (const Step step : steps) {
@@ -485,20 +504,16 @@ TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassH
                 sample(bpm++);
                 drive::pass(1);
             } else if (step == kill) {
-                settle();
-                live.heartRateBuffer.clear();
-                live.classStudents.clear();
-                live.setDeviceID("");
-                live.reloadUploads();
-                if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
-                settle();
+                engine::KeyValueStore::get().erase("G_ClassStudents");
+                endTheProcess();
                 live.restartClassing();
             } else if (step == unnoted) {
                 engine::KeyValueStore::get().erase("G_HeartRatesStudent");
                 engine::KeyValueStore::get().erase("G_HeartRatesDevice");
             } else if (step == seat || step == group) {
-                live.classStudents = {{.student_id = 12}};
-                if (step == group) live.classStudents.push_back({.student_id = 13});
+                std::vector<StudentItem> seats = {{.student_id = 12}};
+                if (step == group) seats.push_back({.student_id = 13});
+                live.setClassStudents(seats);
             } else {
                 live.setDeviceID("Strap-1");
             }
@@ -523,9 +538,10 @@ TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassH
 
 TEST_F(LiveClassTest, RatesThatNeverHadTheirMemberEndWithTheirClass) {
     logic().setUpload_number(2);
-    // A start whose class never has its member again before the coach signs out.
-    logic().classStudents.clear();
-    logic().reloadUploads();
+    // A start of an app that did not keep the class's members, whose class never has its member again before the coach
+    // signs out.
+    engine::KeyValueStore::get().erase("G_ClassStudents");
+    logic().reloadClass();
     logic().restartClassing();
     sample(70);
     sample(71);
@@ -533,7 +549,7 @@ TEST_F(LiveClassTest, RatesThatNeverHadTheirMemberEndWithTheirClass) {
     signInAs(server().account());
 
     // The next class's member is no member of theirs.
-    logic().classStudents = {{.student_id = 13}};
+    logic().setClassStudents({{.student_id = 13}});
     logic().setDeviceID("Strap-1");
     logic().setCourseID(34);
     logic().setActionType(ActionType_exercise);
@@ -541,6 +557,103 @@ TEST_F(LiveClassTest, RatesThatNeverHadTheirMemberEndWithTheirClass) {
     logic().uploadData();
     settle();
     EXPECT_THAT(uploadedRates(), ElementsAre("80"));
+}
+
+TEST_F(LiveClassTest, ARestartedClassKnowsWhomItsRatesAreForWithoutTheServer) {
+    // The server cannot be asked: the class has what it kept of its members, the start's or a reload's.
+    const struct {
+        const char* name;
+        int reseatedTo;
+        int student;
+    } cases[] = {{"as it started", 0, 12}, {"reseated from the server", 13, 13}};
+    logic().setUpload_number(3);
+    for (const auto& [name, reseatedTo, student] : cases) {
+        if (reseatedTo != 0) logic().setClassStudents({{.student_id = reseatedTo}});
+        sample(70);
+        endTheProcess();
+        logic().restartClassing();
+        logic().setDeviceID("Strap-1");
+        for (int bpm : {71, 72, 73, 74}) sample(bpm);
+        settle();
+        // The sign-out ends the class, and the coach's next session sends what it left.
+        EXPECT_TRUE(logic().onLogout());
+        signInAs(server().account());
+        const std::string of = " " + std::to_string(student);
+        EXPECT_THAT(uploadedRatesAndMembers(), ElementsAre("70" + of, "71_72_73" + of, "74" + of)) << name;
+
+        server().control("forget");
+        logic().setClassStudents({{.student_id = 12}});
+        logic().setUpload_number(3);
+        logic().setCourseID(34);
+        logic().setActionType(ActionType_exercise);
+        logic().startCountdown();
+    }
+}
+
+TEST_F(LiveClassTest, ACourseChosenWhileAClassRunsLeavesItsMembersAndSettings) {
+    StudentClassItem next{.course_id = 35, .course_name = "团课", .need_device = NeedDevice_none};
+    next.course_student_list = {{.student_id = 13}, {.student_id = 14}};
+    next.course_student_list[0].dangerous_hr_upper_limit = 150;
+    TaughtClass& taught = logic().taughtClass();
+    EXPECT_FALSE(taught.prepare(next));
+    EXPECT_THAT(logic().classStudents(), ElementsAre(12));
+    EXPECT_EQ(logic().getCourseID(), 34);
+    EXPECT_EQ(logic().getdangerous_hr_upper_limit(), 180);
+
+    taught.end(TaughtClass::End::finished);
+    EXPECT_TRUE(taught.prepare(next));
+    EXPECT_THAT(logic().classStudents(), ElementsAre(13, 14));
+    EXPECT_EQ(logic().getCourseID(), 35);
+    EXPECT_EQ(logic().getdangerous_hr_upper_limit(), 150);
+    EXPECT_EQ(logic().getneed_device(), NeedDevice_none);
+}
+
+TEST_F(LiveClassTest, RatesTakenWhileAnEndIsUnderWayGoWithTheClass) {
+    using State = TaughtClass::State;
+    enum Answer { taken, refused, killed };
+    const struct {
+        const char* name;
+        Answer answer;
+        State after;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"the end taken", taken, State::none, {"70_71_72", "73", "80_81_82", "83"}},
+        {"the end refused", refused, State::running, {"70_71_72", "73", "80_81_82", "83_84_85"}},
+        {"a kill before the answer", killed, State::running, {"70_71_72", "73", "80_81_82", "83", "84_85"}},
+    };
+    TaughtClass& taught = logic().taughtClass();
+    logic().setUpload_number(3);
+    for (const auto& [name, answer, after, sent] : cases) {
+        server().control("forget");
+        for (int bpm : {70, 71, 72, 73}) sample(bpm);
+        settle();
+        // The server is asked to end the class, and the strap goes on until it answers.
+        taught.beginEnd();
+        EXPECT_EQ(taught.state(), State::ending) << name;
+        for (int bpm : {80, 81, 82, 83}) sample(bpm);
+        if (answer == taken) taught.end(TaughtClass::End::finished);
+        if (answer == refused) taught.endRefused();
+        if (answer == killed) {
+            endTheProcess();
+            logic().restartClassing();
+            logic().setDeviceID("Strap-1");
+        }
+        EXPECT_EQ(taught.state(), after) << name;
+        if (after == State::running) {
+            for (int bpm : {84, 85}) sample(bpm);
+            logic().uploadData();
+        }
+        settle();
+        EXPECT_EQ(uploadedRates(), sent) << name;
+        EXPECT_EQ(engine::KeyValueStore::get().getString("G_HeartRates"), "") << name;
+
+        if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+        settle();
+        logic().setClassStudents({{.student_id = 12}});
+        logic().setUpload_number(3);
+        logic().setCourseID(34);
+        logic().setActionType(ActionType_exercise);
+    }
 }
 
 TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {

@@ -530,6 +530,48 @@ def test_rates_taken_while_a_refused_end_is_under_way_stay_with_their_member(coa
     assert (student["student_id"], student["exercise_hr"]) == (102, [])
 
 
+@pytest.mark.parametrize("held", [7, 12])
+def test_rates_taken_while_an_accepted_end_is_under_way_all_reach_the_server(coach, server, held):
+    start_with_strap(coach)
+    beat(coach, [120] * 15)
+    end_training(coach)
+    server.answer_next("finish_course/", hold=True)
+    coach.tap("确认结课", settle=False)
+    server.wait_for("finish_course/")
+    # The strap goes on until the reply; past ten rates the batch fills before it comes.
+    late = [130 + second for second in range(held)]
+    for rate in late:
+        coach.java(FromJava.HEART_RATE, rate, settle=False)
+        coach.wait(1)
+    server.release()
+    coach.settle()
+    assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
+    coach.wait(PAUSES)
+    coach.settle()
+    assert stored_rates(server, 1) == [120] * 15 + late
+    assert coach.stored("G_UnsentUploads") == ""
+
+
+def test_a_class_restarted_while_the_server_cannot_give_it_keeps_its_rates_for_its_member(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 15)
+    coach.kill()
+    server.answer_all("get_course_info/", status=500)
+    coach.start()
+    assert coach.screens() == [HOME, LIVE]
+    report_strap(coach)
+    beat(coach, [130] * 25)
+    server.restore()
+    coach.java(SIGN_OUT)
+    assert coach.screens() == [LOGIN] and coach.stored("G_CourseID") == "0"
+    coach.sign_in()
+    coach.wait(PAUSES)
+    coach.settle()
+    assert stored_rates(server, 1) == [120] * 15 + [130] * 25
+    assert {batch["student_id"] for batch in server.requests("upload_course_hr/")} == {101}
+    assert coach.stored("G_UnsentUploads") == ""
+
+
 @pytest.mark.parametrize("emptied", ["student_list", "movement_list"])
 def test_a_reload_without_students_or_plan_rows_keeps_the_class_as_it_was(coach, server, emptied):
     start_with_strap(coach)

@@ -1,0 +1,695 @@
+#include "app/TaughtClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "api/ZR.h"
+#include "app/LayerPop.h"
+#include "app/LogicMgr.h"
+#include "app/Notifications.h"
+#include "app/ScreenHost.h"
+#include "app/ScreenRoles.h"
+#include "base/Numbers.h"
+#include "base/StringUtils.h"
+#include "model/LiveClass.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Format.h"
+#include "platform/engine/KeyValueStore.h"
+
+namespace {
+
+namespace key {
+constexpr char courseID[] = "G_CourseID";
+constexpr char corseTitle[] = "G_CorseTitle";
+constexpr char runningType[] = "G_RunningType";
+constexpr char actionType[] = "G_ActionType";
+constexpr char allTime[] = "G_AllTime";
+constexpr char waveTime[] = "G_WaveTime";
+constexpr char timeStamp[] = "G_DeltaAllTimeStamp";
+constexpr char chartHeight[] = "G_draw_max_height";
+constexpr char excellentUpper[] = "G_excellent_hr_upper_limit";
+constexpr char excellentLow[] = "G_excellent_hr_low_limit";
+constexpr char dangerousUpper[] = "G_dangerous_hr_upper_limit";
+constexpr char dangerousLow[] = "G_dangerous_hr_low_limit";
+constexpr char needDevice[] = "G_need_device";
+constexpr char uploadNumber[] = "G_Upload_number";
+constexpr char burnedCalorie[] = "G_Burned_calorie";
+// The ids of the class's members, joined by "_": a restart knows whom the rates are for without the server.
+constexpr char members[] = "G_ClassStudents";
+// The heart rates that are not sent yet, and the moments of the first and the last of them.
+constexpr char samples[] = "G_HeartRates";
+constexpr char samplesBegin[] = "G_HeartRatesBegin";
+constexpr char samplesEnd[] = "G_HeartRatesEnd";
+// The member whom they were taken for: a restart reseats the class from the server, where another may have the seat.
+constexpr char samplesStudent[] = "G_HeartRatesStudent";
+// The device that they came from; the strap is reported again only some time after a restart.
+constexpr char samplesDevice[] = "G_HeartRatesDevice";
+// The batches that wait for the class's member or device, a line each as in the uploads'.
+constexpr char waitingBatches[] = "G_HeartRatesWaiting";
+// The uploads that the server has not confirmed, a line each.
+constexpr char uploads[] = "G_UnsentUploads";
+// The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
+constexpr char bootStamp[] = "G_BootStamp";
+constexpr char bootId[] = "G_BootId";
+// The coach whose session the server ended while the class ran, until a sign-in.
+constexpr char classCoach[] = "G_ClassCoach";
+// The user and the shop of the session that the class started in.
+constexpr char classUser[] = "G_ClassUser";
+constexpr char classShop[] = "G_ClassShop";
+}  // namespace key
+
+using Value = TaughtClass::Value;
+
+const char* keyOf(Value value) {
+    switch (value) {
+        case Value::course: return key::courseID;
+        case Value::runningType: return key::runningType;
+        case Value::phase: return key::actionType;
+        case Value::allTime: return key::allTime;
+        case Value::waveTime: return key::waveTime;
+        case Value::chartHeight: return key::chartHeight;
+        case Value::excellentUpper: return key::excellentUpper;
+        case Value::excellentLow: return key::excellentLow;
+        case Value::dangerousUpper: return key::dangerousUpper;
+        case Value::dangerousLow: return key::dangerousLow;
+        case Value::needDevice: return key::needDevice;
+        case Value::uploadNumber: return key::uploadNumber;
+    }
+    return key::courseID;
+}
+
+/// What each end does besides ending the class.
+struct EndRule {
+    bool letsTheStrapGo;
+    /// The title, the limits and the other settings of the class, its owner, and the strap that the next start
+    /// reconnects.
+    bool forgetsTheSettings;
+};
+
+EndRule ruleOf(TaughtClass::End how) {
+    switch (how) {
+        case TaughtClass::End::finished: return {.letsTheStrapGo = true, .forgetsTheSettings = false};
+        case TaughtClass::End::signedOut: return {.letsTheStrapGo = false, .forgetsTheSettings = true};
+        case TaughtClass::End::left: return {.letsTheStrapGo = true, .forgetsTheSettings = true};
+    }
+    return {};
+}
+
+constexpr char clockTimer[] = "updateTime";
+constexpr char retryTimer[] = "retryUploads";
+constexpr int ticksUntilStall = 3;
+
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::get();
+}
+
+void save(const char* key, int value) {
+    store().setInt(key, value);
+    store().flush();
+}
+
+/// The target zone, from `low` to `up`, fills the chart but for a margin at the bottom and one at the top.
+float chartY(float bpm, float low, float up, float height) {
+    constexpr float margin = 80;
+    if (low <= 0 || up <= 0) return bpm;
+    if (bpm <= low) return bpm * (margin / low);
+    if (bpm < up) return (bpm - low) * ((height - 2 * margin) / (up - low)) + margin;
+    return (height - margin) + (bpm - up) * ((height - margin) / up);
+}
+
+std::string joinNumbers(const std::vector<int>& numbers) {
+    std::string text;
+    for (int number : numbers) text += (text.empty() ? "" : "_") + std::to_string(number);
+    return text;
+}
+
+std::vector<int> splitNumbers(const std::string& text) {
+    std::vector<int> numbers;
+    if (text.empty()) return numbers;
+    for (const std::string& number : zr::StringUtils::split(text, '_')) numbers.push_back(zr::leadingInteger(number));
+    return numbers;
+}
+
+int wholeSeconds(double seconds) {
+    // Frames that add up to a second may fall short of it by a rounding error.
+    return static_cast<int>(std::clamp(std::floor(seconds + 1e-4), 0.0, double{std::numeric_limits<int>::max()}));
+}
+
+/// Ends once the server has answered the upload or its callback is let go without an answer: a failed transfer, a
+/// status, a page that is no reply, or a requester that is gone all end there.
+class UploadAttempt {
+public:
+    using Ended = std::function<void(std::optional<ZRError>, const std::string&)>;
+    explicit UploadAttempt(Ended ended) : ended_(std::move(ended)) {}
+    UploadAttempt(const UploadAttempt&) = delete;
+    UploadAttempt& operator=(const UploadAttempt&) = delete;
+    ~UploadAttempt() { ended_(code, msg); }
+
+    std::optional<ZRError> code;
+    std::string msg;
+
+private:
+    Ended ended_;
+};
+
+}  // namespace
+
+TaughtClass::TaughtClass(LogicMgr& logic) : logic_(logic) {}
+
+// ---- Its state
+
+TaughtClass::State TaughtClass::state() const {
+    if (!isRunning()) return State::none;
+    if (store().getInt(key::classCoach) != 0) return State::kept;
+    return ending_ ? State::ending : State::running;
+}
+
+bool TaughtClass::isRunning() const {
+    return value(Value::course) > 0 && value(Value::phase) != ActionType_none;
+}
+
+int TaughtClass::shop() const {
+    if (!isRunning() || store().getInt(key::classUser) != logic_.getUserID()) return 0;
+    return store().getInt(key::classShop);
+}
+
+// ---- Before its start and while it runs
+
+bool TaughtClass::prepare(const StudentClassItem& course) {
+    if (isRunning()) return false;
+    members_.emplace();
+    for (const StudentItem& student : course.course_student_list) members_->push_back(student.student_id);
+    if (course.course_student_list.empty()) return false;
+
+    const StudentItem& first = course.course_student_list.front();
+    const engine::KeyValueStore::Batch oneWrite;
+    setValue(Value::course, course.course_id);
+    setTitle(first.student_nickname + " - " + course.course_name);
+    setValue(Value::excellentUpper, first.excellent_hr_upper_limit);
+    setValue(Value::excellentLow, first.excellent_hr_low_limit);
+    setValue(Value::dangerousUpper, first.dangerous_hr_upper_limit);
+    setValue(Value::dangerousLow, first.dangerous_hr_low_limit);
+    setValue(Value::needDevice, course.need_device);
+    return true;
+}
+
+const std::vector<int>& TaughtClass::members() const {
+    // Before its start the class's members are in memory alone; the store has those of a class that runs.
+    if (!members_) members_ = splitNumbers(store().getString(key::members));
+    return *members_;
+}
+
+void TaughtClass::setMembers(const std::vector<StudentItem>& students) {
+    members_.emplace();
+    for (const StudentItem& student : students) members_->push_back(student.student_id);
+    if (isRunning()) keepMembers();
+}
+
+int TaughtClass::onlyMember() const {
+    return members().size() == 1 ? members().front() : 0;
+}
+
+void TaughtClass::begin() {
+    // From here on a restart reopens the class, and must not find the stamp of an earlier one.
+    stampClock(logic_.getSystemTimeStamp());
+    // Every batch of this class belongs to the session that it starts in, and to no other, and to its members.
+    const UploadOwner owner = sessionOwner();
+    store().setInt(key::classUser, owner.user);
+    store().setInt(key::classShop, owner.shop);
+    keepMembers();
+}
+
+int TaughtClass::value(Value value) const {
+    return store().getInt(keyOf(value));
+}
+
+void TaughtClass::setValue(Value value, int number) {
+    const engine::KeyValueStore::Batch oneWrite;
+    if (value == Value::phase && number != ActionType_none && this->value(Value::phase) == ActionType_none) begin();
+    save(keyOf(value), number);
+}
+
+std::string TaughtClass::title() const {
+    return store().getString(key::corseTitle);
+}
+
+void TaughtClass::setTitle(const std::string& title) {
+    store().setString(key::corseTitle, title);
+    store().flush();
+}
+
+float TaughtClass::calories() const {
+    return static_cast<float>(store().getDouble(key::burnedCalorie));
+}
+
+void TaughtClass::setCalories(float calories) {
+    store().setDouble(key::burnedCalorie, calories);
+    store().flush();
+}
+
+int TaughtClass::clockStamp() const {
+    const int stamp = store().getInt(key::timeStamp);
+    return stamp > 0 ? stamp : logic_.getSystemTimeStamp();
+}
+
+void TaughtClass::setClockStamp(int stamp) {
+    stampClock(stamp);
+    store().flush();
+}
+
+// ---- Its clock
+
+void TaughtClass::startClock() {
+    setClockStamp(logic_.getSystemTimeStamp());
+    logic_.schedule(clockTimer, 1, [this](float) { tick(); });
+}
+
+void TaughtClass::stopClock() {
+    const engine::KeyValueStore::Batch oneWrite;
+    setValue(Value::allTime, 0);
+    setValue(Value::waveTime, 0);
+    samplesTaken_ = 0;
+    lastSampleCount_ = 0;
+    stallTicks_ = 0;
+    logic_.unschedule(clockTimer);
+}
+
+void TaughtClass::tick() {
+    // A message from Java can start the frame loop ahead of the foreground hook; the tick's stamp would then hide the
+    // time away from that hook.
+    if (std::exchange(backgroundSaved_, false)) {
+        addTimeAway();
+    } else {
+        advanceClock(1, logic_.getSystemTimeStamp());
+    }
+    watchForStall();
+    screenHost().refreshTime();
+    engine::post(notice::refreshTime);
+    if (value(Value::needDevice) == NeedDevice_required && !logic_.isBluetoothConnected() && isRunning()) {
+        logic_.vibrate();
+    }
+}
+
+/// One flush for all of them, so that no kill can leave the times without their stamps.
+void TaughtClass::advanceClock(int seconds, int now) {
+    const engine::KeyValueStore::Batch oneWrite;
+    store().setInt(key::allTime, std::int64_t{value(Value::allTime)} + seconds);
+    store().setInt(key::waveTime, std::int64_t{value(Value::waveTime)} + seconds);
+    setClockStamp(now);
+}
+
+void TaughtClass::stampClock(int now) {
+    const engine::KeyValueStore::Batch oneWrite;
+    store().setInt(key::timeStamp, now);
+    store().setDouble(key::bootStamp, engine::clock::bootSeconds());
+    store().setString(key::bootId, engine::clock::bootId());
+}
+
+void TaughtClass::addTimeAway() {
+    const int now = logic_.getSystemTimeStamp();
+    const double boot = engine::clock::bootSeconds();
+    // The boot clock counts the sleep of the device, and no one can set it; the date is left only after a new start of
+    // the device, which sets the boot clock back.
+    int away = 0;
+    if (store().has(key::bootStamp) && store().getString(key::bootId) == engine::clock::bootId()) {
+        away = wholeSeconds(boot - store().getDouble(key::bootStamp));
+    } else {
+        away = std::max(0, now - clockStamp());
+    }
+    LogicMgr::printLog(engine::format("The class clock was last right %d s ago; the date is %d", away, now));
+    if (away > 0) advanceClock(away, now);
+}
+
+void TaughtClass::watchForStall() {
+    // Counted apart from the buffer, which an upload may leave as full as it was a second before.
+    if (samplesTaken_ != lastSampleCount_) {
+        lastSampleCount_ = samplesTaken_;
+        stallTicks_ = 0;
+    } else if (++stallTicks_ >= ticksUntilStall) {
+        engine::post(notice::receiveConnectUUID);
+    }
+}
+
+void TaughtClass::setForeground(bool foreground) {
+    if (!isRunning() || backgroundSaved_ != foreground) return;
+
+    backgroundSaved_ = !foreground;
+    if (foreground) {
+        addTimeAway();
+        // Not at the next tick: the labels would show the time before the time away until then.
+        screenHost().refreshTime();
+        engine::post(notice::refreshTime);
+        return;
+    }
+    const int now = logic_.getSystemTimeStamp();
+    stampClock(now);
+    LogicMgr::printLog(engine::format("The class goes to the background at %d", now));
+}
+
+void TaughtClass::restart() {
+    // What the server has not confirmed goes first, also when no class runs any more.
+    sendNextUpload();
+    if (screenHost().getLayerWithIndex(LayerPop_ClassingPop) || !isRunning()) {
+        return setValue(Value::runningType, RunningType_none);
+    }
+
+    const bool goesOn = std::exchange(goesOn_, false);
+    backgroundSaved_ = false;
+    addTimeAway();
+    restoreSamples();
+    sendNextUpload();
+    auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true));
+    if (screen && !goesOn) screen->restartClassing();
+}
+
+// ---- Its heart rates
+
+void TaughtClass::take(int bpm) {
+    if (value(Value::phase) == ActionType_none) return;
+
+    if (bpm >= value(Value::dangerousUpper) || bpm <= value(Value::dangerousLow)) logic_.vibrate();
+    // Ahead of the new rates, which may be the first since the class has its member or its device again.
+    if (moveWaitingBatches()) sendNextUpload();
+    if (buffer_.empty()) {
+        beginTime_ = logic_.getSystemTimeStamp();
+        beginSeconds_ = engine::clock::bootSeconds();
+    }
+    buffer_.push_back(bpm);
+    ++samplesTaken_;
+    addChartPoint(bpm);
+    if (std::ssize(buffer_) >= value(Value::uploadNumber)) {
+        batch();
+    } else {
+        keepSamples();
+    }
+
+    const std::string text = std::to_string(bpm);
+    screenHost().updateHeartRate(text);
+    engine::post(notice::updateHeartRate, text);
+}
+
+void TaughtClass::addChartPoint(int bpm) {
+    const int unit = logic_.getPointUnit();
+    if (!hPointArray_.empty() && std::ssize(hPointArray_) >= logic_.getPointMax()) {
+        hPointArray_.erase(hPointArray_.begin());
+        for (engine::Vec2& point : hPointArray_) point.x -= unit;
+    }
+    const float y = chartY(bpm, value(Value::excellentLow), value(Value::excellentUpper), value(Value::chartHeight));
+    hPointArray_.emplace_back(std::ssize(hPointArray_) * unit, std::trunc(y));
+}
+
+int TaughtClass::bufferSeconds() const {
+    return wholeSeconds(engine::clock::bootSeconds() - beginSeconds_);
+}
+
+void TaughtClass::batch() {
+    const bool moved = moveWaitingBatches();
+    if (buffer_.empty() && !moved) return;
+    if (!buffer_.empty()) {
+        // The date may be set back or forth during a class; the span between the samples may not.
+        const Batch rates{.samples = std::exchange(buffer_, {}),
+                          .begin = beginTime_,
+                          .seconds = bufferSeconds(),
+                          .phase = value(Value::phase),
+                          .student = onlyMember(),
+                          .device = logic_.getDeviceID()};
+        fileBatch(rates);
+    }
+    sendNextUpload();
+}
+
+void TaughtClass::fileBatch(const Batch& rates) {
+    // The rates leave the buffer's key and enter another in one write, so that a kill keeps them once.
+    const engine::KeyValueStore::Batch oneWrite;
+    UploadJournal& waiting = waitingBatches();
+    const std::size_t waited = waiting.entries().size();
+    if (placeBatch(uploadOf(rates), classOwner(), waiting)) keepUploads();
+    if (waiting.entries().size() != waited) keepWaitingBatches();
+    forgetSamples();
+}
+
+bool TaughtClass::placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting) {
+    // The device is worn by one person: the rates of nobody in particular say nothing about a group.
+    if (upload.student == 0 && members().size() > 1) return false;
+    if (upload.student == 0) upload.student = onlyMember();
+    if (upload.device.empty()) upload.device = logic_.getDeviceID();
+    if (upload.student == 0 || upload.device.empty()) {
+        waiting.add(std::move(upload), owner);
+        return false;
+    }
+    return uploadJournal().add(std::move(upload), owner);
+}
+
+bool TaughtClass::moveWaitingBatches() {
+    UploadJournal& waiting = waitingBatches();
+    if (waiting.empty()) return false;
+
+    UploadJournal still;
+    bool moved = false;
+    for (const UploadJournal::Entry& entry : waiting.entries()) moved |= placeBatch(entry.upload, entry.owner, still);
+    // Mostly the class still lacks what they lack, at every rate.
+    if (std::ranges::equal(still.entries(), waiting.entries(), {}, &UploadJournal::Entry::upload,
+                           &UploadJournal::Entry::upload)) {
+        return false;
+    }
+
+    const engine::KeyValueStore::Batch oneWrite;
+    waiting = std::move(still);
+    if (moved) keepUploads();
+    keepWaitingBatches();
+    return moved;
+}
+
+void TaughtClass::giveUpWaitingBatches() {
+    UploadJournal& waiting = waitingBatches();
+    if (waiting.empty()) return;
+    for (const UploadJournal::Entry& entry : waiting.entries()) {
+        const Upload& upload = entry.upload;
+        engine::log(
+            "The heart rates of member %d in class %d from %d to %d are given up: the class ended before it "
+            "had both its member and its device",
+            upload.student, upload.course, upload.begin, upload.end);
+    }
+    waiting = {};
+    keepWaitingBatches();
+}
+
+TaughtClass::Upload TaughtClass::uploadOf(const Batch& rates) const {
+    const std::int64_t milliseconds = (std::int64_t{rates.seconds} + 1) * 1000;
+    return {.student = rates.student,
+            .course = value(Value::course),
+            .device = rates.device,
+            .phase = rates.phase,
+            .interval = static_cast<int>(milliseconds / std::ssize(rates.samples)),
+            .rates = joinNumbers(rates.samples),
+            .begin = rates.begin,
+            .end = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{rates.begin} + rates.seconds, std::numeric_limits<int>::max()))};
+}
+
+UploadOwner TaughtClass::classOwner() const {
+    const UploadOwner owner{.user = store().getInt(key::classUser), .shop = store().getInt(key::classShop)};
+    // A class begun before classes kept their session's was taught in the session that the app is in.
+    return owner.known() ? owner : sessionOwner();
+}
+
+UploadOwner TaughtClass::sessionOwner() const {
+    const ZR* api = ZR::getInstance();
+    if (!api->isLogin()) return {};
+    return {.user = api->getUserID(), .shop = api->getShopID()};
+}
+
+void TaughtClass::sendNextUpload() {
+    if (uploading_) return;
+    UploadJournal& journal = uploadJournal();
+    const UploadOwner owner = sessionOwner();
+    // Batches stored before they had an owner were taken in the session that the app was left in.
+    if (owner.known() && journal.adopt(owner)) keepUploads();
+    // Another user's or shop's batches wait for a session of theirs, which may come without a new home screen.
+    if (journal.empty()) return logic_.unschedule(retryTimer);
+    if (!logic_.isScheduled(retryTimer)) logic_.schedule(retryTimer, 1, [this](float) { sendNextUpload(); });
+    const UploadJournal::Entry* entry = journal.next(owner, engine::clock::bootSeconds());
+    if (!entry) return;
+
+    uploading_ = true;
+    // A copy: a request refused at once changes the journal before the call returns.
+    const Upload upload = entry->upload;
+    const std::uint64_t id = entry->id;
+    // The callback alone holds the attempt, so that a request refused at once ends it at once.
+    auto attempt = std::make_shared<UploadAttempt>(
+        [this, id](std::optional<ZRError> code, const std::string& msg) { uploadEnded(id, code, msg); });
+    const auto storeCalories = [this, attempt = std::move(attempt)](ZRAction, ZRError error, const std::string& msg,
+                                                                    const json::Shared& data) {
+        attempt->code = error;
+        attempt->msg = msg;
+        if (error != ZRError_success) return;
+        float burned = 0;
+        if (data.view()["burned_calorie"].get(burned)) setCalories(burned);
+    };
+    ZR::getInstance()->upload_course_hr(upload.student, upload.course, upload.device, upload.phase, upload.interval,
+                                        upload.rates, upload.begin, upload.end, storeCalories, &logic_, false);
+}
+
+void TaughtClass::uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg) {
+    uploading_ = false;
+    // A session that ends says nothing of the batch, which waits for its user to come back.
+    UploadEnd end = UploadEnd::unanswered;
+    if (code && !LogicMgr::endsSession(*code))
+        end = *code == ZRError_success ? UploadEnd::confirmed : UploadEnd::refused;
+    const UploadJournal::Verdict verdict = uploadJournal().ended(
+        id, end, code.value_or(ZRError_success), engine::clock::bootSeconds(), logic_.getSystemTimeStamp());
+    // Written at once: until the file has it, a kill would send a confirmed batch a second time.
+    if (verdict.changed) keepUploads();
+    // The central filter leaves a refused batch's tip to this, which knows whether the coach heard of it before.
+    if (end == UploadEnd::refused && verdict.showTip) logic_.showServerCode(*code, msg);
+    if (end != UploadEnd::unanswered) sendNextUpload();
+}
+
+void TaughtClass::reload() {
+    ending_ = false;
+    members_.reset();
+    buffer_.clear();
+    hPointArray_.clear();
+    uploadJournal_.reset();
+    waitingBatches_.reset();
+}
+
+// ---- Storage of the rates
+
+UploadJournal& TaughtClass::uploadJournal() {
+    if (!uploadJournal_) uploadJournal_ = UploadJournal::decode(store().getString(key::uploads));
+    return *uploadJournal_;
+}
+
+void TaughtClass::keepUploads() {
+    store().setString(key::uploads, uploadJournal().encode());
+    store().flush();
+}
+
+UploadJournal& TaughtClass::waitingBatches() {
+    if (!waitingBatches_) waitingBatches_ = UploadJournal::decode(store().getString(key::waitingBatches));
+    return *waitingBatches_;
+}
+
+void TaughtClass::keepWaitingBatches() {
+    store().setString(key::waitingBatches, waitingBatches().encode());
+    store().flush();
+}
+
+void TaughtClass::keepSamples() {
+    const engine::KeyValueStore::Batch oneWrite;
+    store().setString(key::samples, joinNumbers(buffer_));
+    store().setInt(key::samplesBegin, beginTime_);
+    store().setInt(key::samplesEnd, std::int64_t{beginTime_} + bufferSeconds());
+    store().setInt(key::samplesStudent, onlyMember());
+    store().setString(key::samplesDevice, logic_.getDeviceID());
+    store().flush();
+}
+
+void TaughtClass::forgetSamples() {
+    if (store().getString(key::samples).empty()) return;
+    store().setString(key::samples, "");
+    store().flush();
+}
+
+void TaughtClass::restoreSamples() {
+    // Without a restart the buffer is still here, and its kept copy must not be sent a second time.
+    const std::string kept = store().getString(key::samples);
+    if (kept.empty() || !buffer_.empty()) return;
+
+    // The kept stamps are all that is left of the span: the first date, and it with the boot clock's seconds since.
+    // Rates kept before they had their member or device have none, and go as the class's once it has them.
+    Batch rates{.samples = splitNumbers(kept),
+                .begin = store().getInt(key::samplesBegin),
+                .phase = value(Value::phase),
+                .student = store().getInt(key::samplesStudent),
+                .device = store().getString(key::samplesDevice)};
+    rates.seconds = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{store().getInt(key::samplesEnd)} - rates.begin, 0, std::numeric_limits<int>::max()));
+    // Not kept in memory alone: the new rates will take the buffer's key.
+    fileBatch(rates);
+}
+
+void TaughtClass::keepMembers() {
+    store().setString(key::members, joinNumbers(members()));
+    store().flush();
+}
+
+// ---- Its end
+
+void TaughtClass::beginEnd() {
+    batch();
+    ending_ = true;
+}
+
+void TaughtClass::endRefused() {
+    ending_ = false;
+}
+
+void TaughtClass::end(End how) {
+    const EndRule rule = ruleOf(how);
+    const bool wasRunning = isRunning();
+    restoreSamples();
+    batch();
+
+    const engine::KeyValueStore::Batch oneWrite;
+    stopClock();
+    forgetSamples();
+    giveUpWaitingBatches();
+    hPointArray_.clear();
+    ending_ = false;
+    goesOn_ = false;
+    backgroundSaved_ = false;
+    members_.emplace();
+    store().setString(key::members, "");
+    for (Value value : {Value::course, Value::runningType, Value::phase}) setValue(value, 0);
+    setCalories(0);
+    if (rule.forgetsTheSettings) {
+        for (Value value : {Value::chartHeight, Value::excellentUpper, Value::excellentLow, Value::dangerousUpper,
+                            Value::dangerousLow, Value::needDevice, Value::uploadNumber}) {
+            setValue(value, 0);
+        }
+        for (const char* name : {key::timeStamp, key::classCoach, key::classUser, key::classShop}) {
+            store().setInt(name, 0);
+        }
+        setTitle("");
+    }
+    store().flush();
+
+    // A strap that no class holds is left as it is.
+    if (rule.letsTheStrapGo && wasRunning) logic_.disconnectDevice();
+    if (rule.forgetsTheSettings) {
+        logic_.forgetDevice();
+        logic_.bluetoothConnected_ = false;
+    }
+}
+
+void TaughtClass::keepFor(int coach) {
+    if (!isRunning()) return;
+    ending_ = false;
+    save(key::classCoach, coach);
+    // The sign-in screen closes the class's; it comes back as from the class button, in the phase it was in.
+    if (value(Value::runningType) == RunningType_shown) setValue(Value::runningType, RunningType_minimised);
+    // Nobody can send the batches until the coach is back, which is no failure of theirs.
+    uploadJournal().resetPause();
+}
+
+void TaughtClass::claim(int user) {
+    const int coach = store().getInt(key::classCoach);
+    goesOn_ = false;
+    if (coach == 0) return;
+
+    const engine::KeyValueStore::Batch oneWrite;
+    save(key::classCoach, 0);
+    if (coach == user) {
+        // After a restart of the app the clock and the strap have stopped, and the class is resumed as after a kill.
+        goesOn_ = logic_.isScheduled(clockTimer);
+        return;
+    }
+    // As that coach's own sign-out would have ended it.
+    end(End::left);
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+// The class that is taught on this device.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/ZRTypes.h"
+#include "app/UploadJournal.h"
+#include "model/Courses.h"
+#include "platform/engine/Geometry.h"
+
+class LogicMgr;
+
+/// The class that the coach teaches on this device, from the choice of its course to its end: its state, its members,
+/// its clock, its chart, its heart rates and the batches of them that the server has not taken yet. It writes all of it
+/// to the key/value store as it changes, so that a kill loses none of it, and it alone changes it: the screens ask it.
+/// Every end goes through `end`, which first makes the rates not yet in a batch one of the class.
+///
+/// A part of `LogicMgr`, whose scene runs its timers and whose requester sends its batches. Main thread only.
+class TaughtClass {
+public:
+    enum class State {
+        /// No class: none has begun since the last ended. A course may have been chosen for the next.
+        none,
+        /// A phase has begun: the clock runs and heart rates are taken.
+        running,
+        /// The server has been asked to end it and has not answered yet; heart rates are still taken. Stored as
+        /// running,
+        /// so that a kill meanwhile leaves the class running.
+        ending,
+        /// The server has ended its coach's session while it ran. It goes on, with its clock, its rates and its strap,
+        /// until the next sign-in.
+        kept,
+    };
+
+    /// The ways in which a class ends, each with what it does besides ending the class.
+    enum class End {
+        /// The server took its end, or no longer has the class: the strap is let go.
+        finished,
+        /// Its coach signed out: its settings and the stored strap are forgotten.
+        signedOut,
+        /// Another coach signed in, or its coach has lost its shop: as a sign-out, and the strap of a running class is
+        /// let go.
+        left,
+    };
+
+    /// What the class keeps besides its rates, a number each; 0 while none is stored.
+    enum class Value {
+        course,
+        /// A `RunningType`.
+        runningType,
+        /// An `ActionType`. The first phase starts the class.
+        phase,
+        /// The seconds of the class, and of its current phase.
+        allTime,
+        waveTime,
+        chartHeight,
+        /// The target zone, which places the chart's band.
+        excellentUpper,
+        excellentLow,
+        /// At and beyond these the phone vibrates.
+        dangerousUpper,
+        dangerousLow,
+        /// A `NeedDevice`.
+        needDevice,
+        /// Heart rates per batch.
+        uploadNumber,
+    };
+
+    explicit TaughtClass(LogicMgr& logic);
+    TaughtClass(const TaughtClass&) = delete;
+    TaughtClass& operator=(const TaughtClass&) = delete;
+
+    // ---- Its state
+
+    State state() const;
+    /// Whether a phase has begun and the class has not ended: running, ending or kept.
+    bool isRunning() const;
+    /// The shop of the class when its coach is signed in, which the session must be in; else 0.
+    int shop() const;
+
+    // ---- Before its start and while it runs
+
+    /// Makes the course the next to be taught, with its members, title, limits and need of a strap. False while a class
+    /// runs, which keeps its own, and for a course without members.
+    bool prepare(const StudentClassItem& course);
+    /// The ids of its members, kept with the class from its start: a restart knows whom the rates are for.
+    const std::vector<int>& members() const;
+    /// The members as the server has them now; the rates not yet in a batch are theirs too.
+    void setMembers(const std::vector<StudentItem>& students);
+
+    int value(Value value) const;
+    void setValue(Value value, int number);
+    std::string title() const;
+    void setTitle(const std::string& title);
+    float calories() const;
+    void setCalories(float calories);
+    /// The moment up to which the clock has counted; now, when none is stored.
+    int clockStamp() const;
+    void setClockStamp(int stamp);
+
+    // ---- Its clock
+
+    /// Starts the clock, which ticks every second.
+    void startClock();
+    /// Stops it and sets it back to 0.
+    void stopClock();
+    void tick();
+    /// Adds the time spent in the background to a running class.
+    void setForeground(bool foreground);
+    /// Reopens a class that was running when the process ended, and sends what the server has not confirmed.
+    void restart();
+
+    // ---- Its heart rates
+
+    /// A rate from the strap; taken only while a phase runs.
+    void take(int bpm);
+    /// Makes the buffered heart rates a batch and empties the buffer. The batch is kept for the session that the class
+    /// started in until the server confirms it, or refuses it for good (`UploadJournal`). While the class lacks its one
+    /// member or its device, the batch waits in the store until it has them; a class of several members sends none.
+    void batch();
+    /// The rates since the last batch, and the date of the first of them.
+    const std::vector<int>& buffer() const { return buffer_; }
+    int bufferBegin() const { return beginTime_; }
+    void setBufferBegin(int stamp) { beginTime_ = stamp; }
+    /// The chart of the latest heart rates, oldest first.
+    const std::vector<engine::Vec2>& chart() const { return hPointArray_; }
+    void setChart(std::vector<engine::Vec2> points) { hPointArray_ = std::move(points); }
+    /// Forgets what is in memory alone and reads the class from the store again, as a start of the app does.
+    void reload();
+
+    // ---- Its end
+
+    /// The server is asked to end the class: the rates so far become a batch, and those that come until it answers are
+    /// still taken.
+    void beginEnd();
+    /// The server refused the end or did not answer: the class runs on with the rates taken meanwhile.
+    void endRefused();
+    /// Ends the class in the way given. The rates not yet in a batch first become one of the class, and what still
+    /// waits for a member or a device is given up.
+    void end(End how);
+    /// The server has ended the session of `coach`; a running class goes on until the next sign-in.
+    void keepFor(int coach);
+    /// At a sign-in of `user`: a kept class goes on for its own coach and ends for another.
+    void claim(int user);
+
+private:
+    using Upload = HeartRateUpload;
+
+    /// Heart rates of one phase, from the date of the first, and the whole seconds from the first to the last.
+    struct Batch {
+        std::vector<int> samples;
+        int begin = 0;
+        int seconds = 0;
+        int phase = 0;
+        /// The member whom the rates were taken for, and the device that they came from; 0 and empty where that is not
+        /// known, and the class's once it has them.
+        int student = 0;
+        std::string device;
+    };
+
+    // The clock
+    void advanceClock(int seconds, int now);
+    /// Stamps the date and the boot clock of now, from which the time away is counted.
+    void stampClock(int now);
+    void addTimeAway();
+    void watchForStall();
+    void addChartPoint(int bpm);
+    /// The first phase: the class belongs to the session and the members of now.
+    void begin();
+    /// The one member whom the rates are for; 0 while there is none, or several.
+    int onlyMember() const;
+
+    // The rates and their batches. The store keeps them under keys of their own, through the functions below alone.
+    Upload uploadOf(const Batch& batch) const;
+    /// Where a batch goes: into the journal once it has its member and its device, to `waiting` while it lacks one,
+    /// nowhere when it has no member and the class has several. True when it went into the journal.
+    bool placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting);
+    /// Makes the rates a batch of the class's session and places it, in one write with the buffer's key.
+    void fileBatch(const Batch& batch);
+    /// Gives the waiting batches what the class has now, and moves those that are complete into the journal; true when
+    /// any moved.
+    bool moveWaitingBatches();
+    /// At the end of the class: what still waits can never learn its member.
+    void giveUpWaitingBatches();
+    /// The user and the shop signed in; unknown while nobody is.
+    UploadOwner sessionOwner() const;
+    /// The session that the class started in, which all its batches belong to, also those taken while nobody is signed
+    /// in or after a sign-in of another.
+    UploadOwner classOwner() const;
+    /// Sends the oldest upload of the session that may go, unless one is on its way; the next follows its end.
+    void sendNextUpload();
+    /// `code` is the server's, or none when no reply came.
+    void uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg);
+    /// The whole seconds since the first sample in the buffer, on the boot clock.
+    int bufferSeconds() const;
+
+    // Storage of the rates: the uploads that the server has not confirmed, the batches that wait for a member or a
+    // device, and the buffer, which is kept too so that a kill loses none of it.
+    UploadJournal& uploadJournal();
+    void keepUploads();
+    UploadJournal& waitingBatches();
+    void keepWaitingBatches();
+    void keepSamples();
+    void forgetSamples();
+    /// After a restart the buffer is in the store alone: it becomes a batch of its own.
+    void restoreSamples();
+    void keepMembers();
+
+    LogicMgr& logic_;
+    bool ending_ = false;
+    /// Read from the store when first asked for.
+    mutable std::optional<std::vector<int>> members_;
+    std::vector<int> buffer_;
+    int beginTime_ = 0;
+    /// The boot clock at the first sample in the buffer.
+    double beginSeconds_ = 0;
+    std::vector<engine::Vec2> hPointArray_;
+    std::optional<UploadJournal> uploadJournal_;
+    std::optional<UploadJournal> waitingBatches_;
+    bool uploading_ = false;
+    bool backgroundSaved_ = false;
+    /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.
+    bool goesOn_ = false;
+    /// The heart rates taken since the clock started, and as many as at the tick before.
+    std::size_t samplesTaken_ = 0;
+    std::size_t lastSampleCount_ = 0;
+    int stallTicks_ = 0;
+};
