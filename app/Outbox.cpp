@@ -224,7 +224,7 @@ void Outbox::resetPause() {
 void Outbox::ownerGone(UploadOwner owner) {
     if (!owner.known()) return;
     for (OutboxBatch& batch : batches_) {
-        if (batch.state != OutboxState::givenUp && batch.owner == owner && !blocked(batch)) {
+        if (batch.state != OutboxState::givenUp && batch.owner == owner && !onItsWay(batch)) {
             giveUp(batch, GiveUpReason::ownerGone, batch.code);
         }
     }
@@ -253,7 +253,7 @@ void Outbox::adopt(UploadOwner owner) {
 void Outbox::giveUpExpired(UploadOwner session) {
     const double time = now();
     for (OutboxBatch& batch : batches_) {
-        if (batch.state == OutboxState::givenUp || blocked(batch)) continue;
+        if (batch.state == OutboxState::givenUp || onItsWay(batch)) continue;
         if (batch.state == OutboxState::waiting) {
             if (time - batch.since >= aDay) giveUp(batch, GiveUpReason::noWearer, 0);
             continue;
@@ -284,10 +284,8 @@ void Outbox::giveUp(OutboxBatch& batch, GiveUpReason reason, int code) {
 // ---- Notices
 
 std::vector<OutboxNotice> Outbox::takeNotices() {
-    std::vector<OutboxNotice> notices = std::exchange(notices_, {});
-    if (database_) {
-        for (OutboxNotice& notice : database_->takeNotices()) notices.push_back(std::move(notice));
-    }
+    std::vector<OutboxNotice> notices;
+    if (database_) notices = database_->takeNotices();
     std::erase_if(batches_, [&](const OutboxBatch& batch) {
         if (batch.state != OutboxState::givenUp) return false;
         notices.push_back(BatchGivenUp{.course = batch.upload.course,

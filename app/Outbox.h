@@ -131,12 +131,14 @@ struct OutboxWritesFailing {
 struct OutboxWritesRecovered {};
 using OutboxNotice = std::variant<BatchGivenUp, OutboxSetAside, OutboxWritesFailing, OutboxWritesRecovered>;
 
-/// What the key/value store kept of the rates before the outbox: the lines of the unsent uploads and of the batches
-/// that waited for a member or a device, and the class's buffer, with what the class knows of it.
+/// What the key/value store kept of the rates before the outbox: the lines of the unsent uploads ("G_UnsentUploads")
+/// and of the batches that waited for a member or a device ("G_HeartRatesWaiting"), and the class's buffer, with what
+/// the class knows of it.
 struct KeptJournal {
     std::string unsent;
     std::string waiting;
-    /// The rates joined by "_", their dates, and the member and device that they were taken for.
+    /// "G_HeartRates": the rates joined by "_"; "G_HeartRatesBegin" and "G_HeartRatesEnd", their dates; and
+    /// "G_HeartRatesStudent" and "G_HeartRatesDevice", the member and the device that they were taken for.
     std::string rates;
     int begin = 0;
     int end = 0;
@@ -172,7 +174,8 @@ struct OutboxContents {
 /// while the later ones go on. A refused batch is given up at its third refusal when the code says that its class or
 /// member is gone, and for any other code once it has been refused three times and for a day. A batch that cannot go
 /// (another session's, a lost shop's, one without member or device) is given up a day after it was made, became ready,
-/// or was first refused. Days are time that has passed: the boot clock, carried over restarts of the app, and the date
+/// or was first refused; the session's own wait for the server as long as it gives no answer, which passes. Days are
+/// time that has passed: the boot clock, carried over restarts of the app, and the date
 /// only across restarts of the device, never backwards; setting the date changes no batch's day.
 ///
 /// Each give-up is logged and kept as a row until the owner takes its notice, so that a kill does not lose the
@@ -272,7 +275,7 @@ private:
     void giveUp(OutboxBatch& batch, GiveUpReason reason, int code);
     void giveUpExpired(UploadOwner session);
     void adopt(UploadOwner owner);
-    bool blocked(const OutboxBatch& batch) const { return batch.id == onItsWay_; }
+    bool onItsWay(const OutboxBatch& batch) const { return batch.id == onItsWay_; }
     /// Where its time stands now, to be kept with each commit.
     OutboxStamp stampNow() const;
 
@@ -294,5 +297,4 @@ private:
     int unansweredInARow_ = 0;
     std::unique_ptr<OutboxDatabase> database_;
     std::unique_ptr<OutboxTransaction> changes_;
-    std::vector<OutboxNotice> notices_;
 };
