@@ -36,8 +36,8 @@ std::optional<int> takeNumber(std::string_view& text, char end) {
 }
 
 /// "@USER SHOP REFUSALS ", with ":DATE" of the first refusal before the space once there was one, then six numbers
-/// and the rates, then the device as "LENGTH:NAME", which may hold anything.
-std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
+/// and the rates, then the device's "LENGTH:". Gives the entry without its device, and the length.
+std::optional<std::pair<UploadJournal::Entry, int>> takeHead(std::string_view& text) {
     UploadJournal::Entry entry;
     if (text.starts_with(ownerMark)) {
         text.remove_prefix(1);
@@ -68,10 +68,26 @@ std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
     if (!carried(upload.rates)) return {};
     text.remove_prefix(space + 1);
     const auto length = takeNumber(text, ':');
-    if (!length || *length < 0 || std::size_t(*length) >= text.size() || text[*length] != '\n') return {};
-    upload.device = text.substr(0, *length);
-    text.remove_prefix(*length + 1);
-    return entry;
+    if (!length || *length < 0) return {};
+    return std::pair(std::move(entry), *length);
+}
+
+/// A head, then the device as "LENGTH:NAME\n", where the name may hold anything but a line break that a head follows:
+/// that is a length written over, which would take the next line for a part of the device.
+std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
+    auto head = takeHead(text);
+    if (!head) return {};
+    auto& [entry, length] = *head;
+    if (std::size_t(length) >= text.size() || text[length] != '\n') return {};
+    const std::string_view device = text.substr(0, length);
+    for (std::size_t lineBreak = device.find('\n'); lineBreak != std::string_view::npos;
+         lineBreak = device.find('\n', lineBreak + 1)) {
+        std::string_view next = text.substr(lineBreak + 1);
+        if (takeHead(next)) return {};
+    }
+    entry.upload.device = device;
+    text.remove_prefix(length + 1);
+    return std::move(entry);
 }
 
 double pause(int inARow) {
@@ -82,8 +98,8 @@ double pause(int inARow) {
 
 UploadJournal UploadJournal::decode(std::string_view text) {
     UploadJournal journal;
-    // Each line stands alone: a damaged one is skipped up to its end, and may take with it the rest of a device that
-    // holds a line break, but never a line after it.
+    // Each line stands alone: a damaged one is skipped up to its first line break, and the rest of a device that
+    // holds one is read as a damaged line of its own; a line after it is read as usual.
     int unreadable = 0;
     const auto giveUpUnreadable = [&] {
         if (unreadable == 0) return;

@@ -254,10 +254,18 @@ TEST(UploadJournalTest, ALineThatCannotBeReadIsGivenUpAloneAndTheReadingGoesOn) 
     ASSERT_NE(second, std::string::npos);
     ASSERT_NE(third, std::string::npos);
     const std::string first = written.substr(0, second), last = written.substr(third);
+    // A length written over so that the device takes in the line after it, to its end or to the line break of its
+    // own device: a line after it can be read, so it is not part of a device.
+    const auto reaching = [&](std::size_t end) {
+        return "@2 1 0 12 34 1 1000 200 209 80 " + std::to_string(std::string_view("Strap 1\n:\n").size() + end) +
+               ":Strap 1\n:\n";
+    };
     for (const std::string& damaged : std::vector<std::string>{
              // The device's length off by one either way.
              "@2 1 0 12 34 1 1000 200 209 80 10:Strap 1\n:\n",
              "@2 1 0 12 34 1 1000 200 209 80 8:Strap 1\n:\n",
+             reaching(last.size() - 1),
+             reaching(last.find('\n')),
              "@x 1 0 12 34 1 1000 200 209 80 0:\n",
              "@2 1 0 12 34 1 1000 200 80 0:\n",
              "12 34 1 1000 200 209 8\0 0:\n"s,

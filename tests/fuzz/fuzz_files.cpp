@@ -249,6 +249,12 @@ void readUploads(const std::string& text) {
         require(read.entries().size() == (carried ? 1u : 0u) && (!carried || read.entries()[0].upload == odd),
                 "taken rates read back as they were added");
     }
+    // A line is read as itself whatever lines that were damaged stand before it.
+    UploadJournal good;
+    good.add({.student = 1, .course = 2, .device = "Strap\n:", .phase = 1, .rates = "70", .begin = 3, .end = 4}, {});
+    const UploadJournal after = UploadJournal::decode(text + "\n" + good.encode());
+    require(!after.empty() && after.entries().back().upload == good.entries()[0].upload,
+            "a good line is read after any other");
     const UploadOwner someone{.user = 7, .shop = 1};
     journal.adopt(someone);
     double now = 0;

@@ -14,11 +14,13 @@
 
 #include "api/ZR.h"
 #include "app/Notifications.h"
+#include "app/Outbox.h"
 #include "base/Deployment.h"
 #include "base/ZRRef.h"
 #include "base/net/ZRHttpClient.h"
 #include "platform/desktop/Phone.h"
 #include "platform/engine/Downloader.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Texture.h"
@@ -292,6 +294,30 @@ Figures request(const Bench& bench) {
     return {{"own", median(own)}, {"bare", median(bare)}};
 }
 
+/// A batch of a minute's rates, from its filing until the outbox's writer has committed it, beside the store's write of
+/// its line, as the unsent uploads were kept before.
+Figures outbox(const Bench&) {
+    const std::string folder = engine::files::writablePath();
+    const auto outbox = Outbox::open(folder + "bench.outbox");
+    const OutboxBuffer buffer{.owner = {.user = 1, .shop = 1}, .device = "HR-1001", .rates = std::vector(60, 130)};
+    UploadJournal journal;
+    journal.add(buffer.upload(), buffer.owner);
+    Samples own, store;
+    for (int i = 0; i < 200; ++i) {
+        outbox->keepBuffer(buffer);
+        outbox->waitForWrites();
+        own.push_back(milliseconds([&] {
+            outbox->fileBuffer({});
+            outbox->waitForWrites();
+        }));
+        store.push_back(milliseconds([&] {
+            engine::files::writeLater(folder + "bench.journal", journal.encode());
+            engine::files::waitForWrites();
+        }));
+    }
+    return {{"own", median(own)}, {"store", median(store)}};
+}
+
 Figures rest(const Bench& bench) {
     int frames = 0;
     for (const char* tabPlace : {"94 50", "281 50", "469 50", "656 50"}) {
@@ -328,8 +354,9 @@ Figures liveClass(const Bench& bench) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, Figures (*)(const Bench&)> measurements{
-        {"launch", launch},       {"late", lateLibraries}, {"members", members}, {"avatars", avatars},
-        {"screenful", screenful}, {"request", request},    {"rest", rest},       {"class", liveClass}};
+        {"launch", launch},   {"late", lateLibraries},  {"members", members},
+        {"avatars", avatars}, {"screenful", screenful}, {"request", request},
+        {"rest", rest},       {"class", liveClass},     {"outbox", outbox}};
     if (argc != 4 || !measurements.contains(argv[2])) {
         engine::log("Usage: vantor-bench FOLDER MEASUREMENT ARGUMENT; ./run --bench runs them all.");
         return EXIT_FAILURE;

@@ -157,6 +157,8 @@ def rows(few, hundred, thousand, huge, vast):
 
     request = few.measure("request", few.server.requests("get_shop_list/")[-1].text)
     yield "a request", request["own"], "bare libcurl", request["bare"], "ms", SAME * 1.2
+    batch = few.measure("outbox")
+    yield "a batch, until the outbox's writer has it", batch["own"], "the store's write of its line", batch["store"], "ms", SAY
 
     # The app starts as the bare JVM and GL do, and adds its own early work: at most 30% more. A launch is short, and
     # the moments when the machine's scheduler or disk hold a process up make a few of them far longer: more rounds

@@ -1,0 +1,399 @@
+#include "app/Outbox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "app/OutboxDatabase.h"
+#include "base/Numbers.h"
+#include "base/StringUtils.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Format.h"
+
+namespace {
+
+double pause(int inARow) {
+    return std::min(Outbox::firstPause * std::exp2(std::min(inARow - 1, 8)), Outbox::lastPause);
+}
+
+int rateCount(const std::string& rates) {
+    return rates.empty() ? 0 : static_cast<int>(std::ranges::count(rates, '_')) + 1;
+}
+
+std::string joined(const std::vector<int>& rates) {
+    std::string text;
+    for (int rate : rates) text += (text.empty() ? "" : "_") + std::to_string(rate);
+    return text;
+}
+
+const char* said(GiveUpReason reason) {
+    switch (reason) {
+        case GiveUpReason::gone: return "the server refused them three times: the class or the member is gone";
+        case GiveUpReason::refused: return "the server refused them for a day";
+        case GiveUpReason::unsent: return "their session did not come back for a day";
+        case GiveUpReason::ownerGone: return "their user no longer has their shop";
+        case GiveUpReason::noWearer: return "they never had both their member and their device";
+        case GiveUpReason::severalMembers: return "they were taken for nobody in particular in a class of several";
+    }
+    return "";
+}
+
+}  // namespace
+
+HeartRateUpload OutboxBuffer::upload() const {
+    const std::int64_t milliseconds = (std::int64_t{seconds} + 1) * 1000;
+    return {.student = student,
+            .course = course,
+            .device = device,
+            .phase = phase,
+            .interval = rates.empty() ? 0 : static_cast<int>(milliseconds / std::ssize(rates)),
+            .rates = joined(rates),
+            .begin = begin,
+            .end = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{begin} + seconds, std::numeric_limits<int>::max()))};
+}
+
+Outbox::ClockReading Outbox::deviceClock() {
+    return {.boot = engine::clock::bootSeconds(), .bootId = engine::clock::bootId(), .date = engine::clock::unixTime()};
+}
+
+double Outbox::elapsed(const OutboxStamp& stamp, const ClockReading& now) {
+    // Without a name for the start of the device, a boot clock that is behind may be a new start's.
+    if (!stamp.bootId.empty() && stamp.bootId == now.bootId && now.boot >= stamp.boot) return now.boot - stamp.boot;
+    return static_cast<double>(std::max<std::int64_t>(0, now.date - stamp.date));
+}
+
+std::unique_ptr<Outbox> Outbox::open(const std::string& path, Clock clock) {
+    Contents read;
+    auto database = std::make_unique<OutboxDatabase>(path, read);
+    return std::unique_ptr<Outbox>(new Outbox(std::move(clock), std::move(read), std::move(database)));
+}
+
+Outbox::Outbox(Clock clock, Contents contents) : Outbox(std::move(clock), std::move(contents), nullptr) {}
+
+Outbox::Outbox(Clock clock, Contents contents, std::unique_ptr<OutboxDatabase> database)
+    : clock_(std::move(clock)),
+      batches_(std::move(contents.batches)),
+      buffer_(std::move(contents.buffer)),
+      journalTakenIn_(contents.journalTakenIn),
+      database_(std::move(database)),
+      changes_(std::make_unique<OutboxTransaction>()) {
+    const ClockReading reading = clock_();
+    // A new database starts its time now; a kept one goes on from where its last commit left it.
+    const double passed = contents.stamp ? contents.stamp->elapsed + elapsed(*contents.stamp, reading) : 0;
+    stamp_ = {.elapsed = passed, .boot = reading.boot, .bootId = reading.bootId, .date = reading.date};
+    for (const OutboxBatch& batch : batches_) lastId_ = std::max(lastId_, batch.id);
+}
+
+Outbox::~Outbox() = default;
+
+double Outbox::now() const {
+    return stampNow().elapsed;
+}
+
+OutboxStamp Outbox::stampNow() const {
+    // No process outlives a start of the device: its boot clock is all that it needs, whatever the date does.
+    ClockReading reading = clock_();
+    return {.elapsed = stamp_.elapsed + std::max(0.0, reading.boot - stamp_.boot),
+            .boot = reading.boot,
+            .bootId = std::move(reading.bootId),
+            .date = reading.date};
+}
+
+// ---- The buffer
+
+void Outbox::keepBuffer(OutboxBuffer buffer) {
+    if (buffer.rates.empty()) {
+        if (!buffer_) return;
+        buffer_.reset();
+    } else {
+        buffer_ = std::move(buffer);
+    }
+    changes_->buffer = buffer_;
+    commit();
+}
+
+void Outbox::fileBuffer(const Wearer& wearer) {
+    if (!buffer_) return;
+    const OutboxBuffer buffer = *std::exchange(buffer_, std::nullopt);
+    changes_->buffer = std::optional<OutboxBuffer>();
+    OutboxBatch& batch = add({.state = OutboxState::waiting,
+                              .owner = buffer.owner,
+                              .title = buffer.title,
+                              .upload = buffer.upload(),
+                              .since = now()});
+    seat(batch, wearer);
+    put(batch);
+    commit();
+}
+
+bool Outbox::seatWaiting(const Wearer& wearer) {
+    bool ready = false;
+    for (OutboxBatch& batch : batches_) {
+        if (batch.state != OutboxState::waiting || batch.upload.course != wearer.course) continue;
+        const OutboxBatch before = batch;
+        seat(batch, wearer);
+        if (batch == before) continue;
+        ready |= batch.state == OutboxState::ready;
+        put(batch);
+    }
+    commit();
+    return ready;
+}
+
+void Outbox::endClass(const Wearer& wearer) {
+    fileBuffer(wearer);
+    seatWaiting(wearer);
+    for (OutboxBatch& batch : batches_) {
+        if (batch.state == OutboxState::waiting) giveUp(batch, GiveUpReason::noWearer, 0);
+    }
+    commit();
+}
+
+void Outbox::seat(OutboxBatch& batch, const Wearer& wearer) {
+    if (batch.state != OutboxState::waiting) return;
+    HeartRateUpload& upload = batch.upload;
+    // The device is worn by one person: the rates of nobody in particular say nothing about a group.
+    if (upload.student == 0 && wearer.several) return giveUp(batch, GiveUpReason::severalMembers, 0);
+    if (upload.student == 0) upload.student = wearer.student;
+    if (upload.device.empty()) upload.device = wearer.device;
+    if (upload.student == 0 || upload.device.empty()) return;
+    batch.state = OutboxState::ready;
+    batch.since = now();
+}
+
+// ---- Sending
+
+const OutboxBatch* Outbox::take(UploadOwner session) {
+    adopt(session);
+    giveUpExpired(session);
+    commit();
+    const OutboxBatch* batch = next(session);
+    if (batch) onItsWay_ = batch->id;
+    return batch;
+}
+
+const OutboxBatch* Outbox::next(UploadOwner session) const {
+    const double time = now();
+    if (!session.known() || onItsWay_ != 0 || time < retryAt_) return nullptr;
+    const auto found = std::ranges::find_if(batches_, [&](const OutboxBatch& batch) {
+        return batch.state == OutboxState::ready && batch.owner == session && batch.notBefore <= time;
+    });
+    return found == batches_.end() ? nullptr : &*found;
+}
+
+Outbox::Verdict Outbox::ended(std::int64_t id, UploadEnd end, int code) {
+    if (onItsWay_ == id) onItsWay_ = 0;
+    const double time = now();
+    if (end == UploadEnd::unanswered) {
+        retryAt_ = time + pause(++unansweredInARow_);
+        return {};
+    }
+    // The server has answered: it can be reached again.
+    unansweredInARow_ = 0;
+    retryAt_ = 0;
+    OutboxBatch* batch = find(id);
+    if (!batch || batch->state != OutboxState::ready) return {};
+
+    if (end == UploadEnd::confirmed) {
+        erase(id);
+        commit();
+        return {};
+    }
+    const Verdict verdict{.showTip = batch->refusals == 0};
+    if (batch->refusals == 0) batch->firstRefusal = time;
+    batch->code = code;
+    const bool lastTry =
+        ++batch->refusals >= triesForARefusal && (code == goneCode || time - batch->firstRefusal >= aDay);
+    if (lastTry) {
+        giveUp(*batch, code == goneCode ? GiveUpReason::gone : GiveUpReason::refused, code);
+    } else {
+        batch->notBefore = time + pause(batch->refusals);
+        put(*batch);
+    }
+    commit();
+    return verdict;
+}
+
+void Outbox::resetPause() {
+    unansweredInARow_ = 0;
+    retryAt_ = 0;
+}
+
+void Outbox::ownerGone(UploadOwner owner) {
+    if (!owner.known()) return;
+    for (OutboxBatch& batch : batches_) {
+        if (batch.state != OutboxState::givenUp && batch.owner == owner && !onItsWay(batch)) {
+            giveUp(batch, GiveUpReason::ownerGone, batch.code);
+        }
+    }
+    commit();
+}
+
+bool Outbox::holds(UploadOwner owner) const {
+    return owner.known() && std::ranges::any_of(batches_, [&](const OutboxBatch& batch) {
+               return batch.state != OutboxState::givenUp && batch.owner == owner;
+           });
+}
+
+bool Outbox::idle() const {
+    return std::ranges::all_of(batches_, [](const OutboxBatch& batch) { return batch.state == OutboxState::givenUp; });
+}
+
+void Outbox::adopt(UploadOwner owner) {
+    if (!owner.known()) return;
+    for (OutboxBatch& batch : batches_) {
+        if (batch.state == OutboxState::givenUp || batch.owner.known()) continue;
+        batch.owner = owner;
+        put(batch);
+    }
+}
+
+void Outbox::giveUpExpired(UploadOwner session) {
+    const double time = now();
+    for (OutboxBatch& batch : batches_) {
+        if (batch.state == OutboxState::givenUp || onItsWay(batch)) continue;
+        if (batch.state == OutboxState::waiting) {
+            if (time - batch.since >= aDay) giveUp(batch, GiveUpReason::noWearer, 0);
+            continue;
+        }
+        // The session's own batches are tried, and their refusals decide; an attempt that gets no answer says that
+        // the server cannot be reached, which passes.
+        if (batch.owner == session && session.known()) continue;
+        const double from = batch.refusals > 0 ? batch.firstRefusal : batch.since;
+        if (time - from >= aDay) {
+            giveUp(batch, batch.refusals > 0 ? GiveUpReason::refused : GiveUpReason::unsent, batch.code);
+        }
+    }
+}
+
+void Outbox::giveUp(OutboxBatch& batch, GiveUpReason reason, int code) {
+    const HeartRateUpload& upload = batch.upload;
+    engine::log(
+        "The %d heart rates of member %d in class %d from %d to %d are given up: %s (refused %d times, last "
+        "with code %d)",
+        rateCount(upload.rates), upload.student, upload.course, upload.begin, upload.end, said(reason), batch.refusals,
+        code);
+    batch.state = OutboxState::givenUp;
+    batch.reason = reason;
+    batch.code = code;
+    put(batch);
+}
+
+// ---- Notices
+
+std::vector<OutboxNotice> Outbox::takeNotices() {
+    std::vector<OutboxNotice> notices;
+    if (database_) notices = database_->takeNotices();
+    std::erase_if(batches_, [&](const OutboxBatch& batch) {
+        if (batch.state != OutboxState::givenUp) return false;
+        notices.push_back(BatchGivenUp{.course = batch.upload.course,
+                                       .title = batch.title,
+                                       .rates = rateCount(batch.upload.rates),
+                                       .reason = batch.reason,
+                                       .code = batch.code,
+                                       .owner = batch.owner});
+        changes_->batches[batch.id] = std::nullopt;
+        return true;
+    });
+    commit();
+    return notices;
+}
+
+// ---- The journal of before
+
+bool Outbox::importJournal(const KeptJournal& kept) {
+    if (journalTakenIn_) return true;
+    journalTakenIn_ = true;
+    const double time = now();
+    const std::int64_t date = clock_().date;
+    const auto takeIn = [&](std::string_view lines, OutboxState state) {
+        const UploadJournal journal = UploadJournal::decode(lines);
+        for (const UploadJournal::Entry& entry : journal.entries()) {
+            OutboxBatch& batch = add({.state = state,
+                                      .owner = entry.owner,
+                                      .title = entry.upload.course == kept.course ? kept.title : "",
+                                      .upload = entry.upload,
+                                      .refusals = entry.refusals,
+                                      .since = time});
+            if (entry.refusals > 0) {
+                // The date of the first refusal is trusted this once, and for a day at most; a line of before dates
+                // has its day from now.
+                const std::int64_t ago =
+                    entry.firstRefusal > 0 ? std::clamp<std::int64_t>(date - entry.firstRefusal, 0, std::int64_t(aDay))
+                                           : 0;
+                batch.firstRefusal = time - static_cast<double>(ago);
+            }
+            if (batch.state == OutboxState::waiting && batch.upload.student != 0 && !batch.upload.device.empty()) {
+                batch.state = OutboxState::ready;
+            }
+            put(batch);
+        }
+    };
+    takeIn(kept.unsent, OutboxState::ready);
+    takeIn(kept.waiting, OutboxState::waiting);
+    if (!kept.rates.empty()) {
+        OutboxBuffer buffer{.owner = kept.owner,
+                            .course = kept.course,
+                            .title = kept.title,
+                            .phase = kept.phase,
+                            .student = kept.student,
+                            .device = kept.device,
+                            .begin = kept.begin,
+                            .seconds = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{kept.end} - kept.begin, 0,
+                                                                                 std::numeric_limits<int>::max()))};
+        for (const std::string& rate : zr::StringUtils::split(kept.rates, '_')) {
+            buffer.rates.push_back(zr::leadingInteger(rate));
+        }
+        if (!buffer_) {
+            buffer_ = std::move(buffer);
+            changes_->buffer = buffer_;
+        } else {
+            // The class has rates of its own already: the kept ones are a batch of their own.
+            OutboxBatch& batch = add({.state = OutboxState::waiting,
+                                      .owner = buffer.owner,
+                                      .title = buffer.title,
+                                      .upload = buffer.upload(),
+                                      .since = time});
+            seat(batch, {});
+            put(batch);
+        }
+    }
+    commit();
+    return !database_ || database_->waitForWrites();
+}
+
+void Outbox::waitForWrites() {
+    if (database_) database_->waitForWrites();
+}
+
+// ---- Rows and their changes
+
+OutboxBatch* Outbox::find(std::int64_t id) {
+    const auto found = std::ranges::find(batches_, id, &OutboxBatch::id);
+    return found == batches_.end() ? nullptr : &*found;
+}
+
+OutboxBatch& Outbox::add(OutboxBatch batch) {
+    batch.id = ++lastId_;
+    return batches_.emplace_back(std::move(batch));
+}
+
+void Outbox::put(const OutboxBatch& batch) {
+    changes_->batches[batch.id] = batch;
+}
+
+void Outbox::erase(std::int64_t id) {
+    std::erase_if(batches_, [&](const OutboxBatch& batch) { return batch.id == id; });
+    changes_->batches[id] = std::nullopt;
+}
+
+void Outbox::commit() {
+    if (changes_->empty()) return;
+    OutboxTransaction transaction = std::exchange(*changes_, {});
+    if (!database_) return;
+    transaction.stamp = stampNow();
+    transaction.journalTakenIn = journalTakenIn_;
+    database_->hand(std::move(transaction));
+}

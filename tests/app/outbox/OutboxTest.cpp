@@ -1,0 +1,690 @@
+#include "app/Outbox.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/StringUtils.h"
+#include "tests/support/Children.h"
+#include "tests/support/TempFolder.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr UploadOwner coach{.user = 1, .shop = 1};
+constexpr int course = 34;
+constexpr double aDay = Outbox::aDay;
+
+/// The clocks that the outbox reads, which pass only when a test says so.
+struct TestClock {
+    double boot = 5000;
+    std::string bootId = "first start";
+    std::int64_t date = 1798588800;
+
+    void pass(double seconds) {
+        boot += seconds;
+        date += static_cast<std::int64_t>(seconds);
+    }
+    /// The device starts again, some time after the process ended.
+    void restartDevice(double after) {
+        boot = 20;
+        bootId += " again";
+        date += static_cast<std::int64_t>(after);
+    }
+    Outbox::Clock clock() {
+        return [this] { return Outbox::ClockReading{.boot = boot, .bootId = bootId, .date = date}; };
+    }
+};
+
+OutboxBuffer bufferOf(std::vector<int> rates, int student = 12, const std::string& device = "Strap 1",
+                      UploadOwner owner = coach) {
+    const int seconds = static_cast<int>(rates.size()) - 1;
+    return {.owner = owner,
+            .course = course,
+            .title = "Spinning",
+            .phase = 1,
+            .student = student,
+            .device = device,
+            .rates = std::move(rates),
+            .begin = 100,
+            .seconds = seconds};
+}
+
+void fileBatch(Outbox& outbox, std::vector<int> rates, UploadOwner owner = coach, int student = 12,
+               const std::string& device = "Strap 1") {
+    outbox.keepBuffer(bufferOf(std::move(rates), student, device, owner));
+    outbox.fileBuffer({.course = course});
+}
+
+/// The rates of the batch that may go, or "-".
+std::string next(const Outbox& outbox, UploadOwner session = coach) {
+    const OutboxBatch* batch = outbox.next(session);
+    return batch ? batch->upload.rates : "-";
+}
+
+std::int64_t take(Outbox& outbox, UploadOwner session = coach) {
+    const OutboxBatch* batch = outbox.take(session);
+    return batch ? batch->id : 0;
+}
+
+std::vector<BatchGivenUp> givenUp(Outbox& outbox) {
+    std::vector<BatchGivenUp> told;
+    for (const OutboxNotice& notice : outbox.takeNotices()) {
+        if (const auto* given = std::get_if<BatchGivenUp>(&notice)) told.push_back(*given);
+    }
+    return told;
+}
+
+std::vector<std::string> ratesOf(const Outbox& outbox) {
+    std::vector<std::string> rates;
+    for (const OutboxBatch& batch : outbox.batches()) rates.push_back(batch.upload.rates);
+    return rates;
+}
+
+// ---- The rules
+
+TEST(OutboxTest, TimeThatHasPassedIsTheBootClocksWithinAStartOfTheDeviceAndTheDatesAcrossStarts) {
+    const OutboxStamp stamp{.elapsed = 50, .boot = 1000, .bootId = "a", .date = 1798588800};
+    const struct {
+        const char* name;
+        Outbox::ClockReading now;
+        double passed;
+    } cases[] = {
+        {"the same start", {.boot = 1100, .bootId = "a", .date = 1798588800 + 100}, 100},
+        {"the date set a year on", {.boot = 1100, .bootId = "a", .date = 1798588800 + 366 * 86400}, 100},
+        {"the date set back", {.boot = 1100, .bootId = "a", .date = 1798588800 - 86400}, 100},
+        {"a new start of the device", {.boot = 30, .bootId = "b", .date = 1798588800 + 500}, 500},
+        {"a new start with the date set back", {.boot = 30, .bootId = "b", .date = 1798588800 - 500}, 0},
+        {"a system that names no start", {.boot = 30, .bootId = "", .date = 1798588800 + 500}, 500},
+        {"the same name and a boot clock behind", {.boot = 30, .bootId = "a", .date = 1798588800 + 500}, 500},
+    };
+    for (const auto& [name, now, passed] : cases) EXPECT_EQ(Outbox::elapsed(stamp, now), passed) << name;
+    OutboxStamp unnamed = stamp;
+    unnamed.bootId = "";
+    EXPECT_EQ(Outbox::elapsed(unnamed, {.boot = 1100, .bootId = "", .date = 1798588800 + 7}), 7);
+}
+
+TEST(OutboxTest, ARefusalThatMayPassIsTriedOnTheBackOffForADayOfTimeThatHasPassedWhateverTheDate) {
+    const struct {
+        const char* name;
+        int code;
+        /// Moves the date after the first refusal.
+        std::int64_t dateMoved;
+        const char* bootId;
+        int refusals;
+        double atLeast, atMost;
+    } cases[] = {
+        {"the class or the member is gone", 1004, 0, "a start", 3, 15, 15},
+        {"try again later", 3, 0, "a start", 0, aDay, aDay + 60},
+        {"another code", 1301, 0, "a start", 0, aDay, aDay + 60},
+        {"the date set two days on", 3, 2 * 86400, "a start", 0, aDay, aDay + 60},
+        {"the date set a year back", 3, -365 * 86400, "a start", 0, aDay, aDay + 60},
+        {"the date set on where the system names no start", 3, 2 * 86400, "", 0, aDay, aDay + 60},
+    };
+    for (const auto& [name, code, dateMoved, bootId, refusals, atLeast, atMost] : cases) {
+        TestClock clock{.bootId = bootId};
+        Outbox outbox(clock.clock());
+        fileBatch(outbox, {70, 71});
+        const double first = outbox.now();
+        int tips = 0, refused = 0;
+        while (!outbox.idle() && outbox.now() - first < 3 * aDay) {
+            if (next(outbox) == "-") {
+                clock.pass(1);
+                continue;
+            }
+            tips += outbox.ended(take(outbox), UploadEnd::refused, code).showTip;
+            if (++refused == 1) clock.date += dateMoved;
+        }
+        const double at = outbox.now() - first;
+        EXPECT_TRUE(outbox.idle()) << name;
+        if (refusals != 0) {
+            EXPECT_EQ(refused, refusals) << name;
+        }
+        EXPECT_GE(refused, Outbox::triesForARefusal) << name;
+        EXPECT_GE(at, atLeast) << name;
+        EXPECT_LE(at, atMost) << name;
+        EXPECT_EQ(tips, 1) << name;
+        const std::vector<BatchGivenUp> told = givenUp(outbox);
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_EQ(told[0], (BatchGivenUp{.course = course,
+                                         .title = "Spinning",
+                                         .rates = 2,
+                                         .reason = code == 1004 ? GiveUpReason::gone : GiveUpReason::refused,
+                                         .code = code,
+                                         .owner = coach}))
+            << name;
+        EXPECT_TRUE(outbox.batches().empty()) << name;
+    }
+}
+
+TEST(OutboxTest, EachEndOfAnAttemptDecidesWhatGoesNext) {
+    const struct {
+        const char* name;
+        UploadEnd end;
+        const char* atOnce;
+        const char* inFiveSeconds;
+        std::size_t kept;
+    } cases[] = {
+        {"confirmed", UploadEnd::confirmed, "71", "71", 1},
+        // No connection, a time-out, a status, no envelope or an ended session: all wait, in order.
+        {"unanswered", UploadEnd::unanswered, "-", "70", 2},
+        // The server read it and would not take it: the next goes at once.
+        {"refused", UploadEnd::refused, "71", "70", 2},
+    };
+    for (const auto& [name, end, atOnce, inFiveSeconds, kept] : cases) {
+        TestClock clock;
+        Outbox outbox(clock.clock());
+        fileBatch(outbox, {70});
+        fileBatch(outbox, {71});
+        const std::int64_t sent = take(outbox);
+        // One at a time.
+        EXPECT_EQ(take(outbox), 0) << name;
+        EXPECT_TRUE(outbox.ended(sent, end, 5).showTip == (end == UploadEnd::refused)) << name;
+        EXPECT_EQ(next(outbox), atOnce) << name;
+        clock.pass(4.9);
+        EXPECT_EQ(next(outbox), atOnce) << name;
+        clock.pass(0.1);
+        EXPECT_EQ(next(outbox), inFiveSeconds) << name;
+        EXPECT_EQ(outbox.batches().size(), kept) << name;
+    }
+}
+
+TEST(OutboxTest, UnansweredAttemptsPauseLongerEachTimeUpToAMinuteAndAReplyEndsThePause) {
+    TestClock clock;
+    Outbox outbox(clock.clock());
+    fileBatch(outbox, {70});
+    std::vector<double> pauses;
+    for (int attempt = 0; attempt < 7; ++attempt) {
+        outbox.ended(take(outbox), UploadEnd::unanswered, 0);
+        const double from = outbox.now();
+        while (next(outbox) == "-") clock.pass(1);
+        pauses.push_back(outbox.now() - from);
+    }
+    EXPECT_THAT(pauses, ElementsAre(5, 10, 20, 40, 60, 60, 60));
+
+    // A refusal is an answer: the next unanswered attempt pauses 5 s again.
+    fileBatch(outbox, {71});
+    outbox.ended(take(outbox), UploadEnd::refused, 5);
+    EXPECT_EQ(next(outbox), "71");
+    outbox.ended(take(outbox), UploadEnd::unanswered, 0);
+    clock.pass(4);
+    EXPECT_EQ(next(outbox), "-");
+    clock.pass(1);
+    EXPECT_EQ(next(outbox), "70");
+
+    // A session that comes back lets them go at once.
+    outbox.ended(take(outbox), UploadEnd::unanswered, 0);
+    EXPECT_EQ(next(outbox), "-");
+    outbox.resetPause();
+    EXPECT_EQ(next(outbox), "70");
+}
+
+TEST(OutboxTest, ABatchGoesOnlyInTheSessionOfItsUserAndShopAndBatchesOfNobodyTakeTheFirst) {
+    constexpr UploadOwner otherCoach{.user = 2, .shop = 1}, otherShop{.user = 1, .shop = 2};
+    TestClock clock;
+    Outbox outbox(clock.clock());
+    fileBatch(outbox, {70}, coach);
+    fileBatch(outbox, {80}, otherCoach);
+    fileBatch(outbox, {90}, otherShop);
+    const struct {
+        UploadOwner session;
+        const char* sent;
+    } cases[] = {
+        {coach, "70"},
+        {otherCoach, "80"},
+        {otherShop, "90"},
+        {{}, "-"},
+        {{.user = 3, .shop = 1}, "-"},
+        {{.user = 1, .shop = 0}, "-"},
+    };
+    for (const auto& [session, sent] : cases) {
+        EXPECT_EQ(next(outbox, session), sent) << session.user << " " << session.shop;
+        EXPECT_EQ(outbox.holds(session), std::string(sent) != "-") << session.user << " " << session.shop;
+    }
+
+    // Rates kept before batches had owners go in the first session that there is, and in no other.
+    fileBatch(outbox, {60}, {});
+    EXPECT_EQ(take(outbox, {}), 0);
+    outbox.ended(take(outbox, otherShop), UploadEnd::confirmed, 0);
+    EXPECT_EQ(next(outbox, otherShop), "60");
+    outbox.ended(take(outbox, coach), UploadEnd::confirmed, 0);
+    EXPECT_EQ(next(outbox, coach), "-");
+}
+
+TEST(OutboxTest, EveryBatchThatCannotGoIsGivenUpAfterADayOrAtOnceWhenItNeverCanAndEachIsTold) {
+    constexpr UploadOwner lostShop{.user = 1, .shop = 9};
+    const auto elsewhere = [](Outbox& outbox, TestClock&) { fileBatch(outbox, {70, 71, 72}, lostShop); };
+    const auto noDevice = [](Outbox& outbox, TestClock&) { fileBatch(outbox, {70, 71, 72}, coach, 12, ""); };
+    const auto refusedOnce = [](Outbox& outbox, TestClock& clock) {
+        fileBatch(outbox, {70, 71, 72});
+        outbox.ended(take(outbox), UploadEnd::refused, 3);
+        // The coach goes, and with the coach the session.
+        clock.pass(10);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Outbox&, TestClock&)> make;
+        UploadOwner session;
+        /// Seconds until it is given up; 0 at once when the outbox hears of it, and -1 for never.
+        double after;
+        std::function<void(Outbox&)> hear;
+        GiveUpReason reason;
+        int code;
+    } cases[] = {
+        {"another session's", elsewhere, coach, aDay, {}, GiveUpReason::unsent, 0},
+        {"nobody signed in", elsewhere, {}, aDay, {}, GiveUpReason::unsent, 0},
+        {"its shop is lost", elsewhere, coach, 0, [](Outbox& outbox) { outbox.ownerGone(lostShop); },
+         GiveUpReason::ownerGone, 0},
+        {"refused, and its session gone", refusedOnce, {}, aDay - 10, {}, GiveUpReason::refused, 3},
+        {"no device", noDevice, coach, aDay, {}, GiveUpReason::noWearer, 0},
+        {"no device when the class ends", noDevice, coach, 0,
+         [](Outbox& outbox) { outbox.endClass({.course = course, .student = 12}); }, GiveUpReason::noWearer, 0},
+        {"nobody in particular in a class of several",
+         [](Outbox& outbox, TestClock&) {
+             fileBatch(outbox, {70, 71, 72}, coach, 0);
+         },
+         coach, 0, [](Outbox& outbox) { outbox.seatWaiting({.course = course, .several = true, .device = "Strap 1"}); },
+         GiveUpReason::severalMembers, 0},
+        // The server cannot be reached, which passes: the session's own batch waits for it.
+        {"unanswered for two days",
+         [](Outbox& outbox, TestClock& clock) {
+             fileBatch(outbox, {70, 71, 72});
+             for (int attempt = 0; attempt < 2 * 24 * 60; ++attempt) {
+                 clock.pass(60);
+                 outbox.ended(take(outbox), UploadEnd::unanswered, 0);
+             }
+         },
+         coach,
+         -1,
+         {},
+         {},
+         0},
+    };
+    for (const auto& [name, make, session, after, hear, reason, code] : cases) {
+        TestClock clock;
+        Outbox outbox(clock.clock());
+        make(outbox, clock);
+        if (hear) hear(outbox);
+        if (after > 0) {
+            clock.pass(after - 1);
+            take(outbox, session);
+            EXPECT_THAT(givenUp(outbox), IsEmpty()) << name;
+            EXPECT_FALSE(outbox.idle()) << name;
+            clock.pass(1);
+        }
+        take(outbox, session);
+        const std::vector<BatchGivenUp> told = givenUp(outbox);
+        if (after < 0) {
+            EXPECT_THAT(told, IsEmpty()) << name;
+            EXPECT_THAT(ratesOf(outbox), ElementsAre("70_71_72")) << name;
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_EQ(told[0].course, course) << name;
+        EXPECT_EQ(told[0].title, "Spinning") << name;
+        EXPECT_EQ(told[0].rates, 3) << name;
+        EXPECT_EQ(told[0].reason, reason) << name;
+        EXPECT_EQ(told[0].code, code) << name;
+        EXPECT_TRUE(outbox.batches().empty()) << name;
+        EXPECT_THAT(givenUp(outbox), IsEmpty()) << name;
+    }
+}
+
+TEST(OutboxTest, TheBufferBecomesOneBatchThatTakesWhatItLacksFromTheClass) {
+    TestClock clock;
+    Outbox outbox(clock.clock());
+    // Ten rates over nine seconds: a rate a second.
+    OutboxBuffer buffer = bufferOf({70, 71, 72, 73, 74, 75, 76, 77, 78, 79});
+    buffer.seconds = 9;
+    outbox.keepBuffer(buffer);
+    EXPECT_EQ(outbox.buffer(), buffer);
+    outbox.fileBuffer({.course = course, .student = 99, .device = "Other strap"});
+    EXPECT_EQ(outbox.buffer(), std::nullopt);
+    ASSERT_EQ(outbox.batches().size(), 1u);
+    // The member and the device that the rates were taken for, however the class is seated since.
+    EXPECT_EQ(outbox.batches()[0].upload, (HeartRateUpload{.student = 12,
+                                                           .course = course,
+                                                           .device = "Strap 1",
+                                                           .phase = 1,
+                                                           .interval = 1000,
+                                                           .rates = "70_71_72_73_74_75_76_77_78_79",
+                                                           .begin = 100,
+                                                           .end = 109}));
+
+    // Rates of before the member and the strap were known wait for them.
+    outbox.keepBuffer(bufferOf({80}, 0, ""));
+    outbox.fileBuffer({.course = course});
+    EXPECT_EQ(outbox.batches()[1].state, OutboxState::waiting);
+    EXPECT_EQ(next(outbox), "70_71_72_73_74_75_76_77_78_79");
+    outbox.ended(take(outbox), UploadEnd::confirmed, 0);
+    EXPECT_EQ(next(outbox), "-");
+    EXPECT_FALSE(outbox.seatWaiting({.course = course, .student = 12}));
+    EXPECT_FALSE(outbox.seatWaiting({.course = course + 1, .student = 12, .device = "Strap 2"}));
+    EXPECT_TRUE(outbox.seatWaiting({.course = course, .student = 13, .device = "Strap 2"}));
+    ASSERT_EQ(outbox.batches().size(), 1u);
+    EXPECT_EQ(outbox.batches()[0].upload.student, 12);
+    EXPECT_EQ(outbox.batches()[0].upload.device, "Strap 2");
+    EXPECT_EQ(next(outbox), "80");
+
+    // A buffer without rates is none, and the end of a class files what there is.
+    outbox.keepBuffer(bufferOf({}));
+    EXPECT_EQ(outbox.buffer(), std::nullopt);
+    outbox.keepBuffer(bufferOf({90}));
+    outbox.endClass({.course = course});
+    EXPECT_THAT(ratesOf(outbox), ElementsAre("80", "90"));
+    EXPECT_THAT(givenUp(outbox), IsEmpty());
+}
+
+// ---- The database
+
+std::unique_ptr<Outbox> openIn(const TempFolder& folder, TestClock& clock) {
+    return Outbox::open(folder.path("outbox.db"), clock.clock());
+}
+
+/// Runs SQL on the database beside the outbox; empty when it fails.
+class Peer {
+public:
+    explicit Peer(const std::string& path) { sqlite3_open(path.c_str(), &database_); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { sqlite3_close(database_); }
+    bool run(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+template <class Notice>
+int count(const std::vector<OutboxNotice>& notices) {
+    return static_cast<int>(std::ranges::count_if(
+        notices, [](const OutboxNotice& notice) { return std::holds_alternative<Notice>(notice); }));
+}
+
+TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndSoIsItsDay) {
+    const TempFolder folder;
+    TestClock clock;
+    std::deque<OutboxBatch> held;
+    {
+        auto outbox = openIn(folder, clock);
+        fileBatch(*outbox, {70, 71});
+        fileBatch(*outbox, {80});
+        outbox->ended(take(*outbox), UploadEnd::confirmed, 0);
+        // Refused three times: a day from the first gives it up at its next refusal.
+        for (int refusal = 0; refusal < 3; ++refusal) {
+            while (next(*outbox) == "-") clock.pass(1);
+            outbox->ended(take(*outbox), UploadEnd::refused, 3);
+        }
+        fileBatch(*outbox, {90});
+        outbox->keepBuffer(bufferOf({100, 101}));
+        held = outbox->batches();
+        // Only its owner may read it.
+        struct stat info {};
+        ASSERT_EQ(stat(folder.path("outbox.db").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    {
+        clock.pass(aDay / 2);
+        auto outbox = openIn(folder, clock);
+        EXPECT_EQ(outbox->batches(), held);
+        EXPECT_EQ(outbox->buffer(), bufferOf({100, 101}));
+        // Batches made after the restart come after those of before.
+        fileBatch(*outbox, {110});
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("80", "90", "110"));
+        EXPECT_EQ(next(*outbox), "80");
+        outbox->ended(take(*outbox), UploadEnd::refused, 3);
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("80", "90", "110"));
+    }
+    // The device starts again: the date is all there is, and it says that the day is over.
+    clock.restartDevice(aDay / 2);
+    auto outbox = openIn(folder, clock);
+    EXPECT_EQ(next(*outbox), "80");
+    outbox->ended(take(*outbox), UploadEnd::refused, 3);
+    EXPECT_THAT(givenUp(*outbox), ElementsAre(Field(&BatchGivenUp::reason, GiveUpReason::refused)));
+    EXPECT_THAT(ratesOf(*outbox), ElementsAre("90", "110"));
+    // Told once: the notice took the row with it.
+    outbox.reset();
+    EXPECT_THAT(givenUp(*openIn(folder, clock)), IsEmpty());
+}
+
+TEST(OutboxTest, AGiveUpIsToldAfterARestartUntilItHasBeenTold) {
+    const TempFolder folder;
+    TestClock clock;
+    {
+        auto outbox = openIn(folder, clock);
+        fileBatch(*outbox, {70}, coach, 12, "");
+        outbox->endClass({.course = course});
+    }
+    auto outbox = openIn(folder, clock);
+    EXPECT_THAT(givenUp(*outbox), ElementsAre(Field(&BatchGivenUp::reason, GiveUpReason::noWearer)));
+}
+
+TEST(OutboxTest, AKillAtAnyMomentKeepsEachRateOnceAndEachBatchWhole) {
+    const TempFolder folder;
+    constexpr int batch = 10;
+    // Each child takes rates a second apart, a batch each ten, and is killed after a number of them, without a
+    // moment for its writer.
+    const std::map<std::string, int> endings = endingsOf(12, [&](int child) {
+        TestClock clock;
+        auto outbox = Outbox::open(folder.path(std::to_string(child) + ".db"), clock.clock());
+        OutboxBuffer buffer = bufferOf({});
+        for (int rate = 1; rate <= 10 * child + child % 3; ++rate) {
+            buffer.rates.push_back(rate);
+            outbox->keepBuffer(buffer);
+            if (rate % batch == 0) {
+                outbox->fileBuffer({.course = course});
+                buffer.rates.clear();
+            }
+            clock.pass(1);
+        }
+        std::raise(SIGKILL);
+    });
+    EXPECT_EQ(endings, (std::map<std::string, int>{{"signal 9", 12}}));
+
+    for (int child = 0; child < 12; ++child) {
+        TestClock clock;
+        auto outbox = Outbox::open(folder.path(std::to_string(child) + ".db"), clock.clock());
+        std::vector<int> kept;
+        for (const OutboxBatch& filed : outbox->batches()) {
+            const std::vector<std::string> each = zr::StringUtils::split(filed.upload.rates, '_');
+            EXPECT_EQ(each.size(), std::size_t{batch}) << child;
+            for (const std::string& rate : each) kept.push_back(std::stoi(rate));
+        }
+        if (outbox->buffer()) kept.insert(kept.end(), outbox->buffer()->rates.begin(), outbox->buffer()->rates.end());
+        // The first rates, each once, up to where the kill came.
+        std::vector<int> first(kept.size());
+        std::iota(first.begin(), first.end(), 1);
+        EXPECT_EQ(kept, first) << child;
+        EXPECT_LE(kept.size(), std::size_t(10 * child + child % 3)) << child;
+    }
+}
+
+TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
+    const TempFolder folder;
+    TestClock clock;
+    const std::string path = folder.path("outbox.db");
+    // A database of the outbox with a batch in it, of several pages.
+    {
+        auto outbox = openIn(folder, clock);
+        for (int batch = 0; batch < 50; ++batch) fileBatch(*outbox, std::vector<int>(60, 70 + batch));
+    }
+    const std::string sound = folder.read("outbox.db");
+    ASSERT_GT(sound.size(), 8192u);
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"junk bytes", [&] { folder.write("outbox.db", std::string(5000, 'x')); }},
+        {"a truncated file", [&] { folder.write("outbox.db", sound.substr(0, sound.size() / 2)); }},
+        {"a page written over",
+         [&] {
+             std::string damaged = sound;
+             for (std::size_t at = 4096; at < 2 * 4096; ++at) damaged[at] = 'x';
+             folder.write("outbox.db", damaged);
+         }},
+        {"a folder in its place", [&] { folder.run("rm outbox.db && mkdir outbox.db && touch outbox.db/file"); }},
+        {"another program's database", [&] { Peer(path).run("CREATE TABLE batch (x)"); }},
+        {"a layout of another version",
+         [&] {
+             folder.write("outbox.db", sound);
+             Peer(path).run("PRAGMA user_version=7");
+         }},
+    };
+    int number = 0;
+    for (const auto& [name, damage] : cases) {
+        folder.run("rm -rf outbox.db outbox.db-wal outbox.db-shm");
+        folder.write("outbox.db", "");
+        damage();
+        const std::string before = folder.run("test -d outbox.db") ? "folder" : folder.read("outbox.db");
+        auto outbox = openIn(folder, clock);
+        const std::string aside = "outbox.db.unreadable" + (number++ ? "-" + std::to_string(number) : "");
+        const std::vector<OutboxNotice> notices = outbox->takeNotices();
+        ASSERT_EQ(notices.size(), 1u) << name;
+        const auto* told = std::get_if<OutboxSetAside>(&notices[0]);
+        ASSERT_NE(told, nullptr) << name;
+        EXPECT_EQ(told->aside, folder.path(aside)) << name;
+        EXPECT_FALSE(told->why.empty()) << name;
+        EXPECT_EQ(folder.run("test -d '" + aside + "'") ? "folder" : folder.read(aside), before) << name;
+        EXPECT_TRUE(outbox->batches().empty()) << name;
+
+        fileBatch(*outbox, {70});
+        outbox.reset();
+        EXPECT_THAT(ratesOf(*openIn(folder, clock)), ElementsAre("70")) << name;
+    }
+    // An empty file is a database that has no tables yet.
+    folder.run("rm -rf outbox.db outbox.db-wal outbox.db-shm");
+    folder.write("outbox.db", "");
+    EXPECT_THAT(openIn(folder, clock)->takeNotices(), IsEmpty());
+}
+
+TEST(OutboxTest, AWriteThatFailsIsKeptInMemoryTriedAgainAndToldOnceAsItFailsAndOnceAsItLands) {
+    const TempFolder folder;
+    TestClock clock;
+    auto outbox = openIn(folder, clock);
+    fileBatch(*outbox, {70});
+    outbox->waitForWrites();
+    {
+        // Another writer holds the database.
+        Peer peer(folder.path("outbox.db"));
+        ASSERT_TRUE(peer.run("BEGIN IMMEDIATE"));
+        fileBatch(*outbox, {80});
+        outbox->waitForWrites();
+        fileBatch(*outbox, {90});
+        outbox->waitForWrites();
+        outbox->ended(take(*outbox), UploadEnd::confirmed, 0);
+        outbox->waitForWrites();
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("80", "90"));
+        EXPECT_EQ(next(*outbox), "80");
+        const std::vector<OutboxNotice> notices = outbox->takeNotices();
+        EXPECT_EQ(count<OutboxWritesFailing>(notices), 1);
+        EXPECT_EQ(count<OutboxWritesRecovered>(notices), 0);
+        ASSERT_TRUE(peer.run("ROLLBACK"));
+    }
+    outbox->waitForWrites();
+    const std::vector<OutboxNotice> notices = outbox->takeNotices();
+    EXPECT_EQ(count<OutboxWritesFailing>(notices), 0);
+    EXPECT_EQ(count<OutboxWritesRecovered>(notices), 1);
+    outbox.reset();
+    EXPECT_THAT(ratesOf(*openIn(folder, clock)), ElementsAre("80", "90"));
+}
+
+TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
+    const TempFolder folder;
+    TestClock clock;
+    UploadJournal unsent, waiting;
+    unsent.add({.student = 12,
+                .course = course,
+                .device = "Strap 1",
+                .phase = 1,
+                .interval = 1000,
+                .rates = "70",
+                .begin = 100,
+                .end = 109},
+               coach);
+    unsent.add({.student = 13,
+                .course = 35,
+                .device = "Strap 1",
+                .phase = 2,
+                .interval = 1000,
+                .rates = "80",
+                .begin = 200,
+                .end = 209},
+               {});
+    waiting.add({.student = 0,
+                 .course = course,
+                 .device = "Strap 1",
+                 .phase = 1,
+                 .interval = 1000,
+                 .rates = "90",
+                 .begin = 300,
+                 .end = 309},
+                coach);
+    const KeptJournal kept{.unsent = "@1 1 0 x\n" + unsent.encode(),
+                           .waiting = waiting.encode(),
+                           .rates = "100_101_102",
+                           .begin = 400,
+                           .end = 402,
+                           .student = 12,
+                           .device = "Strap 1",
+                           .owner = coach,
+                           .course = course,
+                           .phase = 2,
+                           .title = "Spinning"};
+    const auto check = [&](const Outbox& outbox) {
+        EXPECT_THAT(ratesOf(outbox), ElementsAre("70", "80", "90"));
+        EXPECT_THAT(outbox.batches(),
+                    ElementsAre(AllOf(Field(&OutboxBatch::state, OutboxState::ready),
+                                      Field(&OutboxBatch::title, "Spinning"), Field(&OutboxBatch::owner, coach)),
+                                AllOf(Field(&OutboxBatch::state, OutboxState::ready), Field(&OutboxBatch::title, ""),
+                                      Field(&OutboxBatch::owner, UploadOwner{})),
+                                Field(&OutboxBatch::state, OutboxState::waiting)));
+        ASSERT_TRUE(outbox.buffer());
+        EXPECT_EQ(outbox.buffer()->upload(), (HeartRateUpload{.student = 12,
+                                                              .course = course,
+                                                              .device = "Strap 1",
+                                                              .phase = 2,
+                                                              .interval = 1000,
+                                                              .rates = "100_101_102",
+                                                              .begin = 400,
+                                                              .end = 402}));
+    };
+    {
+        auto outbox = openIn(folder, clock);
+        EXPECT_TRUE(outbox->importJournal(kept));
+        check(*outbox);
+    }
+    // A kill before the store has lost the keys: they are not taken in a second time.
+    auto outbox = openIn(folder, clock);
+    check(*outbox);
+    EXPECT_TRUE(outbox->importJournal(kept));
+    check(*outbox);
+
+    // When the database takes no writes, the keys stay for the next start, which takes them in if this did not.
+    const TempFolder other;
+    auto locked = openIn(other, clock);
+    locked->keepBuffer(bufferOf({1}));
+    locked->waitForWrites();
+    {
+        Peer peer(other.path("outbox.db"));
+        ASSERT_TRUE(peer.run("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(locked->importJournal(kept));
+        EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
+        peer.run("ROLLBACK");
+    }
+    locked->waitForWrites();
+    locked.reset();
+    locked = openIn(other, clock);
+    EXPECT_TRUE(locked->importJournal(kept));
+    EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
+}
+
+}  // namespace
