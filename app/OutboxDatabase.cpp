@@ -454,7 +454,8 @@ void OutboxDatabase::run(Outbox::Contents& read, std::promise<void>& opened) {
             } else {
                 lastFailedAttempt_ = attempt;
                 retryAt = Clock::now() + std::chrono::seconds(1);
-                if (!std::exchange(failing, true)) notices_.emplace_back(std::in_place_type<OutboxWritesFailing>, why);
+                if (!std::exchange(failing, true))
+                    notices_.emplace_back(std::in_place_type<OutboxWritesFailing>, OutboxWritesFailing{why});
             }
             changed_.notify_all();
         }

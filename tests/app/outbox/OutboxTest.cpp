@@ -261,7 +261,7 @@ TEST(OutboxTest, ABatchGoesOnlyInTheSessionOfItsUserAndShopAndBatchesOfNobodyTak
 }
 
 TEST(OutboxTest, EveryBatchThatCannotGoIsGivenUpAfterADayOrAtOnceWhenItNeverCanAndEachIsTold) {
-    constexpr UploadOwner lostShop{.user = 1, .shop = 9};
+    static constexpr UploadOwner lostShop{.user = 1, .shop = 9};
     const auto elsewhere = [](Outbox& outbox, TestClock&) { fileBatch(outbox, {70, 71, 72}, lostShop); };
     const auto noDevice = [](Outbox& outbox, TestClock&) { fileBatch(outbox, {70, 71, 72}, coach, 12, ""); };
     const auto refusedOnce = [](Outbox& outbox, TestClock& clock) {
