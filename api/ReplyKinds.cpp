@@ -1,6 +1,7 @@
 #include "api/ReplyKinds.h"
 
 const replies::Limits& replyLimitsOf(ZRAction action) {
+    // Each action is named, and none is left to a default, so that the build fails while a new one has no kind.
     switch (action) {
         case ZRAction_get_student_list:
         case ZRAction_get_idel_student_list:
@@ -52,6 +53,47 @@ const replies::Limits& replyLimitsOf(ZRAction action) {
         case ZRAction_transfer_product:
         case ZRAction_confirm_student_order: return replies::record;
 
-        default: return replies::list;
+        case ZRAction_get_course_report:
+        case ZRAction_get_coach_product_list:
+        case ZRAction_get_course_list:
+        case ZRAction_get_course_info:
+        case ZRAction_get_all_movement_list:
+        case ZRAction_get_shop_product_list:
+        case ZRAction_get_payment_type_list:
+        case ZRAction_get_source_list:
+        case ZRAction_get_course_list_by_time:
+        case ZRAction_get_student_course_list:
+        case ZRAction_get_training:
+        case ZRAction_get_training_list:
+        case ZRAction_get_sport:
+        case ZRAction_get_sport_list:
+        case ZRAction_get_equipment:
+        case ZRAction_get_equipment_list:
+        case ZRAction_get_movement:
+        case ZRAction_get_movement_list:
+        case ZRAction_get_sport_level_list:
+        case ZRAction_get_stat_info:
+        case ZRAction_get_student_product_list:
+        case ZRAction_get_student_body_photo_list:
+        case ZRAction_get_student_body_data_list:
+        case ZRAction_get_course_list_by_product:
+        case ZRAction_get_shop_list:
+        case ZRAction_get_product_list:
+        case ZRAction_get_product_type_list:
+        case ZRAction_get_course_type_list:
+        case ZRAction_get_monthly_income_stat:
+        case ZRAction_get_monthly_course_stat:
+        case ZRAction_get_shop_income_index:
+        case ZRAction_get_shop_product_income_by_date:
+        case ZRAction_get_shop_staff_income_by_date:
+        case ZRAction_get_shop_course_index:
+        case ZRAction_get_shop_staff_course_by_date:
+        case ZRAction_get_shop_product_course_by_date:
+        case ZRAction_get_product_info:
+        case ZRAction_get_coach_course_list:
+        case ZRAction_get_shop_order_income_by_date:
+        case ZRAction_get_target_type_list: return replies::list;
     }
+    // A tag that names no action.
+    return replies::list;
 }

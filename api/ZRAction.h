@@ -1,6 +1,7 @@
 #pragma once
 
-/// The number of each server call. It tells replies apart inside the app and is never sent.
+/// The number of each server call. It tells replies apart inside the app and is never sent. Only the numbers from 2 to
+/// 127 hand the data of a reply on to the callback, and each has its kind of reply in `api/ReplyKinds.cpp`.
 enum ZRAction : int {
     ZRAction_student_bind_code = 2,
     ZRAction_onRegist = 3,

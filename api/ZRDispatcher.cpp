@@ -16,6 +16,7 @@ using zr::autonetwork::ZRHttpResponse;
 
 namespace {
 
+// The numbers whose replies hand their data on, as they always have; a new endpoint takes a free one among them.
 constexpr int firstAction = 2;
 constexpr int lastAction = 127;
 

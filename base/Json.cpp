@@ -6,8 +6,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 namespace json {
 namespace {
@@ -19,6 +22,27 @@ const rapidjson::Value& node(const void* value) {
 
 std::string_view stringOf(const rapidjson::Value& value) {
     return {value.GetString(), value.GetStringLength()};
+}
+
+/// Whether a number's text that no double can hold lies past the largest one rather than below the smallest: whether
+/// its first significant digit stands for a power of ten of at least zero.
+bool pastTheLargest(std::string_view text) {
+    const std::size_t e = std::min(text.find_first_of("eE"), text.size());
+    long long exponent = 0;
+    if (e < text.size()) {
+        std::string_view digits = text.substr(e + 1);
+        if (digits.starts_with('+')) digits.remove_prefix(1);
+        // The parser bounds a positive exponent, but not a negative one.
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
+            return !digits.starts_with('-');
+        }
+    }
+    const std::string_view digits = text.substr(0, e);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    const long long power =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
+    return exponent >= -power;
 }
 
 /// Hands the parser's events on to a document while the text stays within its limits, and stops the parse at the
@@ -36,8 +60,24 @@ public:
     bool Int64(std::int64_t value) { return counted() && document_.Int64(value); }
     bool Uint64(std::uint64_t value) { return counted() && document_.Uint64(value); }
     bool Double(double value) { return counted() && document_.Double(value); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
-        return counted() && document_.RawNumber(text, length, copy);
+    /// Each number comes as its text, as the parser's own reading of a decimal may be a step or two off the nearest
+    /// double at its usual precision, and far off at its full one near the ends of the range. A decimal past the
+    /// largest double is infinite, and so absent; one below the smallest is zero.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        if (!counted()) return false;
+        const char* end = text + length;
+        const auto whole = [&](auto& number) {
+            const auto [stop, error] = std::from_chars(text, end, number);
+            return stop == end && error == std::errc();
+        };
+        if (std::int64_t number = 0; whole(number)) return document_.Int64(number);
+        if (std::uint64_t number = 0; whole(number)) return document_.Uint64(number);
+        double decimal = 0;
+        if (std::from_chars(text, end, decimal).ec == std::errc::result_out_of_range) {
+            decimal = pastTheLargest({text, length}) ? std::numeric_limits<double>::infinity() : 0.0;
+            if (*text == '-') decimal = -decimal;
+        }
+        return document_.Double(decimal);
     }
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
         return counted() && document_.String(text, length, copy);
@@ -211,7 +251,8 @@ Document::Document(std::string_view text, Limits limits) : refusal_(Refusal::not
         rapidjson::MemoryStream bytes(text.data(), text.size());
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
         rapidjson::Reader reader;
-        parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(input, bounded).IsError();
+        constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        parsed = !reader.Parse<flags>(input, bounded).IsError();
         return parsed;
     };
     tree->document.Populate(parse);

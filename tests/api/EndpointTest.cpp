@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 using Ids = std::vector<int>;
@@ -260,6 +261,20 @@ TEST_F(Endpoints, SendTheirMembersSignedToTheirPaths) {
         EXPECT_EQ(request["content_type"].asString(), "application/json;charset=UTF-8");
         EXPECT_TRUE(request["signature_ok"].asBool());
         EXPECT_TRUE(request["token_ok"].asBool());
+    }
+}
+
+TEST_F(Endpoints, HandTheDataOfTheirRepliesOnSaveTheSignInsTheProfileUpdateAndTheNewMovement) {
+    // The session takes what these answer, or what the profile update sent.
+    const std::set<int> keepingTheirData = {ZRAction_onRegist, ZRAction_login, ZRAction_get_user_info,
+                                            ZRAction_update_user, ZRAction_add_movement};
+    server.answer("*", R"("times":null,"code":0,"msg":"ok","data":{"id":5})");
+    for (const Endpoint& endpoint : endpoints) {
+        endpoint.send(callback, &screen);
+        const std::string action = std::to_string(endpoint.action);
+        const std::string data = keepingTheirData.contains(endpoint.action) ? "" : R"({"id":5})";
+        EXPECT_THAT(events(), Contains("reply " + action + " 0 |ok|" + data))
+            << endpoint.path << ": only the numbers from 2 to 127 hand a reply's data on";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "api/ZR.h"
 #include "app/LayerPop.h"
 #include "platform/desktop/Phone.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Window.h"
 #include "screens/Screens.h"
 
@@ -21,6 +22,9 @@ struct Installation {
         engine::clock::simulate();
         engine::Stage::get().setWindow(std::make_unique<engine::Window>(engine::Window::Options{.offscreen = true}));
         launched = phone.launch(server.folder() + "/app");
+        // The start reads the large pictures of its first screens ahead on the pool, where no simulated time moves
+        // them on and nothing awaits them; a test that asks whether anything is under way would race them.
+        engine::textures::finishDecodes();
         jlong (*now)(JNIEnv*, jobject) = [](JNIEnv*, jobject) -> jlong { return engine::clock::unixTime(); };
         if (launched) phone.provide("com/adapter/DrivenDevice", "epochSeconds", "()J", reinterpret_cast<void*>(now));
     }

@@ -17,9 +17,37 @@ TEST(Json, ReadsEachTypeAndAnIntegerAsADecimal) {
     EXPECT_EQ(document["name"].asString(), "张伟");
 }
 
+TEST(Json, ReadsEveryDecimalAsTheNearestDoubleAndWritesItBackAsItCame) {
+    // Each as the compiler reads the same digits.
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0.30000000000000004", 0.30000000000000004},
+        {"0.30000000000000007", 0.30000000000000007},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"0.000000000000000000000000000000000000000000001", 0.000000000000000000000000000000000000000000001},
+        {"1e23", 1e23},
+        {"5e-324", 5e-324},
+        {"2.2250738585072014e-308", 2.2250738585072014e-308},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"9007199254740993.0", 9007199254740993.0},
+        {"131072.01", 131072.01},
+        // Below the smallest double.
+        {"2e-324", 0},
+        {"-123e-330", 0},
+        {"0.00001e-99999999999999999999", 0},
+    };
+    for (const auto& [text, value] : cases) {
+        const json::Document document("[" + std::string(text) + "]");
+        EXPECT_EQ(document.root()[0].asDouble(-1), value) << text;
+        EXPECT_EQ(json::Document(document.root().text()).root()[0].asDouble(), value) << text;
+    }
+}
+
 TEST(Json, LeavesAFieldAloneWhenItsMemberIsAbsent) {
     const json::Document document(
-        R"({"null":null,"text":"7","decimal":7.5,"big":5000000000,"list":[7],"wide":1e39,"endless":99e308})");
+        R"({"null":null,"text":"7","decimal":7.5,"big":5000000000,"list":[7],"wide":1e39,"endless":99e308,"past":-0.99e309})");
     const json::View row = document.root();
 
     int whole = -1;
@@ -29,6 +57,7 @@ TEST(Json, LeavesAFieldAloneWhenItsMemberIsAbsent) {
     EXPECT_EQ(whole, -1);
     EXPECT_EQ(row["wide"].asFloat(-1), -1);
     EXPECT_EQ(row["endless"].asDouble(-1), -1);
+    EXPECT_EQ(row["past"].asDouble(-1), -1);
     EXPECT_EQ(row["big"].asString("none"), "none");
     EXPECT_FALSE(row.has("null"));
     EXPECT_FALSE(row["text"]["deeper"][3]);
