@@ -161,12 +161,13 @@ TexturePtr load(const std::string& file);
 /// Whether the file holds a picture whose header gives sides or pixels past the limits, or whose decoding would take
 /// more than its share of memory; the log says so.
 bool isRefused(const std::string& path);
-/// What judging a file found.
-enum class Judgement { decodes, broken, refused };
+/// What judging a file found: `later` when it could not be judged for now, for a cause that passes such as a want of
+/// memory, which says nothing of the file.
+enum class Judgement { decodes, broken, refused, later };
 /// Reads the file's header and decodes the file off the main thread, reduced about as much as it may be drawn in a
-/// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says. A `load` of
-/// the file within `done`, as it was or moved elsewhere, takes the header and the pixels found rather than read the
-/// file again until it is drawn larger than a row.
+/// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says, or could not
+/// be judged for now. A `load` of the file within `done`, as it was or moved elsewhere, takes the header and the pixels
+/// found rather than read the file again until it is drawn larger than a row.
 void checkDecodes(const std::string& path, std::function<void(Judgement)> done);
 /// How many decodings are queued or under way, or have ended and wait to be taken in.
 int decodesUnderWay();

@@ -107,6 +107,32 @@ int failuresLogged(const std::string& log, const std::string& path) {
     return count;
 }
 
+/// Writes a white square PNG of that side.
+void writePicture(const std::string& path, int side) {
+    ASSERT_TRUE((Image{side, side, std::vector<std::uint8_t>(std::size_t(4) * side * side, 255)}.savePng(path)));
+}
+
+/// How short memory is: the largest allocation that succeeds of those that throw, and of those that give null; none
+/// for 0.
+struct Shortage {
+    std::size_t most = 0;
+    std::size_t mostWithoutThrowing = 0;
+};
+
+/// Memory is short while it lives.
+class ShortMemory {
+public:
+    explicit ShortMemory(const Shortage& shortage) {
+        mostBytes = shortage.most;
+        mostBytesWithoutThrowing = shortage.mostWithoutThrowing;
+    }
+    ShortMemory(const ShortMemory&) = delete;
+    ShortMemory& operator=(const ShortMemory&) = delete;
+    ~ShortMemory() { end(); }
+
+    void end() { mostBytes = mostBytesWithoutThrowing = 0; }
+};
+
 TEST(OutOfMemoryTest, ADecodingThatRunsOutOfMemoryIsTriedAgainAfterAPauseThatGrowsAndKeepsItsFile) {
     TempFolder folder;
     TempFolder own;
@@ -179,6 +205,40 @@ TEST(OutOfMemoryTest, ADecodingThatRunsOutOfMemoryIsTriedAgainAfterAPauseThatGro
         EXPECT_TRUE(shown);
         EXPECT_EQ(texture->bytes(), std::size_t(4) * side * side);
         // Its file may be sound: it is kept.
+        EXPECT_TRUE(files::exists(path));
+    }
+    files::setWritablePath(before);
+}
+
+TEST(OutOfMemoryTest, ACheckThatRunsOutOfMemoryJudgesItsDownloadLaterAndKeepsIt) {
+    TempFolder folder;
+    const std::string before = files::writablePath();
+    files::setWritablePath(folder.path());
+    using textures::Judgement;
+    const struct {
+        const char* kind;
+        Shortage shortage;
+        /// Whether a load reads its header while memory is short.
+        bool loads;
+    } cases[]{
+        {"the PNG library gets no memory at all", {0, 1}, true},
+    };
+    for (int i = 0; const auto& [kind, shortage, loads] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.path("coach_" + std::to_string(++i) + "_temp");
+        writePicture(path, 2048);
+        std::vector<Judgement> judged;
+        const auto check = [&] {
+            textures::checkDecodes(path, [&](Judgement judgement) { judged.push_back(judgement); });
+            textures::finishDecodes();
+        };
+        ShortMemory shortMemory(shortage);
+        check();
+        // Nor is it taken for a file that holds no picture.
+        EXPECT_EQ(textures::load(path) != nullptr, loads);
+        shortMemory.end();
+        check();
+        EXPECT_EQ(judged, (std::vector{Judgement::later, Judgement::decodes}));
         EXPECT_TRUE(files::exists(path));
     }
     files::setWritablePath(before);
