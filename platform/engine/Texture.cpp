@@ -1,6 +1,7 @@
 #include "platform/engine/Texture.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/engine/Clock.h"
@@ -36,6 +37,17 @@ constexpr double longestPause = 30;
 bool isDownloaded(const std::string& path) {
     const std::string& writable = files::writablePath();
     return !writable.empty() && path.starts_with(writable);
+}
+
+/// What the file holds; nothing, which the log says, while memory is too short to read it, which says nothing of the
+/// file.
+std::optional<Header> headerOf(const std::string& path) {
+    try {
+        return pictures::readHeader(path);
+    } catch (const std::bad_alloc& error) {
+        log("Cannot read the picture %s for now (%s)", path.c_str(), error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -282,9 +294,9 @@ const Image& Texture::image() {
 }
 
 bool textures::isRefused(const std::string& path) {
-    const Header header = pictures::readHeader(path);
-    if (!header.decoder || pictures::withinLimits(header)) return false;
-    pictures::logRefusal(path, header);
+    const std::optional<Header> header = headerOf(path);
+    if (!header || !header->decoder || pictures::withinLimits(*header)) return false;
+    pictures::logRefusal(path, *header);
     return true;
 }
 
@@ -301,8 +313,9 @@ TexturePtr textures::load(const std::string& file) {
     if (entry == byPath.end()) {
         std::optional<Budget::Handed>& handed = budget().handed;
         const bool checked = handed && identityOf(path) == handed->header.identity;
-        auto header = std::make_shared<const Header>(checked ? handed->header : pictures::readHeader(path));
-        if (!header->decoder) return nullptr;
+        std::optional<Header> read = checked ? handed->header : headerOf(path);
+        if (!read || !read->decoder) return nullptr;
+        auto header = std::make_shared<const Header>(std::move(*read));
         if (!pictures::withinLimits(*header)) {
             pictures::logRefusal(path, *header);
             // Kept, it would be refused at every start again.

@@ -153,10 +153,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 namespace textures {
 
 /// Null for a file that is missing, holds no picture that we read (PNG, JPEG, GIF, BMP, WebP) whatever its extension,
-/// or holds a picture past the limits; a picture past them in the writable folder is removed. A small picture of the
-/// app's own is decoded at once and is null when it does not decode; others are judged by their header until drawn.
-/// Pictures of the writable folder, which come from outside, are decoded off the main thread; one that fails to decode
-/// there is removed, so that it is fetched anew.
+/// or holds a picture past the limits, and while memory is too short to read its header; a picture past them in the
+/// writable folder is removed. A small picture of the app's own is decoded at once and is null when it does not
+/// decode; others are judged by their header until drawn. Pictures of the writable folder, which come from outside,
+/// are decoded off the main thread; one that fails to decode there is removed, so that it is fetched anew.
 TexturePtr load(const std::string& file);
 /// Whether the file holds a picture whose header gives sides or pixels past the limits, or whose decoding would take
 /// more than its share of memory; the log says so.

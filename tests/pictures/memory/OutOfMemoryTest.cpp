@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -10,20 +11,44 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/pictures/Pool.h"
+#include "tests/pictures/Pictures.h"
 #include "tests/support/TempFolder.h"
+
+// The allocator that the C libraries call: the sanitizer's, where one runs, or the C library's own.
+extern "C" {
+void* __interceptor_malloc(std::size_t size) __attribute__((weak));
+void* __interceptor_calloc(std::size_t count, std::size_t size) __attribute__((weak));
+void* __interceptor_realloc(void* memory, std::size_t size) __attribute__((weak));
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+}
 
 namespace {
 
 /// While they are not zero, an allocation of more bytes than these fails as a full memory fails: of the forms that
-/// throw, and of those that give null, as the C libraries' allocations do.
+/// throw, of those that give null, and of the C libraries' own, which also give null. The last is read by the C
+/// allocator, which runs before the sanitizers are ready, and so without their checks.
 std::atomic<std::size_t> mostBytes{0};
 std::atomic<std::size_t> mostBytesWithoutThrowing{0};
+std::size_t mostBytesOfC = 0;
+
+__attribute__((no_sanitize("address", "undefined", "thread"))) void* realMalloc(std::size_t size) {
+    return __interceptor_malloc ? __interceptor_malloc(size) : __libc_malloc(size);
+}
+
+/// Whether an allocation of so many bytes fails while memory is short; as the C library's does, it says why.
+__attribute__((no_sanitize("address", "undefined", "thread"))) bool failsInC(std::size_t size) {
+    const std::size_t most = __atomic_load_n(&mostBytesOfC, __ATOMIC_RELAXED);
+    if (most == 0 || size <= most) return false;
+    errno = ENOMEM;
+    return true;
+}
 
 void* allocate(std::size_t size, std::size_t alignment = 0, std::size_t most = mostBytesWithoutThrowing) {
     if (most != 0 && size > most) return nullptr;
     if (size == 0) size = 1;
-    return alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                     : std::malloc(size);
+    return alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment) : realMalloc(size);
 }
 
 void* allocateOrThrow(std::size_t size, std::size_t alignment = 0) {
@@ -33,6 +58,27 @@ void* allocateOrThrow(std::size_t size, std::size_t alignment = 0) {
 }
 
 }  // namespace
+
+// What the C libraries allocate; the sanitizer's or the C library's own `free` lets go of it.
+extern "C" __attribute__((no_sanitize("address", "undefined", "thread"))) void* malloc(std::size_t size) {
+    return failsInC(size) ? nullptr : realMalloc(size);
+}
+extern "C" __attribute__((no_sanitize("address", "undefined", "thread"))) void* calloc(std::size_t count,
+                                                                                       std::size_t size) {
+    if (size != 0 && failsInC(count > SIZE_MAX / size ? SIZE_MAX : count * size)) return nullptr;
+    return __interceptor_calloc ? __interceptor_calloc(count, size) : __libc_calloc(count, size);
+}
+extern "C" __attribute__((no_sanitize("address", "undefined", "thread"))) void* realloc(void* memory,
+                                                                                        std::size_t size) {
+    if (failsInC(size)) return nullptr;
+    return __interceptor_realloc ? __interceptor_realloc(memory, size) : __libc_realloc(memory, size);
+}
+
+// The loader keeps what it allocates for the libraries that it opens for as long as the process runs; through the
+// allocator above, the leak checker no longer tells those allocations for the loader's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:ld-linux\n";
+}
 
 // Every form, so that what one form allocates another never frees.
 void* operator new(std::size_t size) {
@@ -107,16 +153,26 @@ int failuresLogged(const std::string& log, const std::string& path) {
     return count;
 }
 
-/// Writes a white square PNG of that side.
-void writePicture(const std::string& path, int side) {
-    ASSERT_TRUE((Image{side, side, std::vector<std::uint8_t>(std::size_t(4) * side * side, 255)}.savePng(path)));
+enum class Format { png, jpeg, gif, webp };
+
+/// Writes a square picture of that side: a white PNG, or the other formats' quarters of colour, the JPEG progressive.
+void writePicture(const std::string& path, Format format, int side) {
+    if (format == Format::png) {
+        ASSERT_TRUE((Image{side, side, std::vector<std::uint8_t>(std::size_t(4) * side * side, 255)}.savePng(path)));
+        return;
+    }
+    const ::pictures::Bytes file = format == Format::jpeg  ? ::pictures::jpeg(::pictures::Jpeg::progressive, side, side)
+                                   : format == Format::gif ? ::pictures::quartersGif({side, side})
+                                                           : ::pictures::quartersWebp(side, side);
+    ASSERT_TRUE(files::writeAtomically(path, file));
 }
 
-/// How short memory is: the largest allocation that succeeds of those that throw, and of those that give null; none
-/// for 0.
+/// How short memory is: the largest allocation that succeeds of those that throw, of those that give null, and of the
+/// C libraries' own; none for 0.
 struct Shortage {
     std::size_t most = 0;
     std::size_t mostWithoutThrowing = 0;
+    std::size_t mostOfC = 0;
 };
 
 /// Memory is short while it lives.
@@ -125,12 +181,16 @@ public:
     explicit ShortMemory(const Shortage& shortage) {
         mostBytes = shortage.most;
         mostBytesWithoutThrowing = shortage.mostWithoutThrowing;
+        __atomic_store_n(&mostBytesOfC, shortage.mostOfC, __ATOMIC_RELAXED);
     }
     ShortMemory(const ShortMemory&) = delete;
     ShortMemory& operator=(const ShortMemory&) = delete;
     ~ShortMemory() { end(); }
 
-    void end() { mostBytes = mostBytesWithoutThrowing = 0; }
+    void end() {
+        mostBytes = mostBytesWithoutThrowing = 0;
+        __atomic_store_n(&mostBytesOfC, 0, __ATOMIC_RELAXED);
+    }
 };
 
 TEST(OutOfMemoryTest, ADecodingThatRunsOutOfMemoryIsTriedAgainAfterAPauseThatGrowsAndKeepsItsFile) {
@@ -143,26 +203,36 @@ TEST(OutOfMemoryTest, ADecodingThatRunsOutOfMemoryIsTriedAgainAfterAPauseThatGro
         const char* kind;
         /// In the writable folder, or of the app's own.
         bool downloaded;
+        Format format;
         /// Its pixels, held whole, take 4 x side x side bytes.
         int side;
-        /// While memory is short, the largest allocation that succeeds of those that throw, and of those that give
-        /// null; none for 0.
-        std::size_t most;
-        std::size_t mostWithoutThrowing;
+        Shortage shortage;
     } cases[]{
-        {"a download whose decoding's own buffers do not fit", true, 2048, 8 << 20, 0},
-        {"a download for which the PNG library gets no memory at all", true, 2048, 0, 1},
-        {"a download for which the PNG library gets no memory for its rows", true, 2048, 0, 4 << 10},
-        {"a large picture of the app's own, decoded early while memory is short", false, 2048, 8 << 20, 0},
-        {"a small picture of the app's own, loaded while memory is short", false, 1024, 2 << 20, 0},
+        {"a download whose decoding's own buffers do not fit", true, Format::png, 2048, {8 << 20}},
+        {"a download for which the PNG library gets no memory at all", true, Format::png, 2048, {0, 1}},
+        {"a download for which the PNG library gets no memory for its rows", true, Format::png, 2048, {0, 4 << 10}},
+        {"a JPEG download whose decoding's own buffers do not fit", true, Format::jpeg, 2048, {8 << 20}},
+        {"a download for which the JPEG library gets no memory for its coefficients",
+         true,
+         Format::jpeg,
+         2048,
+         {0, 0, 1 << 20}},
+        {"a download for which the GIF library gets no memory to open it", true, Format::gif, 2048, {0, 0, 4 << 10}},
+        {"a WebP download whose decoding's own buffers do not fit", true, Format::webp, 2048, {8 << 20}},
+        {"a download for which the WebP library gets no memory for its pixels",
+         true,
+         Format::webp,
+         2048,
+         {0, 0, 16 << 10}},
+        {"a large picture of the app's own, decoded early while memory is short", false, Format::png, 2048, {8 << 20}},
+        {"a small picture of the app's own, loaded while memory is short", false, Format::png, 1024, {2 << 20}},
     };
-    for (int i = 0; const auto& [kind, downloaded, side, most, mostWithoutThrowing] : cases) {
+    for (int i = 0; const auto& [kind, downloaded, format, side, shortage] : cases) {
         SCOPED_TRACE(kind);
-        const std::string path = (downloaded ? folder : own).path("coach_" + std::to_string(++i) + ".png");
-        ASSERT_TRUE((Image{side, side, std::vector<std::uint8_t>(std::size_t(4) * side * side, 255)}.savePng(path)));
+        const std::string path = (downloaded ? folder : own).path("coach_" + std::to_string(++i));
+        writePicture(path, format, side);
         testing::internal::CaptureStderr();
-        mostBytes = most;
-        mostBytesWithoutThrowing = mostWithoutThrowing;
+        ShortMemory shortMemory(shortage);
         const TexturePtr texture = textures::load(path);
         int held = 0;
         /// Draws it in a frame and waits for what that started; whether it showed then.
@@ -195,8 +265,7 @@ TEST(OutOfMemoryTest, ADecodingThatRunsOutOfMemoryIsTriedAgainAfterAPauseThatGro
         EXPECT_FALSE(draw());
         EXPECT_EQ(failures(), 1);
         // Once memory is back, it shows at the first frame after its pause.
-        mostBytes = 0;
-        mostBytesWithoutThrowing = 0;
+        shortMemory.end();
         EXPECT_FALSE(draw());
         clock::advance(4);
         const bool shown = draw();
@@ -217,16 +286,22 @@ TEST(OutOfMemoryTest, ACheckThatRunsOutOfMemoryJudgesItsDownloadLaterAndKeepsIt)
     using textures::Judgement;
     const struct {
         const char* kind;
+        Format format;
         Shortage shortage;
         /// Whether a load reads its header while memory is short.
         bool loads;
     } cases[]{
-        {"the PNG library gets no memory at all", {0, 1}, true},
+        {"the system gets no memory to open its file", Format::png, {0, 0, 256}, false},
+        {"the PNG library gets no memory at all", Format::png, {0, 1}, true},
+        {"the JPEG library gets no memory to read its header", Format::jpeg, {0, 0, 1 << 10}, false},
+        {"the JPEG library gets no memory for its coefficients", Format::jpeg, {0, 0, 1 << 20}, true},
+        {"the GIF library gets no memory to open it", Format::gif, {0, 0, 4 << 10}, true},
+        {"the WebP library gets no memory for its pixels", Format::webp, {0, 0, 16 << 10}, true},
     };
-    for (int i = 0; const auto& [kind, shortage, loads] : cases) {
+    for (int i = 0; const auto& [kind, format, shortage, loads] : cases) {
         SCOPED_TRACE(kind);
         const std::string path = folder.path("coach_" + std::to_string(++i) + "_temp");
-        writePicture(path, 2048);
+        writePicture(path, format, 2048);
         std::vector<Judgement> judged;
         const auto check = [&] {
             textures::checkDecodes(path, [&](Judgement judgement) { judged.push_back(judgement); });
