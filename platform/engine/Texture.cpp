@@ -75,6 +75,7 @@ Texture::Texture(std::string path, std::shared_ptr<const PictureHeader> header, 
 
 Texture::~Texture() {
     drop();
+    budget().paused.erase(this);
     if (auto* underway = std::get_if<Underway>(&state_)) {
         underway->decoding->wanted = false;
         budget().waiting.erase(this);
@@ -204,6 +205,7 @@ void Texture::refuse(std::optional<Held> shown) {
 void Texture::postpone(std::optional<Held> shown, int failures) {
     const double pause = std::min(firstPause * double(1 << std::min(failures - 1, 16)), longestPause);
     state_ = Postponed{std::move(shown), failures, clock::seconds() + pause};
+    budget().paused.insert(this);
 }
 
 void Texture::hold(Held held) {
@@ -237,6 +239,11 @@ const Texture::Held* Texture::held() const {
 bool Texture::paused() const {
     const auto* postponed = std::get_if<Postponed>(&state_);
     return postponed && clock::seconds() + timeTolerance < postponed->until;
+}
+
+std::optional<double> Texture::pauseEnd() const {
+    const auto* postponed = std::get_if<Postponed>(&state_);
+    return postponed ? std::optional(postponed->until) : std::nullopt;
 }
 
 int Texture::failures() const {
@@ -358,6 +365,23 @@ void textures::beginFrame() {
 
 std::size_t textures::decodedBytes() {
     return budget().bytes;
+}
+
+std::optional<double> textures::nextPauseEnd() {
+    std::optional<double> first;
+    for (const Texture* texture : budget().paused) {
+        const std::optional<double> end = texture->pauseEnd();
+        if (end && (!first || *end < *first)) first = end;
+    }
+    return first;
+}
+
+bool textures::pauseEnded() {
+    const double now = clock::seconds();
+    return std::erase_if(budget().paused, [&](const Texture* texture) {
+               const std::optional<double> end = texture->pauseEnd();
+               return !end || now + timeTolerance >= *end;
+           }) > 0;
 }
 
 int textures::decodesUnderWay() {

@@ -43,7 +43,8 @@ struct PictureHeader;
 ///
 /// The pause is a second after the first failure and doubles with each one in a row, up to half a minute: memory that
 /// the app's own decodings and pictures held comes back within a frame or two of their end, while a shortage that lasts
-/// costs a failed decoding only so often.
+/// costs a failed decoding only so often. Its end wakes the frame loop once, for a frame that draws it again, so that
+/// it shows on a screen where nothing else changes.
 class Texture {
 public:
     Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread = false);
@@ -79,6 +80,9 @@ public:
     std::uint64_t lastUse() const { return lastUse_; }
     /// Whether the decoding under way has ended, and what it gave waits to be taken in.
     bool decodingEnded() const;
+    /// When its pause after a decoding that failed for a cause that passes ends, on the engine's clock; nothing
+    /// outside one.
+    std::optional<double> pauseEnd() const;
     /// Takes in what the decoding under way gave; false while it is still under way. A download whose file no longer
     /// decodes may be evicted from the cache here, which may hold the last reference to it.
     bool takeDecoded();
@@ -183,6 +187,11 @@ void evict(const std::string& file);
 void beginFrame();
 /// What all pictures hold decoded, in bytes.
 std::size_t decodedBytes();
+/// When the first of the pauses after decodings that failed for a cause that passes ends, on the engine's clock, for
+/// the frame loop to wake then; nothing while no picture is in one that it has not woken for.
+std::optional<double> nextPauseEnd();
+/// Whether a pause has ended since this was last asked: a frame then draws the pictures, which decodes them again.
+bool pauseEnded();
 
 }  // namespace textures
 }  // namespace engine

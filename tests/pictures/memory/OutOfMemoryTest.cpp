@@ -6,12 +6,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Picture.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Timeline.h"
 #include "platform/engine/pictures/Pool.h"
 #include "tests/pictures/Pictures.h"
+#include "tests/support/StageTest.h"
 #include "tests/support/TempFolder.h"
 
 // The allocator that the C libraries call: the sanitizer's, where one runs, or the C library's own.
@@ -315,6 +319,60 @@ TEST(OutOfMemoryTest, ACheckThatRunsOutOfMemoryJudgesItsDownloadLaterAndKeepsIt)
         check();
         EXPECT_EQ(judged, (std::vector{Judgement::later, Judgement::decodes}));
         EXPECT_TRUE(files::exists(path));
+    }
+    files::setWritablePath(before);
+}
+
+/// A screen on which nothing moves, whose frame loop runs as the window's does while no input comes.
+class StillScreenTest : public StageTest {
+protected:
+    /// Runs the loop for so long: a step, a frame where one is needed, and a wait for as long as nothing needs a step,
+    /// during which the decodings on the pool end. Gives the steps that it took; it ends early where only input could
+    /// wake it.
+    int runStill(double seconds) {
+        int steps = 0;
+        for (const double end = clock::seconds() + seconds; clock::seconds() + timeTolerance < end;) {
+            stage.step();
+            ++steps;
+            stage.drawIfNeeded();
+            pictures::waitForPool();
+            const std::optional<double> idle = stage.idleSeconds();
+            if (!idle) break;
+            clock::advance(std::min(std::max(*idle, double(stage.frameInterval())), end - clock::seconds()));
+        }
+        return steps;
+    }
+};
+
+TEST_F(StillScreenTest, APictureThatRanOutOfMemoryShowsOnceMemoryIsBackWithoutAnyInput) {
+    TempFolder folder;
+    TempFolder own;
+    const std::string before = files::writablePath();
+    files::setWritablePath(folder.path());
+    const struct {
+        const char* kind;
+        bool downloaded;
+    } cases[]{{"a download", true}, {"a picture of the app's own", false}};
+    // The window opens, and its shaders are made, while memory is plenty.
+    ASSERT_TRUE(stage.repaint());
+    for (const auto& [kind, downloaded] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string path = (downloaded ? folder : own).path("coach.png");
+        writePicture(path, Format::png, 64);
+        // The PNG library gets no memory at all.
+        ShortMemory shortMemory({0, 1});
+        Sprite* sprite = Sprite::create(path);
+        ASSERT_NE(sprite, nullptr);
+        scene->addChild(sprite)->setPosition({100, 100});
+        // Its tries after a second and two seconds more each wake the loop, which sleeps in between.
+        EXPECT_LE(runStill(3.5), 8);
+        EXPECT_FALSE(sprite->texture()->hasPixels());
+        shortMemory.end();
+        // The next, four seconds after the last, shows it; then the loop sleeps until input comes.
+        EXPECT_LE(runStill(5), 4);
+        EXPECT_TRUE(sprite->texture()->hasPixels());
+        EXPECT_EQ(stage.idleSeconds(), std::nullopt);
+        sprite->removeFromParent();
     }
     files::setWritablePath(before);
 }
