@@ -98,8 +98,15 @@ bool DownloadMgr::startDownload(const std::string& url, const std::string& direc
     if (sameUrl && downloader_.isRunning(key)) return false;
     // The file that is judged stays as it is; a new URL is fetched once the judgement is in.
     if (checking_.contains(key)) return isNew;
+    // One that could not be judged for want of memory may be sound, and is judged again; its place may hold the
+    // picture of another URL.
+    const bool unjudged = unjudged_.erase(key) > 0;
+    if (unjudged && sameUrl && files::exists(item.tempPath)) {
+        judge({.identifier = key, .url = url, .storagePath = item.tempPath}, item);
+        return isNew;
+    }
     // The index outlives files: a sign-out deletes the photos.
-    if (!sameUrl || !files::exists(item.finalPath)) {
+    if (unjudged || !sameUrl || !files::exists(item.finalPath)) {
         downloader_.start({.identifier = key, .url = url, .storagePath = item.tempPath});
     } else if (notifyIfCurrent) {
         engine::post(notifyName, fileName);
@@ -114,6 +121,10 @@ void DownloadMgr::onDownloaded(const Task& task) {
     // A copy, because an observer may ask for the same picture again.
     const ResItem item = entry->second;
     if (item.tempPath != task.storagePath) return onFailed(task);
+    judge(task, item);
+}
+
+void DownloadMgr::judge(const Task& task, const ResItem& item) {
     // Judged by its header and by decoding it, off the main thread: a sound header may head a broken body.
     checking_.insert(item.key);
     textures::checkDecodes(item.tempPath,
@@ -134,6 +145,11 @@ void DownloadMgr::onChecked(const Task& task, const ResItem& item, textures::Jud
     if (judgement == textures::Judgement::refused) {
         refused_[item.key] = item.url;
         return onFailed(task);
+    }
+    if (judgement == textures::Judgement::later) {
+        // Memory says nothing of the file, which is judged again when next asked for rather than fetched again.
+        unjudged_.insert(item.key);
+        return engine::post(item.notifyName);
     }
     const bool decodes = judgement == textures::Judgement::decodes;
     if (!decodes) engine::log("Cannot decode the picture %s from %s", item.tempPath.c_str(), item.url.c_str());

@@ -23,7 +23,8 @@ struct ResItem {
 
 /// Fetches avatars and photos into files, and remembers across restarts which URL each came from, so that a picture is
 /// fetched only once. A file is replaced only by one that decodes, which is judged off the main thread; one that does
-/// not is fetched again when next asked for. Main thread only.
+/// not is fetched again when next asked for, and one that could not be judged for want of memory is kept and judged
+/// again then. Main thread only.
 class DownloadMgr : public Singleton<DownloadMgr> {
 public:
     DownloadMgr();
@@ -44,6 +45,8 @@ public:
 
 private:
     void onDownloaded(const engine::Downloader::Task& task);
+    /// Judges the file that the task fetched, off the main thread.
+    void judge(const engine::Downloader::Task& task, const ResItem& item);
     void onChecked(const engine::Downloader::Task& task, const ResItem& item, engine::textures::Judgement judgement);
     void onFailed(const engine::Downloader::Task& task);
     static bool moveIntoPlace(const ResItem& item);
@@ -55,6 +58,9 @@ private:
     std::map<std::string, std::string> refused_;
     /// Keys whose file is being judged.
     std::set<std::string> checking_;
+    /// Keys whose file could not be judged for a cause that passes, which is kept, to be judged again when next asked
+    /// for from the same URL.
+    std::set<std::string> unjudged_;
     /// Lets a judgement that ends after this cache has gone be ignored.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
 };

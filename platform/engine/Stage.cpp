@@ -1,5 +1,7 @@
 #include "platform/engine/Stage.h"
 
+#include <algorithm>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Timeline.h"
@@ -78,6 +80,8 @@ double Stage::time() const {
 void Stage::step() {
     drainQueue();
     Timeline::advanceAll();
+    // A picture whose decoding failed for want of memory is decoded again by the first frame after its pause.
+    if (textures::pauseEnded()) requestDraw();
     layOut();
     drainReleasePool();
 }
@@ -129,7 +133,13 @@ std::optional<double> Stage::idleSeconds() const {
     if (!isRunning()) return {};
     // Each decoding that ends queues a function, but a step then draws what came in.
     if (textures::decodesUnderWay() > 0) return std::min(Timeline::idleSeconds().value_or(1.0), 0.05);
-    return needsDraw_ || !awaitingLayout_.empty() ? 0 : Timeline::idleSeconds();
+    std::optional<double> idle = needsDraw_ || !awaitingLayout_.empty() ? 0 : Timeline::idleSeconds();
+    // The end of a picture's pause wakes a still screen, whose next step draws it.
+    if (const std::optional<double> end = textures::nextPauseEnd()) {
+        const double wait = std::max(0.0, *end - clock::seconds());
+        idle = std::min(wait, idle.value_or(wait));
+    }
+    return idle;
 }
 
 int Stage::timerCount() const {

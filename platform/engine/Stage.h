@@ -65,7 +65,8 @@ public:
     int framesDrawn() const { return framesDrawn_; }
     /// Whether an action that will end, or a timer that runs every frame, is under way.
     bool isAnimating() const;
-    /// How long nothing needs a step; nothing when only input or a queued function can change that.
+    /// How long nothing needs a step; nothing when only input or a queued function can change that. The end of a
+    /// picture's pause after a decoding that failed for want of memory needs one, which draws it again.
     std::optional<double> idleSeconds() const;
     int timerCount() const;
 

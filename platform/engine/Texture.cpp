@@ -1,6 +1,7 @@
 #include "platform/engine/Texture.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/engine/Clock.h"
@@ -38,6 +39,17 @@ bool isDownloaded(const std::string& path) {
     return !writable.empty() && path.starts_with(writable);
 }
 
+/// What the file holds; nothing, which the log says, while memory is too short to read it, which says nothing of the
+/// file.
+std::optional<Header> headerOf(const std::string& path) {
+    try {
+        return pictures::readHeader(path);
+    } catch (const std::bad_alloc& error) {
+        log("Cannot read the picture %s for now (%s)", path.c_str(), error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 template <class Of>
@@ -63,6 +75,7 @@ Texture::Texture(std::string path, std::shared_ptr<const PictureHeader> header, 
 
 Texture::~Texture() {
     drop();
+    budget().paused.erase(this);
     if (auto* underway = std::get_if<Underway>(&state_)) {
         underway->decoding->wanted = false;
         budget().waiting.erase(this);
@@ -192,6 +205,7 @@ void Texture::refuse(std::optional<Held> shown) {
 void Texture::postpone(std::optional<Held> shown, int failures) {
     const double pause = std::min(firstPause * double(1 << std::min(failures - 1, 16)), longestPause);
     state_ = Postponed{std::move(shown), failures, clock::seconds() + pause};
+    budget().paused.insert(this);
 }
 
 void Texture::hold(Held held) {
@@ -225,6 +239,11 @@ const Texture::Held* Texture::held() const {
 bool Texture::paused() const {
     const auto* postponed = std::get_if<Postponed>(&state_);
     return postponed && clock::seconds() + timeTolerance < postponed->until;
+}
+
+std::optional<double> Texture::pauseEnd() const {
+    const auto* postponed = std::get_if<Postponed>(&state_);
+    return postponed ? std::optional(postponed->until) : std::nullopt;
 }
 
 int Texture::failures() const {
@@ -282,9 +301,9 @@ const Image& Texture::image() {
 }
 
 bool textures::isRefused(const std::string& path) {
-    const Header header = pictures::readHeader(path);
-    if (!header.decoder || pictures::withinLimits(header)) return false;
-    pictures::logRefusal(path, header);
+    const std::optional<Header> header = headerOf(path);
+    if (!header || !header->decoder || pictures::withinLimits(*header)) return false;
+    pictures::logRefusal(path, *header);
     return true;
 }
 
@@ -301,8 +320,9 @@ TexturePtr textures::load(const std::string& file) {
     if (entry == byPath.end()) {
         std::optional<Budget::Handed>& handed = budget().handed;
         const bool checked = handed && identityOf(path) == handed->header.identity;
-        auto header = std::make_shared<const Header>(checked ? handed->header : pictures::readHeader(path));
-        if (!header->decoder) return nullptr;
+        std::optional<Header> read = checked ? handed->header : headerOf(path);
+        if (!read || !read->decoder) return nullptr;
+        auto header = std::make_shared<const Header>(std::move(*read));
         if (!pictures::withinLimits(*header)) {
             pictures::logRefusal(path, *header);
             // Kept, it would be refused at every start again.
@@ -345,6 +365,23 @@ void textures::beginFrame() {
 
 std::size_t textures::decodedBytes() {
     return budget().bytes;
+}
+
+std::optional<double> textures::nextPauseEnd() {
+    std::optional<double> first;
+    for (const Texture* texture : budget().paused) {
+        const std::optional<double> end = texture->pauseEnd();
+        if (end && (!first || *end < *first)) first = end;
+    }
+    return first;
+}
+
+bool textures::pauseEnded() {
+    const double now = clock::seconds();
+    return std::erase_if(budget().paused, [&](const Texture* texture) {
+               const std::optional<double> end = texture->pauseEnd();
+               return !end || now + timeTolerance >= *end;
+           }) > 0;
 }
 
 int textures::decodesUnderWay() {

@@ -43,7 +43,8 @@ struct PictureHeader;
 ///
 /// The pause is a second after the first failure and doubles with each one in a row, up to half a minute: memory that
 /// the app's own decodings and pictures held comes back within a frame or two of their end, while a shortage that lasts
-/// costs a failed decoding only so often.
+/// costs a failed decoding only so often. Its end wakes the frame loop once, for a frame that draws it again, so that
+/// it shows on a screen where nothing else changes.
 class Texture {
 public:
     Texture(std::string path, std::shared_ptr<const PictureHeader> header, bool offThread = false);
@@ -79,6 +80,9 @@ public:
     std::uint64_t lastUse() const { return lastUse_; }
     /// Whether the decoding under way has ended, and what it gave waits to be taken in.
     bool decodingEnded() const;
+    /// When its pause after a decoding that failed for a cause that passes ends, on the engine's clock; nothing
+    /// outside one.
+    std::optional<double> pauseEnd() const;
     /// Takes in what the decoding under way gave; false while it is still under way. A download whose file no longer
     /// decodes may be evicted from the cache here, which may hold the last reference to it.
     bool takeDecoded();
@@ -153,20 +157,21 @@ using TexturePtr = std::shared_ptr<Texture>;
 namespace textures {
 
 /// Null for a file that is missing, holds no picture that we read (PNG, JPEG, GIF, BMP, WebP) whatever its extension,
-/// or holds a picture past the limits; a picture past them in the writable folder is removed. A small picture of the
-/// app's own is decoded at once and is null when it does not decode; others are judged by their header until drawn.
-/// Pictures of the writable folder, which come from outside, are decoded off the main thread; one that fails to decode
-/// there is removed, so that it is fetched anew.
+/// or holds a picture past the limits, and while memory is too short to read its header; a picture past them in the
+/// writable folder is removed. A small picture of the app's own is decoded at once and is null when it does not
+/// decode; others are judged by their header until drawn. Pictures of the writable folder, which come from outside,
+/// are decoded off the main thread; one that fails to decode there is removed, so that it is fetched anew.
 TexturePtr load(const std::string& file);
 /// Whether the file holds a picture whose header gives sides or pixels past the limits, or whose decoding would take
 /// more than its share of memory; the log says so.
 bool isRefused(const std::string& path);
-/// What judging a file found.
-enum class Judgement { decodes, broken, refused };
+/// What judging a file found: `later` when it could not be judged for now, for a cause that passes such as a want of
+/// memory, which says nothing of the file.
+enum class Judgement { decodes, broken, refused, later };
 /// Reads the file's header and decodes the file off the main thread, reduced about as much as it may be drawn in a
-/// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says. A `load` of
-/// the file within `done`, as it was or moved elsewhere, takes the header and the pixels found rather than read the
-/// file again until it is drawn larger than a row.
+/// row, and tells on the main thread whether it decodes, or is refused by the limits, which the log says, or could not
+/// be judged for now. A `load` of the file within `done`, as it was or moved elsewhere, takes the header and the pixels
+/// found rather than read the file again until it is drawn larger than a row.
 void checkDecodes(const std::string& path, std::function<void(Judgement)> done);
 /// How many decodings are queued or under way, or have ended and wait to be taken in.
 int decodesUnderWay();
@@ -182,6 +187,11 @@ void evict(const std::string& file);
 void beginFrame();
 /// What all pictures hold decoded, in bytes.
 std::size_t decodedBytes();
+/// When the first of the pauses after decodings that failed for a cause that passes ends, on the engine's clock, for
+/// the frame loop to wake then; nothing while no picture is in one that it has not woken for.
+std::optional<double> nextPauseEnd();
+/// Whether a pause has ended since this was last asked: a frame then draws the pictures, which decodes them again.
+bool pauseEnded();
 
 }  // namespace textures
 }  // namespace engine

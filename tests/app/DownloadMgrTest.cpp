@@ -1,5 +1,8 @@
 #include "app/DownloadMgr.h"
 
+#include <atomic>
+#include <new>
+
 #include "base/Deployment.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/KeyValueStore.h"
@@ -7,6 +10,23 @@
 
 using namespace testing;
 namespace files = engine::files;
+
+namespace {
+
+/// While it is set, an allocation of the forms that give null gets nothing, as the PNG library's does when memory is
+/// short.
+std::atomic<bool> shortOfMemory{false};
+
+}  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (shortOfMemory) return nullptr;
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 class DownloadMgrTest : public CoreTest {
 protected:
@@ -203,4 +223,27 @@ TEST_F(DownloadMgrTest, APictureThatDoesNotDecodeIsNeitherKeptNorIndexedAndIsFet
             EXPECT_EQ(fetches(), before + visit);
         }
     }
+}
+
+TEST_F(DownloadMgrTest, APictureThatCannotBeJudgedForWantOfMemoryIsKeptAndJudgedAgainWhenNextAskedFor) {
+    const std::string before = picture(3), after = picture(4);
+    fetch(before, "coach_5.jpg");
+    settle();
+    takeHeard();
+
+    shortOfMemory = true;
+    fetch(after, "coach_5.jpg");
+    settle();
+    shortOfMemory = false;
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready"));
+    EXPECT_EQ(widthOf("coach_5.jpg"), 3);
+    EXPECT_TRUE(files::exists("coach_5_temp.jpg"));
+    EXPECT_EQ(engine::KeyValueStore::get().getString("coach_5_temp.jpg"), before);
+
+    fetch(after, "coach_5.jpg");
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("Ready:coach_5.jpg"));
+    EXPECT_EQ(widthOf("coach_5.jpg"), 4);
+    EXPECT_EQ(engine::KeyValueStore::get().getString("coach_5_temp.jpg"), after);
+    EXPECT_EQ(fetches(), 2u);
 }

@@ -53,6 +53,7 @@ void Budget::takeIn() {
         if (result.image) handed.emplace(Handed{result.header, *result.image, result.halvings});
         check->done(result.verdict == Verdict::decoded   ? textures::Judgement::decodes
                     : result.verdict == Verdict::refused ? textures::Judgement::refused
+                    : result.verdict == Verdict::failed  ? textures::Judgement::later
                                                          : textures::Judgement::broken);
         handed.reset();
     }

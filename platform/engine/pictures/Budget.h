@@ -18,6 +18,8 @@ struct Budget {
     std::unordered_set<Texture*> holding;
     /// Those that wait for a decoding off the main thread.
     std::unordered_set<Texture*> waiting;
+    /// Those in a pause after a decoding that failed for a cause that passes, until the loop has woken for its end.
+    std::unordered_set<Texture*> paused;
     /// Checks of downloads, whose outcome goes to their callback.
     std::vector<std::shared_ptr<Decoding>> checks;
     /// While a check's callback runs: what it found of a file that decodes, which `load` takes in place of reading the

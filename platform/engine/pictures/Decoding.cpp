@@ -1,9 +1,11 @@
 #include "platform/engine/pictures/Decoding.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 
 #include "platform/engine/Format.h"
 #include "platform/engine/pictures/Decoder.h"
@@ -89,9 +91,21 @@ private:
     bool enters_;
 };
 
+/// What a decoding that failed for a cause that passes found, which the log says.
+Decoded failed(const std::string& path, const char* why) {
+    log("Cannot decode the picture %s for now (%s); it is tried again later", path.c_str(), why);
+    Decoded out;
+    out.verdict = Verdict::failed;
+    return out;
+}
+
 Decoded decodeFile(const std::string& path, int halvings, const Header* expected, const std::atomic<bool>* wanted) {
     Decoded out;
     const File file = open(path);
+    // A want of memory or of descriptors, for which the system cannot open it for now, says nothing of the file.
+    if (!file && (errno == ENOMEM || errno == EMFILE || errno == ENFILE)) {
+        return failed(path, std::generic_category().message(errno).c_str());
+    }
     if (!file) return out;
     const std::optional<FileIdentity> identity = identityOf(file.get());
     const bool same = expected && identity == expected->identity;
@@ -138,12 +152,9 @@ Decoded decode(const std::string& path, int halvings, const Header* expected, co
     try {
         return decodeFile(path, halvings, expected, wanted);
     } catch (const std::exception& error) {
-        // A want of memory, from any allocation of the decoding or the PNG library's, says nothing of the file; nor
-        // does whatever else a library throws, which is then tried again too rather than have a sound file removed.
-        log("Cannot decode the picture %s for now (%s); it is tried again later", path.c_str(), error.what());
-        Decoded out;
-        out.verdict = Verdict::failed;
-        return out;
+        // A want of memory, from any allocation of the decoding or of its library, says nothing of the file; nor does
+        // whatever else a library throws, which is then tried again too rather than have a sound file removed.
+        return failed(path, error.what());
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace engine::pictures {
 
-/// What a decoding found: `failed` is a want of memory, or whatever else a library threw, which says nothing of the
-/// file.
+/// What a decoding found: `failed` is a want of memory, of the decoding's or of its library's, or of the descriptors
+/// to open the file with, or whatever else a library threw, which says nothing of the file.
 enum class Verdict { decoded, broken, replaced, refused, failed };
 
 struct Decoded {

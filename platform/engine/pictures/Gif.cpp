@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ struct CloseGif {
     void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
 };
 
+/// Throws `std::bad_alloc` where the library failed for want of memory, which says nothing of the file. (Its opening
+/// tells one for the screen's table of colours, a few hundred bytes, as a broken screen.)
+void failIfOutOfMemory(int error) {
+    if (error == D_GIF_ERR_NOT_ENOUGH_MEM) throw std::bad_alloc();
+}
+
 /// The first frame's description, after the extensions before it, of which the control of its graphics may name a clear
 /// colour; false for a file that ends or breaks first.
 bool readToFrame(GifFileType* gif, int& clearIndex) {
@@ -45,12 +52,18 @@ bool readToFrame(GifFileType* gif, int& clearIndex) {
 }
 
 /// Reads the first frame of a GIF into premultiplied RGBA of the size of its screen, halved so many times, reduced
-/// row by row as the library unpacks them; what lies outside the frame is clear.
+/// row by row as the library unpacks them; what lies outside the frame is clear. A want of memory throws
+/// `std::bad_alloc`, so that it is not taken for a broken file.
 std::optional<Image> decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
-    const std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(file, readBytes, nullptr));
+    int error = D_GIF_SUCCEEDED;
+    const std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(file, readBytes, &error));
+    if (!gif) failIfOutOfMemory(error);
     if (!gif || gif->SWidth != header.width || gif->SHeight != header.height) return {};
     int clearIndex = -1;
-    if (!readToFrame(gif.get(), clearIndex)) return {};
+    if (!readToFrame(gif.get(), clearIndex)) {
+        failIfOutOfMemory(gif->Error);
+        return {};
+    }
     const unsigned width = gif->SWidth, height = gif->SHeight;
     const GifImageDesc& frame = gif->Image;
     const unsigned left = frame.Left, top = frame.Top, frameWidth = frame.Width, frameHeight = frame.Height;
@@ -79,7 +92,10 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
         const int pass = 1 + framePass;
         const std::int64_t rows = Pass::along(0, frameHeight, first, step);
         for (std::int64_t rowOfPass = 0; rowOfPass < rows; ++rowOfPass) {
-            if (DGifGetLine(gif.get(), indices.data(), int(frameWidth)) == GIF_ERROR) return {};
+            if (DGifGetLine(gif.get(), indices.data(), int(frameWidth)) == GIF_ERROR) {
+                failIfOutOfMemory(gif->Error);
+                return {};
+            }
             std::fill(row.begin(), row.end(), 0);
             for (unsigned x = left; x < right; ++x) {
                 const int index = indices[x - left];

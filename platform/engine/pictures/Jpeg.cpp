@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,6 +56,17 @@ struct JpegErrors {
     }
 };
 
+/// Lets go of what the decoder holds however its reading ends, an allocation of ours that throws too; one that was
+/// never created holds nothing.
+struct JpegRelease {
+    jpeg_decompress_struct& decoder;
+
+    explicit JpegRelease(jpeg_decompress_struct& decoder) : decoder(decoder) {}
+    JpegRelease(const JpegRelease&) = delete;
+    JpegRelease& operator=(const JpegRelease&) = delete;
+    ~JpegRelease() { jpeg_destroy_decompress(&decoder); }
+};
+
 /// Stops a JPEG of too many scans, each of which costs a pass over the picture however few bytes it takes.
 struct ScanLimit {
     jpeg_progress_mgr manager{};
@@ -83,13 +95,17 @@ void inksToColour(std::vector<std::uint8_t>& row, bool inverted) {
 }
 
 /// Reads the JPEG's size and, with `image`, decodes it halved so many times into it, as stored, taking at most `share`
-/// of memory. False for one that the decoder cannot read, that takes too much to decode, or whose data holds no pixel.
+/// of memory. False for one that the decoder cannot read, that takes too much to decode, or whose data holds no pixel;
+/// a want of memory throws `std::bad_alloc`, so that it is not taken for a broken file.
 bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::size_t share) {
     jpeg_decompress_struct decoder{};
     JpegErrors errors(decoder);
     ScanLimit limit;
+    const JpegRelease release(decoder);
     if (setjmp(errors.back)) {
-        jpeg_destroy_decompress(&decoder);
+        // An allocation of the decoder's that failed says nothing of the file. (One past `share` asks for a backing
+        // store, which there is none of, and fails so.)
+        if (errors.manager.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
         return false;
     }
     jpeg_create_decompress(&decoder);
@@ -135,7 +151,6 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::
             jpeg_read_scanlines(&decoder, &rows, 1);
             if (errors.endedAt == 0u && (!multiScan || errors.endedInScan <= 1)) {
                 // Its header promised what its data does not hold.
-                jpeg_destroy_decompress(&decoder);
                 return false;
             }
             if (inks) inksToColour(row, inverted);
@@ -143,13 +158,9 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::
         }
         jpeg_finish_decompress(&decoder);
         // Its last band of blocks is written only once the reducer knows that every row came.
-        if (!errors.reducer->complete()) {
-            jpeg_destroy_decompress(&decoder);
-            return false;
-        }
+        if (!errors.reducer->complete()) return false;
         *image = errors.reducer->take();
     }
-    jpeg_destroy_decompress(&decoder);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "platform/engine/pictures/Decoder.h"
 #include "platform/engine/pictures/Limits.h"
@@ -60,7 +62,7 @@ bool readHeader(std::FILE* file, const unsigned char* start, std::size_t, Header
 }
 
 /// Reads a WebP, lossy or lossless, into premultiplied RGBA, scaled down by its own decoder as it decodes it: a lossy
-/// one is never held at full size.
+/// one is never held at full size. A want of memory throws `std::bad_alloc`, so that it is not taken for a broken file.
 std::optional<Image> decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
     std::vector<std::uint8_t> data = contentOf(file);
     WebPDecoderConfig config;
@@ -76,6 +78,8 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
         config.options.scaled_height = header.height >> times;
     }
     config.output.colorspace = MODE_rgbA;
+    // Let go of however the decoding ends, an allocation of ours that throws too.
+    const std::unique_ptr<WebPDecBuffer, decltype(&WebPFreeDecBuffer)> output(&config.output, WebPFreeDecBuffer);
     // The decoder takes the memory of its rows as it writes them, so that a body that ends early costs only what it
     // held.
     const VP8StatusCode status = WebPDecode(data.data(), data.size(), &config);
@@ -91,7 +95,7 @@ std::optional<Image> decode(std::FILE* file, const std::string&, const Header& h
             image->pixels.insert(image->pixels.end(), row, row + rowBytes);
         }
     }
-    WebPFreeDecBuffer(&config.output);
+    if (status == VP8_STATUS_OUT_OF_MEMORY) throw std::bad_alloc();
     return image;
 }
 
