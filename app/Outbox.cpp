@@ -237,6 +237,12 @@ bool Outbox::holds(UploadOwner owner) const {
            });
 }
 
+bool Outbox::canSend(UploadOwner session) const {
+    return session.known() && std::ranges::any_of(batches_, [&](const OutboxBatch& batch) {
+               return batch.state == OutboxState::ready && (batch.owner == session || !batch.owner.known());
+           });
+}
+
 bool Outbox::idle() const {
     return std::ranges::all_of(batches_, [](const OutboxBatch& batch) { return batch.state == OutboxState::givenUp; });
 }

@@ -248,6 +248,9 @@ public:
     void ownerGone(UploadOwner owner);
     /// Whether `owner` has a batch that is ready or waiting.
     bool holds(UploadOwner owner) const;
+    /// Whether `session` has a ready batch, or one of nobody that becomes its own: one that may go now or after a
+    /// pause.
+    bool canSend(UploadOwner session) const;
     /// Nothing ready or waiting: no timer needs to tick for the outbox.
     bool idle() const;
 

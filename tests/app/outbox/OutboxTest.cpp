@@ -249,10 +249,13 @@ TEST(OutboxTest, ABatchGoesOnlyInTheSessionOfItsUserAndShopAndBatchesOfNobodyTak
     for (const auto& [session, sent] : cases) {
         EXPECT_EQ(next(outbox, session), sent) << session.user << " " << session.shop;
         EXPECT_EQ(outbox.holds(session), std::string(sent) != "-") << session.user << " " << session.shop;
+        EXPECT_EQ(outbox.canSend(session), std::string(sent) != "-") << session.user << " " << session.shop;
     }
 
     // Rates kept before batches had owners go in the first session that there is, and in no other.
     fileBatch(outbox, {60}, {});
+    EXPECT_TRUE(outbox.canSend({.user = 3, .shop = 1}));
+    EXPECT_FALSE(outbox.canSend({}));
     EXPECT_EQ(take(outbox, {}), 0);
     outbox.ended(take(outbox, otherShop), UploadEnd::confirmed, 0);
     EXPECT_EQ(next(outbox, otherShop), "60");
