@@ -204,11 +204,6 @@ std::optional<std::vector<int>> ratesOf(const std::string& text) {
     return rates;
 }
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
 }  // namespace
 
 void OutboxTransaction::merge(OutboxTransaction later) {
@@ -556,19 +551,11 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, bool at
 }
 
 bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
-    // A name that no earlier unreadable database has taken, nor its journal.
-    std::string aside = path_ + ".unreadable";
-    for (int number = 2; exists(aside) || exists(aside + "-wal") || exists(aside + "-shm"); ++number) {
-        aside = path_ + ".unreadable-" + std::to_string(number);
-    }
-    if (!engine::files::rename(path_, aside)) {
-        why = engine::format("%s, and it cannot be kept aside as %s: %s", cause.c_str(), aside.c_str(),
-                             std::strerror(errno));
-        return false;
-    }
     // Its journal holds its last transactions, and goes with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (exists(path_ + suffix)) engine::files::rename(path_ + suffix, aside + suffix);
+    const std::string aside = engine::files::keepAside(path_, {"-wal", "-shm"});
+    if (aside.empty()) {
+        why = engine::format("%s, and it cannot be kept aside: %s", cause.c_str(), std::strerror(errno));
+        return false;
     }
     engine::files::syncFolderOf(path_);
     engine::log("The outbox %s cannot be read (%s): it is kept as %s, and a new one is made", path_.c_str(),
