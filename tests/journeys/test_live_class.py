@@ -356,7 +356,11 @@ def test_batches_that_a_class_changed_elsewhere_refuses_leave_the_queue_after_th
     wait_for_the_tries(coach)
     server.client().call("del_course/", course_id=1)
     beat(coach, [140] * 10)
-    wait_for_the_tries(coach)
+    coach.wait(6)
+    coach.settle()
+    # The third refusal gives it up, and the coach sees which rates could not be sent.
+    coach.wait_for("「李娜 - 私教减脂课」的 10 个心率未能上传")
+    coach.settle()
 
     sent = [batch["hr_data"] for batch in server.requests("upload_course_hr/")]
     assert [sent.count("_".join([str(rate)] * 10)) for rate in (120, 130, 140)] == [1, 3, 3]
