@@ -76,6 +76,7 @@ Outbox::Outbox(Clock clock, Contents contents, std::unique_ptr<OutboxDatabase> d
     : clock_(std::move(clock)),
       batches_(std::move(contents.batches)),
       buffer_(std::move(contents.buffer)),
+      endedClass_(contents.endedClass),
       journalTakenIn_(contents.journalTakenIn),
       database_(std::move(database)),
       changes_(std::make_unique<OutboxTransaction>()) {
@@ -142,11 +143,15 @@ bool Outbox::seatWaiting(const Wearer& wearer) {
     return ready;
 }
 
-void Outbox::endClass(const Wearer& wearer) {
+void Outbox::endClass(const Wearer& wearer, std::optional<EndedClass> ended) {
     fileBuffer(wearer);
     seatWaiting(wearer);
     for (OutboxBatch& batch : batches_) {
         if (batch.state == OutboxState::waiting) giveUp(batch, GiveUpReason::noWearer, 0);
+    }
+    if (ended) {
+        endedClass_ = ended;
+        changes_->endedClass = ended;
     }
     commit();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "api/ZR.h"
@@ -62,6 +63,9 @@ constexpr char classCoach[] = "G_ClassCoach";
 // The user and the shop of the session that the class started in.
 constexpr char classUser[] = "G_ClassUser";
 constexpr char classShop[] = "G_ClassShop";
+// A number drawn at its first phase: the outbox records the class's end by it, and by its course, so that a later
+// class of the course, which may begin within the same second, is not taken for it.
+constexpr char classMark[] = "G_ClassMark";
 }  // namespace key
 
 using Value = TaughtClass::Value;
@@ -230,6 +234,8 @@ int TaughtClass::onlyMember() const {
 void TaughtClass::begin() {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
     stampClock(logic_.getSystemTimeStamp());
+    std::random_device random;
+    store().setInt(key::classMark, std::uniform_int_distribution<std::int64_t>(1)(random));
     // Every batch of this class belongs to the session that it starts in, and to no other, and to its members.
     const UploadOwner owner = sessionOwner();
     store().setInt(key::classUser, owner.user);
@@ -370,6 +376,10 @@ void TaughtClass::restart() {
     // has not confirmed, which go first, also when no class runs any more.
     if (openOutbox().buffer() && !bufferIsThisRuns_) fileBuffer();
     sendNextUpload();
+    if (isRunning() && openOutbox().endedClass() == thisClass()) {
+        engine::log("Class %d ended before the store could keep its end: it ends on the device", thisClass().course);
+        end(End::finished);
+    }
     if (screenHost().getLayerWithIndex(LayerPop_ClassingPop) || !isRunning()) {
         return setValue(Value::runningType, RunningType_none);
     }
@@ -468,6 +478,10 @@ void TaughtClass::fileBuffer() {
     }
     // Rates kept before they had their member or device go as the class's once it has them.
     box.fileBuffer(wearerOf(box.buffer()->course));
+}
+
+EndedClass TaughtClass::thisClass() const {
+    return {.course = value(Value::course), .mark = store().getInt64(key::classMark)};
 }
 
 Wearer TaughtClass::wearer() const {
@@ -660,9 +674,11 @@ void TaughtClass::endRefused() {
 void TaughtClass::end(End how) {
     const EndRule rule = ruleOf(how);
     const bool wasRunning = isRunning();
-    // What still lacks its member or its device can never learn it now.
+    // What still lacks its member or its device can never learn it now. The outbox keeps the end too, which a store
+    // that cannot write would lose.
     fileBuffer();
-    openOutbox().endClass(wearer());
+    const std::optional<EndedClass> ended = wasRunning ? std::optional(thisClass()) : std::nullopt;
+    openOutbox().endClass(wearer(), ended);
     sendNextUpload();
 
     const engine::KeyValueStore::Batch oneWrite;

@@ -180,6 +180,8 @@ private:
     /// Takes in, once, the batches and the buffer that the key/value store kept before the outbox, and clears their
     /// keys once the outbox has them.
     void importKeptJournal(Outbox& outbox);
+    /// The class that runs, as the outbox records its end.
+    EndedClass thisClass() const;
     /// Who wears the strap in the class that runs, as far as it knows.
     Wearer wearer() const;
     /// The class's wearer for the batches of its own course; no one for those of another.

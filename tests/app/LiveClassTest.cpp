@@ -853,3 +853,34 @@ TEST_F(LiveClassTest, TheRatesThatTheStoreKeptBeforeTheOutboxAreTakenInOnceAndTh
     EXPECT_THAT(uploadedRatesAndMembers(), ElementsAre("60_61 12", "62_63 12", "64_65 12"));
     EXPECT_THAT(unsent(), IsEmpty());
 }
+
+TEST_F(LiveClassTest, AClassWhoseEndTheStoreLostEndsOnTheDeviceAndALaterClassOfItsCourseGoesOn) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    // What a store that could not write the end still holds of the class.
+    const char* const numbers[] = {"G_CourseID",  "G_ActionType", "G_RunningType",
+                                   "G_ClassMark", "G_ClassUser",  "G_ClassShop"};
+    std::vector<std::int64_t> held;
+    for (const char* name : numbers) held.push_back(store.getInt64(name));
+    const std::string members = store.getString("G_ClassStudents");
+    logic().taughtClass().end(TaughtClass::End::finished);
+    {
+        const engine::KeyValueStore::Batch oneWrite;
+        for (std::size_t at = 0; at < std::size(numbers); ++at) store.setInt(numbers[at], held[at]);
+        store.setString("G_ClassStudents", members);
+        store.flush();
+    }
+    endTheProcess();
+    logic().restartClassing();
+    EXPECT_FALSE(logic().isClassRunning());
+    EXPECT_EQ(layers().getLayerWithIndex(LayerPop_ClassingPop), nullptr);
+
+    // The next class of the course began later.
+    engine::clock::advance(5);
+    logic().setClassStudents({{.student_id = 12}});
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    endTheProcess();
+    logic().restartClassing();
+    EXPECT_TRUE(logic().isClassRunning());
+    EXPECT_NE(layers().getLayerWithIndex(LayerPop_ClassingPop), nullptr);
+}

@@ -458,6 +458,33 @@ TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndS
     EXPECT_THAT(givenUp(*openIn(folder, clock)), IsEmpty());
 }
 
+TEST(OutboxTest, TheEndOfAClassIsKeptWithItsLastBatchAlsoInADatabaseMadeBeforeEndsWereKept) {
+    const TempFolder folder;
+    TestClock clock;
+    {
+        auto outbox = openIn(folder, clock);
+        outbox->keepBuffer(bufferOf({70, 71}));
+        outbox->endClass({.course = course, .student = 12, .device = "Strap-1"},
+                         EndedClass{.course = course, .mark = 500});
+        // A class that ends without a record of it, as one that never began, leaves the last.
+        outbox->endClass({.course = course});
+    }
+    {
+        auto outbox = openIn(folder, clock);
+        EXPECT_EQ(outbox->endedClass(), (EndedClass{.course = course, .mark = 500}));
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71"));
+    }
+    // The first layout had no table for it.
+    ASSERT_TRUE(Peer(folder.path("outbox.db")).run("DROP TABLE ended_class"));
+    {
+        auto outbox = openIn(folder, clock);
+        EXPECT_EQ(outbox->endedClass(), std::nullopt);
+        EXPECT_THAT(outbox->takeNotices(), IsEmpty());
+        outbox->endClass({.course = course}, EndedClass{.course = course, .mark = 600});
+    }
+    EXPECT_EQ(openIn(folder, clock)->endedClass(), (EndedClass{.course = course, .mark = 600}));
+}
+
 TEST(OutboxTest, AGiveUpIsToldAfterARestartUntilItHasBeenTold) {
     const TempFolder folder;
     TestClock clock;
