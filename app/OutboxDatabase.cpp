@@ -477,11 +477,11 @@ void OutboxDatabase::run(Outbox::Contents& read, std::promise<void>& opened) {
             if (written) {
                 written_ = upTo;
                 pending.reset();
-                if (std::exchange(failing, false)) notices_.push_back(OutboxWritesRecovered{});
+                if (std::exchange(failing, false)) notices_.emplace_back(std::in_place_type<OutboxWritesRecovered>);
             } else {
                 lastFailedAttempt_ = attempt;
                 retryAt = Clock::now() + std::chrono::seconds(1);
-                if (!std::exchange(failing, true)) notices_.push_back(OutboxWritesFailing{why});
+                if (!std::exchange(failing, true)) notices_.emplace_back(std::in_place_type<OutboxWritesFailing>, why);
             }
             changed_.notify_all();
         }

@@ -43,17 +43,15 @@ constexpr char burnedCalorie[] = "G_Burned_calorie";
 // The ids of the class's members, joined by "_": a restart knows whom the rates are for without the server.
 constexpr char members[] = "G_ClassStudents";
 // What the store kept of the rates before the outbox, which takes them in once: the rates that were not in a batch yet,
-// and the moments of the first and the last of them.
+// the moments of the first and the last of them, the member whom they were taken for and the device that they came
+// from; the batches that waited for the class's member or device, a line each; and the uploads that the server had
+// not confirmed, a line each.
 constexpr char samples[] = "G_HeartRates";
 constexpr char samplesBegin[] = "G_HeartRatesBegin";
 constexpr char samplesEnd[] = "G_HeartRatesEnd";
-// The member whom they were taken for: a restart reseats the class from the server, where another may have the seat.
 constexpr char samplesStudent[] = "G_HeartRatesStudent";
-// The device that they came from; the strap is reported again only some time after a restart.
 constexpr char samplesDevice[] = "G_HeartRatesDevice";
-// The batches that wait for the class's member or device, a line each as in the uploads'.
 constexpr char waitingBatches[] = "G_HeartRatesWaiting";
-// The uploads that the server has not confirmed, a line each.
 constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
 constexpr char bootStamp[] = "G_BootStamp";
@@ -566,7 +564,7 @@ void TaughtClass::reload() {
     logic_.unschedule(retryTimer);
 }
 
-// ---- Storage of the rates
+// ---- The outbox
 
 Outbox& TaughtClass::openOutbox() {
     if (outbox_) return *outbox_;
