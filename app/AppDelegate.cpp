@@ -56,6 +56,7 @@ void AppDelegate::didEnterBackground() {
     // A phone ends a process in the background without a word.
     engine::KeyValueStore::get().flush();
     engine::files::waitForWrites();
+    logic().taughtClass().waitForWrites();
 }
 
 void AppDelegate::willEnterForeground() {

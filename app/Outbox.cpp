@@ -76,6 +76,7 @@ Outbox::Outbox(Clock clock, Contents contents, std::unique_ptr<OutboxDatabase> d
     : clock_(std::move(clock)),
       batches_(std::move(contents.batches)),
       buffer_(std::move(contents.buffer)),
+      endedClass_(contents.endedClass),
       journalTakenIn_(contents.journalTakenIn),
       database_(std::move(database)),
       changes_(std::make_unique<OutboxTransaction>()) {
@@ -142,11 +143,15 @@ bool Outbox::seatWaiting(const Wearer& wearer) {
     return ready;
 }
 
-void Outbox::endClass(const Wearer& wearer) {
+void Outbox::endClass(const Wearer& wearer, std::optional<EndedClass> ended) {
     fileBuffer(wearer);
     seatWaiting(wearer);
     for (OutboxBatch& batch : batches_) {
         if (batch.state == OutboxState::waiting) giveUp(batch, GiveUpReason::noWearer, 0);
+    }
+    if (ended) {
+        endedClass_ = ended;
+        changes_->endedClass = ended;
     }
     commit();
 }
@@ -234,6 +239,12 @@ void Outbox::ownerGone(UploadOwner owner) {
 bool Outbox::holds(UploadOwner owner) const {
     return owner.known() && std::ranges::any_of(batches_, [&](const OutboxBatch& batch) {
                return batch.state != OutboxState::givenUp && batch.owner == owner;
+           });
+}
+
+bool Outbox::canSend(UploadOwner session) const {
+    return session.known() && std::ranges::any_of(batches_, [&](const OutboxBatch& batch) {
+               return batch.state == OutboxState::ready && (batch.owner == session || !batch.owner.known());
            });
 }
 

@@ -157,12 +157,22 @@ struct OutboxClockReading {
     std::int64_t date = 0;
 };
 
+/// The class that ended last: its course, and the mark that it drew at its first phase, which tells it from a later
+/// class of that course.
+struct EndedClass {
+    int course = 0;
+    std::int64_t mark = 0;
+
+    bool operator==(const EndedClass&) const = default;
+};
+
 /// What a database held when it was opened.
 struct OutboxContents {
     std::deque<OutboxBatch> batches;
     std::optional<OutboxBuffer> buffer;
     std::optional<OutboxStamp> stamp;
     bool journalTakenIn = false;
+    std::optional<EndedClass> endedClass;
 };
 
 /// The one owner of the heart rates on their way to the server, on the main thread. Its memory is what reads see, at
@@ -225,8 +235,12 @@ public:
     void fileBuffer(const Wearer& wearer);
     /// Gives the waiting batches of `wearer`'s class what they lack; true when one became ready.
     bool seatWaiting(const Wearer& wearer);
-    /// The class's end: its buffer becomes a batch, and what still lacks its member or device is given up.
-    void endClass(const Wearer& wearer);
+    /// The class's end: its buffer becomes a batch, and what still lacks its member or device is given up; the class
+    /// is recorded as `ended` in the same transaction, so that a store that could not take its end does not bring it
+    /// back.
+    void endClass(const Wearer& wearer, std::optional<EndedClass> ended = std::nullopt);
+    /// The last class whose end was recorded.
+    const std::optional<EndedClass>& endedClass() const { return endedClass_; }
 
     // ---- Sending
 
@@ -248,6 +262,9 @@ public:
     void ownerGone(UploadOwner owner);
     /// Whether `owner` has a batch that is ready or waiting.
     bool holds(UploadOwner owner) const;
+    /// Whether `session` has a ready batch, or one of nobody that becomes its own: one that may go now or after a
+    /// pause.
+    bool canSend(UploadOwner session) const;
     /// Nothing ready or waiting: no timer needs to tick for the outbox.
     bool idle() const;
 
@@ -289,6 +306,7 @@ private:
     OutboxStamp stamp_;
     std::deque<OutboxBatch> batches_;
     std::optional<OutboxBuffer> buffer_;
+    std::optional<EndedClass> endedClass_;
     bool journalTakenIn_ = false;
     std::int64_t lastId_ = 0;
     std::int64_t onItsWay_ = 0;

@@ -61,6 +61,12 @@ constexpr char putBuffer[] =
     "INSERT OR REPLACE INTO buffer (id, user, shop, course, title, phase, student, device, rates, begin_date, seconds,"
     " boot_begin) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr char eraseBuffer[] = "DELETE FROM buffer";
+// Not in the first layout: made where it is missing, and a database without it has no ended class.
+constexpr char endedClassTable[] =
+    "CREATE TABLE IF NOT EXISTS ended_class ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1), course INTEGER NOT NULL, mark INTEGER NOT NULL) STRICT";
+constexpr char selectEndedClass[] = "SELECT course, mark FROM ended_class";
+constexpr char putEndedClass[] = "INSERT OR REPLACE INTO ended_class (id, course, mark) VALUES (1, ?, ?)";
 constexpr char selectState[] = "SELECT elapsed, boot, boot_id, date, journal_taken_in FROM outbox";
 constexpr char putState[] =
     "INSERT OR REPLACE INTO outbox (id, elapsed, boot, boot_id, date, journal_taken_in) VALUES (1, ?, ?, ?, ?, ?)";
@@ -204,16 +210,12 @@ std::optional<std::vector<int>> ratesOf(const std::string& text) {
     return rates;
 }
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
 }  // namespace
 
 void OutboxTransaction::merge(OutboxTransaction later) {
     for (auto& [id, batch] : later.batches) batches[id] = std::move(batch);
     if (later.buffer) buffer = std::move(later.buffer);
+    if (later.endedClass) endedClass = later.endedClass;
     stamp = std::move(later.stamp);
     journalTakenIn = later.journalTakenIn;
 }
@@ -303,7 +305,7 @@ struct OutboxDatabase::Connection {
             why = error();
             return false;
         }
-        return true;
+        return readEndedClass(contents, why);
     }
 
     bool write(const OutboxTransaction& transaction, std::string& why) {
@@ -319,6 +321,26 @@ struct OutboxDatabase::Connection {
     }
 
 private:
+    bool readEndedClass(Outbox::Contents& contents, std::string& why) {
+        Statement ended(database, selectEndedClass);
+        if (!ended) return true;
+        const int step = ended.step();
+        if (step == SQLITE_ROW) {
+            EndedClass kept;
+            RowReader row(ended);
+            row >> kept.course >> kept.mark;
+            if (!row.whole()) {
+                why = "its ended class cannot be read";
+                return false;
+            }
+            contents.endedClass = kept;
+        } else if (step != SQLITE_DONE) {
+            why = error();
+            return false;
+        }
+        return true;
+    }
+
     bool writeRows(const OutboxTransaction& transaction) {
         const auto done = [](int step) { return step == SQLITE_DONE; };
         for (const auto& [id, batch] : transaction.batches) {
@@ -342,6 +364,9 @@ private:
                                     : forget->run();
             if (!done(step)) return false;
         }
+        if (const auto& ended = transaction.endedClass; ended && !done(endClass->run(ended->course, ended->mark))) {
+            return false;
+        }
         const OutboxStamp& stamp = transaction.stamp;
         return done(stamped->run(stamp.elapsed, stamp.boot, stamp.bootId, stamp.date, int{transaction.journalTakenIn}));
     }
@@ -349,11 +374,13 @@ private:
 public:
     /// Prepared once the tables are there; false when one cannot be.
     bool prepare() {
+        if (!execute(endedClassTable)) return false;
         for (auto [statement, sql] : {std::pair{&put, putBatch},
                                       {&erase, eraseBatch},
                                       {&keep, putBuffer},
                                       {&forget, eraseBuffer},
-                                      {&stamped, putState}}) {
+                                      {&stamped, putState},
+                                      {&endClass, putEndedClass}}) {
             *statement = std::make_unique<Statement>(database, sql);
             if (!**statement) return false;
         }
@@ -361,7 +388,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Statement> put, erase, keep, forget, stamped;
+    std::unique_ptr<Statement> put, erase, keep, forget, stamped, endClass;
 };
 
 OutboxDatabase::OutboxDatabase(std::string path, Outbox::Contents& read) : path_(std::move(path)) {
@@ -557,19 +584,11 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, bool at
 }
 
 bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
-    // A name that no earlier unreadable database has taken, nor its journal.
-    std::string aside = path_ + ".unreadable";
-    for (int number = 2; exists(aside) || exists(aside + "-wal") || exists(aside + "-shm"); ++number) {
-        aside = path_ + ".unreadable-" + std::to_string(number);
-    }
-    if (!engine::files::rename(path_, aside)) {
-        why = engine::format("%s, and it cannot be kept aside as %s: %s", cause.c_str(), aside.c_str(),
-                             std::strerror(errno));
-        return false;
-    }
     // Its journal holds its last transactions, and goes with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (exists(path_ + suffix)) engine::files::rename(path_ + suffix, aside + suffix);
+    const std::string aside = engine::files::keepAside(path_, {"-wal", "-shm"});
+    if (aside.empty()) {
+        why = engine::format("%s, and it cannot be kept aside: %s", cause.c_str(), std::strerror(errno));
+        return false;
     }
     engine::files::syncFolderOf(path_);
     engine::log("The outbox %s cannot be read (%s): it is kept as %s, and a new one is made", path_.c_str(),

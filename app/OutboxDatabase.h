@@ -21,10 +21,12 @@ struct OutboxTransaction {
     std::map<std::int64_t, std::optional<OutboxBatch>> batches;
     /// Set when the buffer changed: as it now is, or none.
     std::optional<std::optional<OutboxBuffer>> buffer;
+    /// Set when a class has ended.
+    std::optional<EndedClass> endedClass;
     OutboxStamp stamp;
     bool journalTakenIn = false;
 
-    bool empty() const { return batches.empty() && !buffer; }
+    bool empty() const { return batches.empty() && !buffer && !endedClass; }
     /// Takes in a later transaction.
     void merge(OutboxTransaction later);
 };

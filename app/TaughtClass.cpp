@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "api/ZR.h"
@@ -17,6 +18,7 @@
 #include "base/StringUtils.h"
 #include "model/LiveClass.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 
@@ -40,17 +42,16 @@ constexpr char uploadNumber[] = "G_Upload_number";
 constexpr char burnedCalorie[] = "G_Burned_calorie";
 // The ids of the class's members, joined by "_": a restart knows whom the rates are for without the server.
 constexpr char members[] = "G_ClassStudents";
-// The heart rates that are not sent yet, and the moments of the first and the last of them.
+// What the store kept of the rates before the outbox, which takes them in once: the rates that were not in a batch yet,
+// the moments of the first and the last of them, the member whom they were taken for and the device that they came
+// from; the batches that waited for the class's member or device, a line each; and the uploads that the server had
+// not confirmed, a line each.
 constexpr char samples[] = "G_HeartRates";
 constexpr char samplesBegin[] = "G_HeartRatesBegin";
 constexpr char samplesEnd[] = "G_HeartRatesEnd";
-// The member whom they were taken for: a restart reseats the class from the server, where another may have the seat.
 constexpr char samplesStudent[] = "G_HeartRatesStudent";
-// The device that they came from; the strap is reported again only some time after a restart.
 constexpr char samplesDevice[] = "G_HeartRatesDevice";
-// The batches that wait for the class's member or device, a line each as in the uploads'.
 constexpr char waitingBatches[] = "G_HeartRatesWaiting";
-// The uploads that the server has not confirmed, a line each.
 constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
 constexpr char bootStamp[] = "G_BootStamp";
@@ -60,6 +61,9 @@ constexpr char classCoach[] = "G_ClassCoach";
 // The user and the shop of the session that the class started in.
 constexpr char classUser[] = "G_ClassUser";
 constexpr char classShop[] = "G_ClassShop";
+// A number drawn at its first phase: the outbox records the class's end by it, and by its course, so that a later
+// class of the course, which may begin within the same second, is not taken for it.
+constexpr char classMark[] = "G_ClassMark";
 }  // namespace key
 
 using Value = TaughtClass::Value;
@@ -101,7 +105,19 @@ EndRule ruleOf(TaughtClass::End how) {
 
 constexpr char clockTimer[] = "updateTime";
 constexpr char retryTimer[] = "retryUploads";
+constexpr char tipTimer[] = "outboxTip";
 constexpr int ticksUntilStall = 3;
+/// A batch of the session may go within seconds; the day of the others passes slowly.
+constexpr float retryEverySecond = 1;
+constexpr float checkEveryMinute = 60;
+/// A tip is shown for 1.25 s; the next follows once it has gone.
+constexpr float tipSeconds = 1.5f;
+
+constexpr char outboxFile[] = "Outbox.db";
+constexpr char ratesGivenUp[] = "「%s」的 %d 个心率未能上传";
+constexpr char ratesOfCourseGivenUp[] = "课程 %d 的 %d 个心率未能上传";
+constexpr char outboxSetAside[] = "未上传的心率记录已损坏，已另存";
+constexpr char outboxNotWritten[] = "心率暂时无法保存到本机";
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::get();
@@ -216,6 +232,8 @@ int TaughtClass::onlyMember() const {
 void TaughtClass::begin() {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
     stampClock(logic_.getSystemTimeStamp());
+    std::random_device random;
+    store().setInt(key::classMark, std::uniform_int_distribution<std::int64_t>(1)(random));
     // Every batch of this class belongs to the session that it starts in, and to no other, and to its members.
     const UploadOwner owner = sessionOwner();
     store().setInt(key::classUser, owner.user);
@@ -287,6 +305,7 @@ void TaughtClass::tick() {
         advanceClock(1, logic_.getSystemTimeStamp());
     }
     watchForStall();
+    tellNotices();
     screenHost().refreshTime();
     engine::post(notice::refreshTime);
     if (value(Value::needDevice) == NeedDevice_required && !logic_.isBluetoothConnected() && isRunning()) {
@@ -351,8 +370,14 @@ void TaughtClass::setForeground(bool foreground) {
 }
 
 void TaughtClass::restart() {
-    // What the server has not confirmed goes first, also when no class runs any more.
+    // After a restart the buffer is in the outbox alone: it becomes a batch of its own, behind those that the server
+    // has not confirmed, which go first, also when no class runs any more.
+    if (openOutbox().buffer() && !bufferIsThisRuns_) fileBuffer();
     sendNextUpload();
+    if (isRunning() && openOutbox().endedClass() == thisClass()) {
+        engine::log("Class %d ended before the store could keep its end: it ends on the device", thisClass().course);
+        end(End::finished);
+    }
     if (screenHost().getLayerWithIndex(LayerPop_ClassingPop) || !isRunning()) {
         return setValue(Value::runningType, RunningType_none);
     }
@@ -360,8 +385,6 @@ void TaughtClass::restart() {
     const bool goesOn = std::exchange(goesOn_, false);
     backgroundSaved_ = false;
     addTimeAway();
-    restoreSamples();
-    sendNextUpload();
     auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true));
     if (screen && !goesOn) screen->restartClassing();
 }
@@ -372,24 +395,49 @@ void TaughtClass::take(int bpm) {
     if (value(Value::phase) == ActionType_none) return;
 
     if (bpm >= value(Value::dangerousUpper) || bpm <= value(Value::dangerousLow)) logic_.vibrate();
+    Outbox& box = openOutbox();
+    // The rates that an earlier run kept go as they were taken, not with these.
+    if (box.buffer() && !bufferIsThisRuns_) fileBuffer();
     // Ahead of the new rates, which may be the first since the class has its member or its device again.
-    if (moveWaitingBatches()) sendNextUpload();
-    if (buffer_.empty()) {
-        beginTime_ = logic_.getSystemTimeStamp();
-        beginSeconds_ = engine::clock::bootSeconds();
-    }
-    buffer_.push_back(bpm);
+    if (box.seatWaiting(wearer())) sendNextUpload();
+    OutboxBuffer rates = box.buffer().value_or(OutboxBuffer{.owner = classOwner(),
+                                                            .course = value(Value::course),
+                                                            .title = title(),
+                                                            .begin = logic_.getSystemTimeStamp(),
+                                                            .bootBegin = engine::clock::bootSeconds()});
+    rates.phase = value(Value::phase);
+    rates.student = onlyMember();
+    rates.device = logic_.getDeviceID();
+    rates.rates.push_back(bpm);
+    rates.seconds = secondsOf(rates);
+    const bool full = std::ssize(rates.rates) >= value(Value::uploadNumber);
+    box.keepBuffer(std::move(rates));
+    bufferIsThisRuns_ = true;
     ++samplesTaken_;
     addChartPoint(bpm);
-    if (std::ssize(buffer_) >= value(Value::uploadNumber)) {
-        batch();
-    } else {
-        keepSamples();
-    }
+    if (full) batch();
+    tellNotices();
 
     const std::string text = std::to_string(bpm);
     screenHost().updateHeartRate(text);
     engine::post(notice::updateHeartRate, text);
+}
+
+const std::vector<int>& TaughtClass::buffer() const {
+    static const std::vector<int> none;
+    return outbox_ && bufferIsThisRuns_ && outbox_->buffer() ? outbox_->buffer()->rates : none;
+}
+
+int TaughtClass::bufferBegin() const {
+    return outbox_ && bufferIsThisRuns_ && outbox_->buffer() ? outbox_->buffer()->begin : 0;
+}
+
+void TaughtClass::setBufferBegin(int stamp) {
+    // Before the first rate there is nothing to date: the first rate dates itself.
+    if (buffer().empty()) return;
+    OutboxBuffer rates = *outbox_->buffer();
+    rates.begin = stamp;
+    outbox_->keepBuffer(std::move(rates));
 }
 
 void TaughtClass::addChartPoint(int bpm) {
@@ -402,93 +450,45 @@ void TaughtClass::addChartPoint(int bpm) {
     hPointArray_.emplace_back(std::ssize(hPointArray_) * unit, std::trunc(y));
 }
 
-int TaughtClass::bufferSeconds() const {
-    return wholeSeconds(engine::clock::bootSeconds() - beginSeconds_);
+int TaughtClass::secondsOf(const OutboxBuffer& buffer) {
+    return wholeSeconds(engine::clock::bootSeconds() - buffer.bootBegin);
 }
 
 void TaughtClass::batch() {
-    const bool moved = moveWaitingBatches();
-    if (buffer_.empty() && !moved) return;
-    if (!buffer_.empty()) {
-        // The date may be set back or forth during a class; the span between the samples may not.
-        const Batch rates{.samples = std::exchange(buffer_, {}),
-                          .begin = beginTime_,
-                          .seconds = bufferSeconds(),
-                          .phase = value(Value::phase),
-                          .student = onlyMember(),
-                          .device = logic_.getDeviceID()};
-        fileBatch(rates);
-    }
+    Outbox& box = openOutbox();
+    const bool seated = box.seatWaiting(wearer());
+    if (!box.buffer() && !seated) return;
+    fileBuffer();
     sendNextUpload();
 }
 
-void TaughtClass::fileBatch(const Batch& rates) {
-    // The rates leave the buffer's key and enter another in one write, so that a kill keeps them once.
-    const engine::KeyValueStore::Batch oneWrite;
-    UploadJournal& waiting = waitingBatches();
-    const std::size_t waited = waiting.entries().size();
-    if (placeBatch(uploadOf(rates), classOwner(), waiting)) keepUploads();
-    if (waiting.entries().size() != waited) keepWaitingBatches();
-    forgetSamples();
-}
-
-bool TaughtClass::placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting) {
-    // The device is worn by one person: the rates of nobody in particular say nothing about a group.
-    if (upload.student == 0 && members().size() > 1) return false;
-    if (upload.student == 0) upload.student = onlyMember();
-    if (upload.device.empty()) upload.device = logic_.getDeviceID();
-    if (upload.student == 0 || upload.device.empty()) {
-        waiting.add(std::move(upload), owner);
-        return false;
+void TaughtClass::fileBuffer() {
+    Outbox& box = openOutbox();
+    if (!box.buffer()) return;
+    if (std::exchange(bufferIsThisRuns_, false)) {
+        // The date may be set back or forth during a class; the span between the samples may not.
+        OutboxBuffer rates = *box.buffer();
+        rates.seconds = secondsOf(rates);
+        rates.phase = value(Value::phase);
+        rates.student = onlyMember();
+        rates.device = logic_.getDeviceID();
+        box.keepBuffer(std::move(rates));
     }
-    return uploadJournal().add(std::move(upload), owner);
+    // Rates kept before they had their member or device go as the class's once it has them.
+    box.fileBuffer(wearerOf(box.buffer()->course));
 }
 
-bool TaughtClass::moveWaitingBatches() {
-    UploadJournal& waiting = waitingBatches();
-    if (waiting.empty()) return false;
-
-    UploadJournal still;
-    bool moved = false;
-    for (const UploadJournal::Entry& entry : waiting.entries()) moved |= placeBatch(entry.upload, entry.owner, still);
-    // Mostly the class still lacks what they lack, at every rate.
-    if (std::ranges::equal(still.entries(), waiting.entries(), {}, &UploadJournal::Entry::upload,
-                           &UploadJournal::Entry::upload)) {
-        return false;
-    }
-
-    const engine::KeyValueStore::Batch oneWrite;
-    waiting = std::move(still);
-    if (moved) keepUploads();
-    keepWaitingBatches();
-    return moved;
+EndedClass TaughtClass::thisClass() const {
+    return {.course = value(Value::course), .mark = store().getInt64(key::classMark)};
 }
 
-void TaughtClass::giveUpWaitingBatches() {
-    UploadJournal& waiting = waitingBatches();
-    if (waiting.empty()) return;
-    for (const UploadJournal::Entry& entry : waiting.entries()) {
-        const Upload& upload = entry.upload;
-        engine::log(
-            "The heart rates of member %d in class %d from %d to %d are given up: the class ended before it "
-            "had both its member and its device",
-            upload.student, upload.course, upload.begin, upload.end);
-    }
-    waiting = {};
-    keepWaitingBatches();
+Wearer TaughtClass::wearer() const {
+    return wearerOf(value(Value::course));
 }
 
-TaughtClass::Upload TaughtClass::uploadOf(const Batch& rates) const {
-    const std::int64_t milliseconds = (std::int64_t{rates.seconds} + 1) * 1000;
-    return {.student = rates.student,
-            .course = value(Value::course),
-            .device = rates.device,
-            .phase = rates.phase,
-            .interval = static_cast<int>(milliseconds / std::ssize(rates.samples)),
-            .rates = joinNumbers(rates.samples),
-            .begin = rates.begin,
-            .end = static_cast<int>(
-                std::min<std::int64_t>(std::int64_t{rates.begin} + rates.seconds, std::numeric_limits<int>::max()))};
+Wearer TaughtClass::wearerOf(int course) const {
+    if (course <= 0 || course != value(Value::course)) return {.course = course};
+    return {.course = course, .student = onlyMember(), .several = members().size() > 1, .device = logic_.getDeviceID()};
 }
 
 UploadOwner TaughtClass::classOwner() const {
@@ -504,21 +504,16 @@ UploadOwner TaughtClass::sessionOwner() const {
 }
 
 void TaughtClass::sendNextUpload() {
-    if (uploading_) return;
-    UploadJournal& journal = uploadJournal();
-    const UploadOwner owner = sessionOwner();
-    // Batches stored before they had an owner were taken in the session that the app was left in.
-    if (owner.known() && journal.adopt(owner)) keepUploads();
-    // Another user's or shop's batches wait for a session of theirs, which may come without a new home screen.
-    if (journal.empty()) return logic_.unschedule(retryTimer);
-    if (!logic_.isScheduled(retryTimer)) logic_.schedule(retryTimer, 1, [this](float) { sendNextUpload(); });
-    const UploadJournal::Entry* entry = journal.next(owner, engine::clock::bootSeconds());
-    if (!entry) return;
+    Outbox& box = openOutbox();
+    const UploadOwner session = sessionOwner();
+    const OutboxBatch* batch = box.take(session);
+    // A copy: a request refused at once changes the outbox before the call returns.
+    const std::optional<OutboxBatch> sent = batch ? std::optional(*batch) : std::nullopt;
+    timeRetries(session);
+    tellNotices();
+    if (!sent) return;
 
-    uploading_ = true;
-    // A copy: a request refused at once changes the journal before the call returns.
-    const Upload upload = entry->upload;
-    const std::uint64_t id = entry->id;
+    const std::int64_t id = sent->id;
     // The callback alone holds the attempt, so that a request refused at once ends it at once.
     auto attempt = std::make_shared<UploadAttempt>(
         [this, id](std::optional<ZRError> code, const std::string& msg) { uploadEnded(id, code, msg); });
@@ -530,88 +525,132 @@ void TaughtClass::sendNextUpload() {
         float burned = 0;
         if (data.view()["burned_calorie"].get(burned)) setCalories(burned);
     };
+    const HeartRateUpload& upload = sent->upload;
     ZR::getInstance()->upload_course_hr(upload.student, upload.course, upload.device, upload.phase, upload.interval,
                                         upload.rates, upload.begin, upload.end, storeCalories, &logic_, false);
 }
 
-void TaughtClass::uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg) {
-    uploading_ = false;
+void TaughtClass::timeRetries(UploadOwner session) {
+    const Outbox& box = openOutbox();
+    const float interval = box.canSend(session) ? retryEverySecond : box.idle() ? 0 : checkEveryMinute;
+    if (interval == retryInterval_ && (interval == 0) != logic_.isScheduled(retryTimer)) return;
+    retryInterval_ = interval;
+    logic_.unschedule(retryTimer);
+    if (interval > 0) logic_.schedule(retryTimer, interval, [this](float) { sendNextUpload(); });
+}
+
+void TaughtClass::uploadEnded(std::int64_t id, std::optional<ZRError> code, const std::string& msg) {
     // A session that ends says nothing of the batch, which waits for its user to come back.
     UploadEnd end = UploadEnd::unanswered;
     if (code && !LogicMgr::endsSession(*code))
         end = *code == ZRError_success ? UploadEnd::confirmed : UploadEnd::refused;
-    const UploadJournal::Verdict verdict = uploadJournal().ended(
-        id, end, code.value_or(ZRError_success), engine::clock::bootSeconds(), logic_.getSystemTimeStamp());
-    // Written at once: until the file has it, a kill would send a confirmed batch a second time.
-    if (verdict.changed) keepUploads();
+    const Outbox::Verdict verdict = openOutbox().ended(id, end, code.value_or(ZRError_success));
     // The central filter leaves a refused batch's tip to this, which knows whether the coach heard of it before.
     if (end == UploadEnd::refused && verdict.showTip) logic_.showServerCode(*code, msg);
-    if (end != UploadEnd::unanswered) sendNextUpload();
+    if (end != UploadEnd::unanswered) return sendNextUpload();
+    // The pause of an unanswered attempt ends on a tick of the retry timer.
+    timeRetries(sessionOwner());
+    tellNotices();
 }
 
 void TaughtClass::reload() {
     ending_ = false;
     members_.reset();
-    buffer_.clear();
     hPointArray_.clear();
-    uploadJournal_.reset();
-    waitingBatches_.reset();
+    // As a kill leaves it: what the outbox's writer had not written yet is written now, or lost with the process.
+    outbox_.reset();
+    bufferIsThisRuns_ = false;
+    retryInterval_ = 0;
+    logic_.unschedule(retryTimer);
 }
 
-// ---- Storage of the rates
+// ---- The outbox
 
-UploadJournal& TaughtClass::uploadJournal() {
-    if (!uploadJournal_) uploadJournal_ = UploadJournal::decode(store().getString(key::uploads));
-    return *uploadJournal_;
+Outbox& TaughtClass::openOutbox() {
+    if (outbox_) return *outbox_;
+    outbox_ = Outbox::open(engine::files::writablePath() + outboxFile);
+    importKeptJournal(*outbox_);
+    tellNotices();
+    return *outbox_;
 }
 
-void TaughtClass::keepUploads() {
-    store().setString(key::uploads, uploadJournal().encode());
-    store().flush();
-}
+void TaughtClass::importKeptJournal(Outbox& box) {
+    const engine::KeyValueStore& kept = store();
+    const char* const keys[] = {key::uploads,    key::waitingBatches, key::samples,      key::samplesBegin,
+                                key::samplesEnd, key::samplesStudent, key::samplesDevice};
+    if (std::ranges::none_of(keys, [&](const char* name) { return kept.has(name); })) return;
 
-UploadJournal& TaughtClass::waitingBatches() {
-    if (!waitingBatches_) waitingBatches_ = UploadJournal::decode(store().getString(key::waitingBatches));
-    return *waitingBatches_;
-}
-
-void TaughtClass::keepWaitingBatches() {
-    store().setString(key::waitingBatches, waitingBatches().encode());
-    store().flush();
-}
-
-void TaughtClass::keepSamples() {
+    const KeptJournal journal{.unsent = kept.getString(key::uploads),
+                              .waiting = kept.getString(key::waitingBatches),
+                              .rates = kept.getString(key::samples),
+                              .begin = kept.getInt(key::samplesBegin),
+                              .end = kept.getInt(key::samplesEnd),
+                              .student = kept.getInt(key::samplesStudent),
+                              .device = kept.getString(key::samplesDevice),
+                              .owner = classOwner(),
+                              .course = value(Value::course),
+                              .phase = value(Value::phase),
+                              .title = title()};
+    // Until the outbox has them written, the keys are all there is of them; the next start takes them in again.
+    if (!box.importJournal(journal)) return;
     const engine::KeyValueStore::Batch oneWrite;
-    store().setString(key::samples, joinNumbers(buffer_));
-    store().setInt(key::samplesBegin, beginTime_);
-    store().setInt(key::samplesEnd, std::int64_t{beginTime_} + bufferSeconds());
-    store().setInt(key::samplesStudent, onlyMember());
-    store().setString(key::samplesDevice, logic_.getDeviceID());
+    for (const char* name : keys) store().erase(name);
     store().flush();
 }
 
-void TaughtClass::forgetSamples() {
-    if (store().getString(key::samples).empty()) return;
-    store().setString(key::samples, "");
-    store().flush();
+void TaughtClass::shopsListed(const std::vector<int>& shops) {
+    // Before a shop is chosen, the session has its user alone.
+    const ZR* api = ZR::getInstance();
+    const int user = api->isLogin() ? api->getUserID() : 0;
+    if (user <= 0) return;
+    Outbox& box = openOutbox();
+    std::set<int> lost;
+    for (const OutboxBatch& batch : box.batches()) {
+        if (batch.owner.user == user && std::ranges::find(shops, batch.owner.shop) == shops.end())
+            lost.insert(batch.owner.shop);
+    }
+    for (int shop : lost) box.ownerGone({.user = user, .shop = shop});
+    timeRetries(sessionOwner());
+    tellNotices();
 }
 
-void TaughtClass::restoreSamples() {
-    // Without a restart the buffer is still here, and its kept copy must not be sent a second time.
-    const std::string kept = store().getString(key::samples);
-    if (kept.empty() || !buffer_.empty()) return;
+void TaughtClass::waitForWrites() {
+    if (outbox_) outbox_->waitForWrites();
+}
 
-    // The kept stamps are all that is left of the span: the first date, and it with the boot clock's seconds since.
-    // Rates kept before they had their member or device have none, and go as the class's once it has them.
-    Batch rates{.samples = splitNumbers(kept),
-                .begin = store().getInt(key::samplesBegin),
-                .phase = value(Value::phase),
-                .student = store().getInt(key::samplesStudent),
-                .device = store().getString(key::samplesDevice)};
-    rates.seconds = static_cast<int>(std::clamp<std::int64_t>(
-        std::int64_t{store().getInt(key::samplesEnd)} - rates.begin, 0, std::numeric_limits<int>::max()));
-    // Not kept in memory alone: the new rates will take the buffer's key.
-    fileBatch(rates);
+void TaughtClass::tellNotices() {
+    if (!outbox_) return;
+    for (const OutboxNotice& notice : outbox_->takeNotices()) {
+        if (const auto* givenUp = std::get_if<BatchGivenUp>(&notice)) {
+            // A class of several members gives up every batch of nobody in particular; the coach hears of it once.
+            if (givenUp->reason == GiveUpReason::severalMembers && !toldOfGroups_.insert(givenUp->course).second) {
+                continue;
+            }
+            tips_.push_back(givenUp->title.empty()
+                                ? engine::format(ratesOfCourseGivenUp, givenUp->course, givenUp->rates)
+                                : engine::format(ratesGivenUp, givenUp->title.c_str(), givenUp->rates));
+        } else if (std::holds_alternative<OutboxSetAside>(notice)) {
+            tips_.emplace_back(outboxSetAside);
+        } else if (std::holds_alternative<OutboxWritesFailing>(notice)) {
+            tips_.emplace_back(outboxNotWritten);
+        }
+        // Writes that succeed again need no word: the outbox's log line says so.
+    }
+    showNextTip();
+}
+
+void TaughtClass::showNextTip() {
+    // A tip covers the one before it: each waits for the one on the screen to go.
+    if (tips_.empty() || logic_.isScheduled(tipTimer)) return;
+    screenHost().addTips(tips_.front());
+    tips_.pop_front();
+    logic_.schedule(
+        tipTimer, tipSeconds,
+        [this](float) {
+            logic_.unschedule(tipTimer);
+            showNextTip();
+        },
+        0);
 }
 
 void TaughtClass::keepMembers() {
@@ -633,13 +672,15 @@ void TaughtClass::endRefused() {
 void TaughtClass::end(End how) {
     const EndRule rule = ruleOf(how);
     const bool wasRunning = isRunning();
-    restoreSamples();
-    batch();
+    // What still lacks its member or its device can never learn it now. The outbox keeps the end too, which a store
+    // that cannot write would lose.
+    fileBuffer();
+    const std::optional<EndedClass> ended = wasRunning ? std::optional(thisClass()) : std::nullopt;
+    openOutbox().endClass(wearer(), ended);
+    sendNextUpload();
 
     const engine::KeyValueStore::Batch oneWrite;
     stopClock();
-    forgetSamples();
-    giveUpWaitingBatches();
     hPointArray_.clear();
     ending_ = false;
     goesOn_ = false;
@@ -675,7 +716,7 @@ void TaughtClass::keepFor(int coach) {
     // The sign-in screen closes the class's; it comes back as from the class button, in the phase it was in.
     if (value(Value::runningType) == RunningType_shown) setValue(Value::runningType, RunningType_minimised);
     // Nobody can send the batches until the coach is back, which is no failure of theirs.
-    uploadJournal().resetPause();
+    openOutbox().resetPause();
 }
 
 void TaughtClass::claim(int user) {

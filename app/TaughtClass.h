@@ -4,21 +4,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "api/ZRTypes.h"
-#include "app/UploadJournal.h"
+#include "app/Outbox.h"
 #include "model/Courses.h"
 #include "platform/engine/Geometry.h"
 
 class LogicMgr;
 
 /// The class that the coach teaches on this device, from the choice of its course to its end: its state, its members,
-/// its clock, its chart, its heart rates and the batches of them that the server has not taken yet. It writes all of it
-/// to the key/value store as it changes, so that a kill loses none of it, and it alone changes it: the screens ask it.
-/// Every end goes through `end`, which first makes the rates not yet in a batch one of the class.
+/// its clock, its chart, its heart rates and the batches of them that the server has not taken yet. It writes its state
+/// to the key/value store, and its rates and their batches to the `Outbox`, as they change, so that a kill loses none
+/// of them, and it alone changes them: the screens ask it. Every end goes through `end`, which first makes the rates
+/// not yet in a batch one of the class. What the outbox gives up, or cannot keep, the coach is shown a line of.
 ///
 /// A part of `LogicMgr`, whose scene runs its timers and whose requester sends its batches. Main thread only.
 class TaughtClass {
@@ -120,13 +124,13 @@ public:
     /// A rate from the strap; taken only while a phase runs.
     void take(int bpm);
     /// Makes the buffered heart rates a batch and empties the buffer. The batch is kept for the session that the class
-    /// started in until the server confirms it, or refuses it for good (`UploadJournal`). While the class lacks its one
-    /// member or its device, the batch waits in the store until it has them; a class of several members sends none.
+    /// started in until the server confirms it, or it is given up (`Outbox`). While the class lacks its one member or
+    /// its device, the batch waits until it has them; a class of several members sends none.
     void batch();
-    /// The rates since the last batch, and the date of the first of them.
-    const std::vector<int>& buffer() const { return buffer_; }
-    int bufferBegin() const { return beginTime_; }
-    void setBufferBegin(int stamp) { beginTime_ = stamp; }
+    /// The rates that this run of the class has taken since the last batch, and the date of the first of them.
+    const std::vector<int>& buffer() const;
+    int bufferBegin() const;
+    void setBufferBegin(int stamp);
     /// The chart of the latest heart rates, oldest first.
     const std::vector<engine::Vec2>& chart() const { return hPointArray_; }
     void setChart(std::vector<engine::Vec2> points) { hPointArray_ = std::move(points); }
@@ -148,21 +152,17 @@ public:
     /// At a sign-in of `user`: a kept class goes on for its own coach and ends for another.
     void claim(int user);
 
+    // ---- Its batches
+
+    /// The heart rates on their way to the server, opened at the first need, once the files have their place.
+    const Outbox& outbox() { return openOutbox(); }
+    /// The shops that the signed-in user has now, as the server listed them: the batches of the user's other shops can
+    /// never go, and are given up.
+    void shopsListed(const std::vector<int>& shops);
+    /// Returns once the outbox has written all that it was handed; for the background.
+    void waitForWrites();
+
 private:
-    using Upload = HeartRateUpload;
-
-    /// Heart rates of one phase, from the date of the first, and the whole seconds from the first to the last.
-    struct Batch {
-        std::vector<int> samples;
-        int begin = 0;
-        int seconds = 0;
-        int phase = 0;
-        /// The member whom the rates were taken for, and the device that they came from; 0 and empty where that is not
-        /// known, and the class's once it has them.
-        int student = 0;
-        std::string device;
-    };
-
     // The clock
     void advanceClock(int seconds, int now);
     /// Stamps the date and the boot clock of now, from which the time away is counted.
@@ -175,54 +175,53 @@ private:
     /// The one member whom the rates are for; 0 while there is none, or several.
     int onlyMember() const;
 
-    // The rates and their batches. The store keeps them under keys of their own, through the functions below alone.
-    Upload uploadOf(const Batch& batch) const;
-    /// Where a batch goes: into the journal once it has its member and its device, to `waiting` while it lacks one,
-    /// nowhere when it has no member and the class has several. True when it went into the journal.
-    bool placeBatch(Upload upload, UploadOwner owner, UploadJournal& waiting);
-    /// Makes the rates a batch of the class's session and places it, in one write with the buffer's key.
-    void fileBatch(const Batch& batch);
-    /// Gives the waiting batches what the class has now, and moves those that are complete into the journal; true when
-    /// any moved.
-    bool moveWaitingBatches();
-    /// At the end of the class: what still waits can never learn its member.
-    void giveUpWaitingBatches();
+    // The rates and their batches, in the outbox.
+    Outbox& openOutbox();
+    /// Takes in, once, the batches and the buffer that the key/value store kept before the outbox, and clears their
+    /// keys once the outbox has them.
+    void importKeptJournal(Outbox& outbox);
+    /// The class that runs, as the outbox records its end.
+    EndedClass thisClass() const;
+    /// Who wears the strap in the class that runs, as far as it knows.
+    Wearer wearer() const;
+    /// The class's wearer for the batches of its own course; no one for those of another.
+    Wearer wearerOf(int course) const;
+    /// Makes the buffer a batch: this run's with the class's phase, member and device of now and the span until now;
+    /// a buffer that an earlier run kept as it was kept.
+    void fileBuffer();
     /// The user and the shop signed in; unknown while nobody is.
     UploadOwner sessionOwner() const;
     /// The session that the class started in, which all its batches belong to, also those taken while nobody is signed
     /// in or after a sign-in of another.
     UploadOwner classOwner() const;
-    /// Sends the oldest upload of the session that may go, unless one is on its way; the next follows its end.
+    /// Sends the oldest batch of the session that may go, unless one is on its way; the next follows its end.
     void sendNextUpload();
+    /// Ticks every second while a batch of the session can go, every minute while the outbox holds others whose day
+    /// may pass, and not at all while it holds none.
+    void timeRetries(UploadOwner session);
     /// `code` is the server's, or none when no reply came.
-    void uploadEnded(std::uint64_t id, std::optional<ZRError> code, const std::string& msg);
-    /// The whole seconds since the first sample in the buffer, on the boot clock.
-    int bufferSeconds() const;
-
-    // Storage of the rates: the uploads that the server has not confirmed, the batches that wait for a member or a
-    // device, and the buffer, which is kept too so that a kill loses none of it.
-    UploadJournal& uploadJournal();
-    void keepUploads();
-    UploadJournal& waitingBatches();
-    void keepWaitingBatches();
-    void keepSamples();
-    void forgetSamples();
-    /// After a restart the buffer is in the store alone: it becomes a batch of its own.
-    void restoreSamples();
+    void uploadEnded(std::int64_t id, std::optional<ZRError> code, const std::string& msg);
+    /// The whole seconds since the first rate of `buffer`, on the boot clock.
+    static int secondsOf(const OutboxBuffer& buffer);
+    /// Shows the coach a line for each of the outbox's notices, one at a time.
+    void tellNotices();
+    void showNextTip();
     void keepMembers();
 
     LogicMgr& logic_;
     bool ending_ = false;
     /// Read from the store when first asked for.
     mutable std::optional<std::vector<int>> members_;
-    std::vector<int> buffer_;
-    int beginTime_ = 0;
-    /// The boot clock at the first sample in the buffer.
-    double beginSeconds_ = 0;
     std::vector<engine::Vec2> hPointArray_;
-    std::optional<UploadJournal> uploadJournal_;
-    std::optional<UploadJournal> waitingBatches_;
-    bool uploading_ = false;
+    std::unique_ptr<Outbox> outbox_;
+    /// Whether the outbox's buffer holds rates of this run: one that it read from its database is a batch of its own.
+    bool bufferIsThisRuns_ = false;
+    /// The retry timer's interval; 0 while it is not scheduled.
+    float retryInterval_ = 0;
+    /// The lines that wait for the one on the screen.
+    std::deque<std::string> tips_;
+    /// The courses whose rates of nobody in particular the coach has been told of in this run: once is enough.
+    std::set<int> toldOfGroups_;
     bool backgroundSaved_ = false;
     /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.
     bool goesOn_ = false;

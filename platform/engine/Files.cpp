@@ -314,13 +314,26 @@ Found readAtMost(const std::string& path, std::size_t maxBytes) {
     return closed(std::move(found));
 }
 
-std::string keepAside(const std::string& path) {
-    // A name that nothing took before, not even a link that leads nowhere.
-    std::string aside = path + ".unreadable";
+std::string keepAside(const std::string& path, std::initializer_list<std::string_view> companions) {
+    // A name that nothing took before, not even a link that leads nowhere, nor with the ending of a companion.
     struct stat status;
-    for (int number = 2; lstat(aside.c_str(), &status) == 0; ++number)
-        aside = path + ".unreadable-" + std::to_string(number);
-    return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    const auto taken = [&](const std::string& name) {
+        if (lstat(name.c_str(), &status) == 0) return true;
+        return std::ranges::any_of(companions, [&](std::string_view ending) {
+            return lstat((name + std::string(ending)).c_str(), &status) == 0;
+        });
+    };
+    std::string aside = path + ".unreadable";
+    for (int number = 2; taken(aside); ++number) aside = path + ".unreadable-" + std::to_string(number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
+    const int cause = errno;
+    for (std::string_view ending : companions) {
+        const std::string companion = path + std::string(ending);
+        if (lstat(companion.c_str(), &status) == 0)
+            std::rename(companion.c_str(), (aside + std::string(ending)).c_str());
+    }
+    errno = cause;
+    return aside;
 }
 
 bool writeAtomically(const std::string& path, std::string_view content) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,9 @@ Found readAtMost(const std::string& path, std::size_t maxBytes);
 
 /// Moves what lies at the path, a file that cannot be read or a folder in a file's place, to the first free name of
 /// "PATH.unreadable", "PATH.unreadable-2" and so on, where no write replaces it. Gives that name, or "" and errno when
-/// it stays.
-std::string keepAside(const std::string& path);
+/// it stays. The files named by `path` and one of the `companions`, as the journal of a database, belong to it: each
+/// that lies there goes with it, to the name with that ending, which none of them has taken before.
+std::string keepAside(const std::string& path, std::initializer_list<std::string_view> companions = {});
 
 /// Replaces the file in one step: a kill or a power cut at any moment leaves the old content or the new. Only its owner
 /// may read it. A link under the name is replaced, never written through.

@@ -68,7 +68,7 @@ void ShopListPop::requestList(bool) {
 
 void ShopListPop::parseShopList(json::View data) {
     data.read("shop_quantity", quota_);
-    logic().shopList = readRows(data["rows"], readShop);
+    keepShopList(data["rows"]);
     reloadList();
 }
 

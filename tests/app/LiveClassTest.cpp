@@ -1,3 +1,6 @@
+#include <iterator>
+#include <set>
+
 #include "api/ZR.h"
 #include "app/LayerPop.h"
 #include "base/net/ZRHttpClient.h"
@@ -13,8 +16,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         // What an earlier test left unsent, as a sign-out that ends its class does, is no batch of this one's.
-        engine::KeyValueStore::get().setString("G_UnsentUploads", "");
-        logic().reloadClass();
+        startWithANewOutbox();
         // The demo studio has no course 34; a refusal would be sent again and again.
         server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":0})");
         LogicMgr& live = logic();
@@ -33,6 +35,48 @@ protected:
     }
 
     static void sample(int bpm) { java(ToNativeAction_heartRate, std::to_string(bpm)); }
+    static std::string outboxPath() { return engine::files::writablePath() + "Outbox.db"; }
+    /// The process ends, and the next start finds no outbox.
+    static void startWithANewOutbox() {
+        logic().reloadClass();
+        for (const char* suffix : {"", "-wal", "-shm"}) engine::files::remove(outboxPath() + suffix);
+    }
+    /// The rates of each batch that the outbox holds and has not given up.
+    static std::vector<std::string> unsent() {
+        std::vector<std::string> rates;
+        for (const OutboxBatch& batch : logic().taughtClass().outbox().batches()) {
+            if (batch.state != OutboxState::givenUp) rates.push_back(batch.upload.rates);
+        }
+        return rates;
+    }
+    /// The lines ending so that the screen shows over that many seconds, in order; a line shown twice is there twice.
+    static std::vector<std::string> linesShown(const std::string& ending, double seconds) {
+        std::vector<std::string> shown;
+        std::set<std::string> before;
+        for (double passed = 0; passed < seconds; passed += 0.1) {
+            std::set<std::string> now;
+            for (const std::string& text : texts()) {
+                if (text.ends_with(ending)) now.insert(text);
+            }
+            std::ranges::set_difference(now, before, std::back_inserter(shown));
+            before = std::move(now);
+            drive::pass(0.1);
+        }
+        return shown;
+    }
+    /// The process ends, and the rates not yet in a batch are left as an app before the outbox kept them, in the store,
+    /// as one that noted neither their member nor their device.
+    static void keepTheBufferAsBefore() {
+        const std::optional<OutboxBuffer> buffer = logic().taughtClass().outbox().buffer();
+        ASSERT_TRUE(buffer);
+        startWithANewOutbox();
+        engine::KeyValueStore& store = engine::KeyValueStore::get();
+        const engine::KeyValueStore::Batch oneWrite;
+        store.setString("G_HeartRates", buffer->upload().rates);
+        store.setInt("G_HeartRatesBegin", buffer->begin);
+        store.setInt("G_HeartRatesEnd", buffer->begin + buffer->seconds);
+        store.flush();
+    }
     static void shiftDate(int seconds) { engine::clock::setUnixTime(engine::clock::unixTime() + seconds); }
     /// As the sign-in screen and then the home screen do.
     static void signInAs(const std::string& account) {
@@ -204,18 +248,19 @@ TEST_F(LiveClassTest, ARefusedBatchLetsTheNextGoAndIsTriedAgainUntilTakenWithIts
     // Refused three times, and taken at the fourth try, 20 s after the third.
     EXPECT_THAT(sent, ElementsAre("70_71_72", "80_81_82", "70_71_72", "70_71_72", "70_71_72"));
     EXPECT_EQ(std::ranges::count(messageIds(), FromNativeAction_showAlertMsg), 1);
-    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+    EXPECT_THAT(unsent(), IsEmpty());
 }
 
 TEST_F(LiveClassTest, UploadsStoredWithoutAnOwnerGoInTheSessionThatFindsThem) {
     // As an app that did not keep the owners left them.
+    logic().reloadClass();
     engine::KeyValueStore::get().setString("G_UnsentUploads", "12 34 1 1000 100 109 70_71 7:Strap-1\n");
     server().answer("upload_course_hr/", R"("times":1,"drop":true)");
     logic().restartClassing();
     settle();
-    const std::string owned = engine::format("@%d %d 0 12 34 1 1000 100 109 70_71 7:Strap-1\n", logic().getUserID(),
-                                             ZR::getInstance()->getShopID());
-    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), owned);
+    ASSERT_THAT(logic().taughtClass().outbox().batches(), SizeIs(1));
+    const UploadOwner session{.user = logic().getUserID(), .shop = ZR::getInstance()->getShopID()};
+    EXPECT_EQ(logic().taughtClass().outbox().batches().front().owner, session);
 
     drive::pass(5);
     settle();
@@ -224,7 +269,7 @@ TEST_F(LiveClassTest, UploadsStoredWithoutAnOwnerGoInTheSessionThatFindsThem) {
     const json::View sent = (*uploads.root().begin())["members"];
     EXPECT_EQ(sent["hr_data"].asString(), "70_71");
     EXPECT_EQ(sent["shop_id"].asInt(), ZR::getInstance()->getShopID());
-    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+    EXPECT_THAT(unsent(), IsEmpty());
 }
 
 TEST_F(LiveClassTest, RatesThatAKillLeftUnsentGoWithTheNextBatchOnce) {
@@ -431,7 +476,7 @@ TEST_F(LiveClassTest, TheRatesThatTheCoachsOwnSignOutInterruptsGoAtTheCoachsNext
     EXPECT_EQ(sent["hr_data"].asString(), "70_71_72");
     EXPECT_EQ(sent["student_id"].asInt(), 12);
     EXPECT_EQ(sent["shop_id"].asInt(), 1);
-    EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "");
+    EXPECT_THAT(unsent(), IsEmpty());
 }
 
 TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
@@ -450,8 +495,8 @@ TEST_F(LiveClassTest, RatesKeptOverARestartGoAsTheMembersTheyWereTakenFor) {
         sample(70);
         drive::pass(1);
         sample(71);
-        if (!stamped) engine::KeyValueStore::get().erase("G_HeartRatesStudent");
         // The process ends, and with it what was only in memory.
+        if (!stamped) keepTheBufferAsBefore();
         logic().reloadClass();
         logic().setClassStudents({{.student_id = 13}});
         logic().restartClassing();
@@ -508,8 +553,7 @@ TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassH
                 endTheProcess();
                 live.restartClassing();
             } else if (step == unnoted) {
-                engine::KeyValueStore::get().erase("G_HeartRatesStudent");
-                engine::KeyValueStore::get().erase("G_HeartRatesDevice");
+                keepTheBufferAsBefore();
             } else if (step == seat || step == group) {
                 std::vector<StudentItem> seats = {{.student_id = 12}};
                 if (step == group) seats.push_back({.student_id = 13});
@@ -530,7 +574,7 @@ TEST_F(LiveClassTest, RatesReachTheServerOnceWhateverComesBeforeARestartedClassH
             sent.push_back(members["hr_data"].asString());
         }
         EXPECT_EQ(sent, expected) << name;
-        EXPECT_EQ(engine::KeyValueStore::get().getString("G_UnsentUploads"), "") << name;
+        EXPECT_THAT(unsent(), IsEmpty()) << name;
         if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
         settle();
     }
@@ -645,7 +689,7 @@ TEST_F(LiveClassTest, RatesTakenWhileAnEndIsUnderWayGoWithTheClass) {
         }
         settle();
         EXPECT_EQ(uploadedRates(), sent) << name;
-        EXPECT_EQ(engine::KeyValueStore::get().getString("G_HeartRates"), "") << name;
+        EXPECT_EQ(logic().taughtClass().outbox().buffer(), std::nullopt) << name;
 
         if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
         settle();
@@ -695,4 +739,148 @@ TEST_F(LiveClassTest, AScanListsTheConnectedDeviceAndFollowsItsName) {
 
     java(ToNativeAction_deviceList, R"({"rows":[{"address":"AA","name":"Strap-9"}]})");
     EXPECT_EQ(logic().getDeviceName(), "Strap-9");
+}
+
+TEST_F(LiveClassTest, ADateMovedBetweenRefusalsLosesNoRateAndChangesNoBatchsDay) {
+    const struct {
+        const char* name;
+        int shift;
+    } cases[] = {{"two days on", 2 * 86400}, {"a year back", -365 * 86400}};
+    logic().setUpload_number(3);
+    for (const auto& [name, shift] : cases) {
+        server().control("forget");
+        server().answer("upload_course_hr/", R"("times":null,"code":3,"msg":"稍后再试")");
+        for (int bpm : {70, 71, 72}) sample(bpm);
+        settle();
+        shiftDate(shift);
+        // The second try, the third and a fourth.
+        for (double pause : {6.5, 11.5, 60.0}) {
+            drive::pass(pause);
+            settle();
+        }
+        EXPECT_EQ(server().requests("upload_course_hr/").root().size(), 4u) << name;
+        // A day after the first refusal, and not before.
+        engine::clock::advance(86400 - 180);
+        drive::pass(61);
+        settle();
+        EXPECT_THAT(unsent(), ElementsAre("70_71_72")) << name;
+        engine::clock::advance(120);
+        drive::pass(61);
+        settle();
+        EXPECT_THAT(unsent(), IsEmpty()) << name;
+    }
+}
+
+TEST_F(LiveClassTest, TheBatchesOfALostShopAreGivenUpAtOnceOrAfterADayAndTheCoachSeesALineForEach) {
+    enum Loss { listed, aDayLater };
+    const struct {
+        const char* name;
+        Loss loss;
+    } cases[] = {{"a list without the shop", listed}, {"a day without a session in it", aDayLater}};
+    for (const auto& [name, loss] : cases) {
+        server().control("forget");
+        // Two batches of the coach's shop 9, left by the app of before.
+        startWithANewOutbox();
+        const int user = logic().getUserID();
+        engine::KeyValueStore::get().setString("G_UnsentUploads",
+                                               engine::format("@%d 9 0 12 34 1 1000 100 101 70_71 7:Strap-1\n"
+                                                              "@%d 9 0 12 34 1 1000 110 112 72_73_74 7:Strap-1\n",
+                                                              user, user));
+        logic().restartClassing();
+        settle();
+        drive::pass(61);
+        settle();
+        EXPECT_THAT(unsent(), ElementsAre("70_71", "72_73_74")) << name;
+
+        if (loss == listed) {
+            logic().taughtClass().shopsListed({1, 2});
+        } else {
+            engine::clock::advance(86400);
+        }
+        EXPECT_THAT(linesShown("个心率未能上传", 62),
+                    ElementsAre("课程 34 的 2 个心率未能上传", "课程 34 的 3 个心率未能上传"))
+            << name;
+        EXPECT_THAT(unsent(), IsEmpty()) << name;
+        EXPECT_THAT(uploadedRates(), IsEmpty()) << name;
+        if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+        settle();
+    }
+}
+
+TEST_F(LiveClassTest, AnOutboxThatCannotBeReadIsKeptAsideAndTheCoachTold) {
+    startWithANewOutbox();
+    ASSERT_TRUE(engine::files::writeAtomically(outboxPath(), "no database"));
+    logic().restartClassing();
+    EXPECT_THAT(linesShown("已另存", 2), ElementsAre("未上传的心率记录已损坏，已另存"));
+    EXPECT_EQ(engine::files::read(outboxPath() + ".unreadable"), "no database");
+    engine::files::remove(outboxPath() + ".unreadable");
+
+    // The new one takes the class's rates.
+    logic().setUpload_number(2);
+    logic().setDeviceID("Strap-1");
+    sample(70);
+    sample(71);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("70_71"));
+}
+
+TEST_F(LiveClassTest, TheRatesThatTheStoreKeptBeforeTheOutboxAreTakenInOnceAndTheirKeysRemoved) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    const char* const keys[] = {"G_UnsentUploads", "G_HeartRatesWaiting", "G_HeartRates",      "G_HeartRatesBegin",
+                                "G_HeartRatesEnd", "G_HeartRatesStudent", "G_HeartRatesDevice"};
+    logic().reloadClass();
+    {
+        const engine::KeyValueStore::Batch oneWrite;
+        const int user = logic().getUserID();
+        store.setString("G_UnsentUploads", engine::format("@%d 1 0 12 34 1 1000 100 101 60_61 7:Strap-1\n", user));
+        // Without its device, which the class has.
+        store.setString("G_HeartRatesWaiting", engine::format("@%d 1 0 12 34 1 1000 102 103 62_63 0:\n", user));
+        store.setString("G_HeartRates", "64_65");
+        store.setInt("G_HeartRatesBegin", 104);
+        store.setInt("G_HeartRatesEnd", 105);
+        store.setInt("G_HeartRatesStudent", 12);
+        store.setString("G_HeartRatesDevice", "Strap-1");
+        store.flush();
+    }
+    for (int start = 0; start < 2; ++start) {
+        logic().restartClassing();
+        logic().uploadData();
+        settle();
+        for (const char* name : keys) EXPECT_FALSE(store.has(name)) << name;
+        endTheProcess();
+        logic().setDeviceID("Strap-1");
+    }
+    EXPECT_THAT(uploadedRatesAndMembers(), ElementsAre("60_61 12", "62_63 12", "64_65 12"));
+    EXPECT_THAT(unsent(), IsEmpty());
+}
+
+TEST_F(LiveClassTest, AClassWhoseEndTheStoreLostEndsOnTheDeviceAndALaterClassOfItsCourseGoesOn) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    // What a store that could not write the end still holds of the class.
+    const char* const numbers[] = {"G_CourseID",  "G_ActionType", "G_RunningType",
+                                   "G_ClassMark", "G_ClassUser",  "G_ClassShop"};
+    std::vector<std::int64_t> held;
+    for (const char* name : numbers) held.push_back(store.getInt64(name));
+    const std::string members = store.getString("G_ClassStudents");
+    logic().taughtClass().end(TaughtClass::End::finished);
+    {
+        const engine::KeyValueStore::Batch oneWrite;
+        for (std::size_t at = 0; at < std::size(numbers); ++at) store.setInt(numbers[at], held[at]);
+        store.setString("G_ClassStudents", members);
+        store.flush();
+    }
+    endTheProcess();
+    logic().restartClassing();
+    EXPECT_FALSE(logic().isClassRunning());
+    EXPECT_EQ(layers().getLayerWithIndex(LayerPop_ClassingPop), nullptr);
+
+    // The next class of the course began later.
+    engine::clock::advance(5);
+    logic().setClassStudents({{.student_id = 12}});
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    endTheProcess();
+    logic().restartClassing();
+    EXPECT_TRUE(logic().isClassRunning());
+    EXPECT_NE(layers().getLayerWithIndex(LayerPop_ClassingPop), nullptr);
 }

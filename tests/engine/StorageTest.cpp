@@ -323,6 +323,27 @@ TEST(FilesTest, AWriteReplacesALinkAndNeverWritesThroughOne) {
     }
 }
 
+TEST(FilesTest, AFileKeptAsideTakesItsCompanionsToTheFirstNameThatNoneOfThemHasTaken) {
+    const TempFolder folder;
+    folder.write("db", "first");
+    folder.write("db-wal", "its journal");
+    EXPECT_EQ(files::keepAside(folder.path("db"), {"-wal", "-shm"}), folder.path("db.unreadable"));
+
+    // The journal of the one before holds the next name.
+    folder.write("db", "second");
+    folder.write("db-shm", "its index");
+    folder.write("db.unreadable-2-shm", "an index left alone");
+    EXPECT_EQ(files::keepAside(folder.path("db"), {"-wal", "-shm"}), folder.path("db.unreadable-3"));
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.insert(entry.path().filename().string() + " " + folder.read(entry.path().filename().string()));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("db.unreadable first", "db.unreadable-2-shm an index left alone",
+                                            "db.unreadable-3 second", "db.unreadable-3-shm its index",
+                                            "db.unreadable-wal its journal"));
+}
+
 TEST(FilesTest, LaterWritesKeepTheLatestAndLeaveNoOtherFile) {
     const TempFolder folder;
     for (int value = 1; value <= 100; ++value) files::writeLater(folder.path("file"), std::to_string(value));

@@ -1,6 +1,8 @@
 """Steps that lead through a live class."""
 
 import re
+import sqlite3
+from contextlib import closing
 
 HOME, START_GROUP, START, REPORT, STUDENTS, LIVE = 3, 146, 147, 181, 182, 10000
 EXERCISE, REST = 1, 2
@@ -82,3 +84,24 @@ def uploaded(server):
     """Every heart rate that the server got, with its phase."""
     batches = server.requests("upload_course_hr/")
     return [(batch["data_type"], int(rate)) for batch in batches for rate in batch["hr_data"].split("_")]
+
+
+def unsent(app):
+    """The rates of each batch that the app's outbox holds and has not given up, as the server would be sent them."""
+    path = app.writable / "Outbox.db"
+    if not path.exists():
+        return []
+    with closing(sqlite3.connect(path)) as database:
+        return [rates for (rates,) in database.execute("SELECT rates FROM batch WHERE state != 'given up' ORDER BY id")]
+
+
+def lines_shown(app, ending, seconds=6):
+    """The lines ending so that the app shows over that many of its seconds, in order; a line shown twice is there
+    twice."""
+    shown, before = [], set()
+    for _ in range(int(seconds * 10)):
+        now = {text for text in app.texts() if text.endswith(ending)}
+        shown += sorted(now - before)
+        before = now
+        app.wait(0.1)
+    return shown

@@ -8,7 +8,7 @@ from account import LOGIN, open_mine
 from live_class import (
     EXERCISE, HOME, LIVE, PLAN_MEMBERS, REPORT, REST, SEAT_MEMBERS, START, START_GROUP, STRAP, STUDENTS, FromJava,
     ToJava, beat, clock, end_training, open_report, open_start, open_today, report_strap, save_on_a_tablet,
-    start_with_strap, uploaded,
+    lines_shown, start_with_strap, unsent, uploaded,
 )
 from pickers import CANCELLED
 from PIL import Image
@@ -134,6 +134,8 @@ def test_minimised_class_survives_the_background_and_a_kill(coach, server):
     coach.tap("确认结课")
     coach.restart()
     assert coach.screens() == [HOME]
+    # Each rate once, also those that the kill found in a batch on its way or in none yet.
+    assert stored_rates(server, 1) == [120] * 10 + [133] + [150] * 10
 
 
 def test_group_without_a_device_charges_only_those_who_came(coach, server):
@@ -338,7 +340,7 @@ def test_a_class_goes_on_while_the_disk_fails_and_every_rate_reaches_the_server_
     assert coach.screens() == [HOME]
     assert [rate for _, rate in uploaded(server)] == list(range(100, 125))
     assert coach.log().count("Cannot write") <= 2
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
     coach.restart()
     assert coach.screens() == [HOME]
     coach.wait(10)
@@ -354,11 +356,15 @@ def test_batches_that_a_class_changed_elsewhere_refuses_leave_the_queue_after_th
     wait_for_the_tries(coach)
     server.client().call("del_course/", course_id=1)
     beat(coach, [140] * 10)
-    wait_for_the_tries(coach)
+    coach.wait(6)
+    coach.settle()
+    # The third refusal gives it up, and the coach sees which rates could not be sent.
+    coach.wait_for("「李娜 - 私教减脂课」的 10 个心率未能上传")
+    coach.settle()
 
     sent = [batch["hr_data"] for batch in server.requests("upload_course_hr/")]
     assert [sent.count("_".join([str(rate)] * 10)) for rate in (120, 130, 140)] == [1, 3, 3]
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
     given_up = [line for line in coach.log().splitlines() if "are given up" in line]
     assert len(given_up) == 2 and all("member 101 in class 1 " in line for line in given_up)
     assert coach.screens() == [HOME, LIVE]
@@ -382,7 +388,7 @@ def test_a_batch_left_unsent_by_one_coach_waits_through_another_coachs_session(c
     coach.settle()
     [batch] = server.requests("upload_course_hr/")
     assert (batch["hr_data"], batch["student_id"], batch["shop_id"]) == ("_".join(["120"] * 10), 101, 1)
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 def test_a_batch_left_unsent_in_one_shop_goes_only_there(coach, server):
@@ -405,7 +411,7 @@ def test_a_batch_left_unsent_in_one_shop_goes_only_there(coach, server):
     coach.settle()
     [batch] = server.requests("upload_course_hr/")
     assert (batch["hr_data"], batch["shop_id"]) == ("_".join(["120"] * 10), 1)
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 def test_a_kill_before_the_confirmation_sends_the_same_batch_again_and_it_counts_once(coach, server):
@@ -424,7 +430,7 @@ def test_a_kill_before_the_confirmation_sends_the_same_batch_again_and_it_counts
     assert again == first and first["hr_data"] == "_".join(["120"] * 10)
     [student] = server.call("get_course_report/", course_id=1)["student_list"]
     assert student["exercise_hr"] == [[120] * 10]
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 def test_a_batch_whose_reply_ends_the_session_waits_for_its_coach_however_often(coach, server):
@@ -432,14 +438,14 @@ def test_a_batch_whose_reply_ends_the_session_waits_for_its_coach_however_often(
     server.answer_next("upload_course_hr/", times=3, code=1101, msg="登录已过期，请重新登录")
     beat(coach, [120] * 10)
     for _ in range(3):
-        assert coach.screens() == [LOGIN] and coach.stored("G_UnsentUploads") != ""
+        assert coach.screens() == [LOGIN] and unsent(coach) != []
         coach.sign_in()
         coach.wait(PAUSES)
         coach.settle()
     sent = server.requests("upload_course_hr/")
     assert len(sent) == 4 and all(batch == sent[0] for batch in sent)
     # The class that the server's end of the session interrupted goes on.
-    assert coach.screens() == [HOME, LIVE] and coach.stored("G_UnsentUploads") == ""
+    assert coach.screens() == [HOME, LIVE] and unsent(coach) == []
 
 
 def change_on_a_tablet(server, change):
@@ -549,7 +555,7 @@ def test_rates_taken_while_an_accepted_end_is_under_way_all_reach_the_server(coa
     coach.wait(PAUSES)
     coach.settle()
     assert stored_rates(server, 1) == [120] * 15 + late
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 def test_a_class_restarted_while_the_server_cannot_give_it_keeps_its_rates_for_its_member(coach, server):
@@ -569,7 +575,7 @@ def test_a_class_restarted_while_the_server_cannot_give_it_keeps_its_rates_for_i
     coach.settle()
     assert stored_rates(server, 1) == [120] * 15 + [130] * 25
     assert {batch["student_id"] for batch in server.requests("upload_course_hr/")} == {101}
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 @pytest.mark.parametrize("emptied", ["student_list", "movement_list"])
@@ -714,10 +720,10 @@ def test_a_class_kept_across_an_ended_session_goes_on_and_ends_in_its_own_shop(c
     assert server.client().call("get_course_report/", shop_id=2, course_id=course_id)["course_status"] == 2
     assert stored_rates(server, course_id, shop_id=2) == [120] * 12 + [130] * 10 + [140] * 10 + [150] * 13
     assert {batch["shop_id"] for batch in server.requests("upload_course_hr/")} == {2}
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
-def test_a_kept_class_whose_shop_the_coach_no_longer_has_ends_and_its_rates_wait_for_the_shop(coach, server):
+def test_a_kept_class_whose_shop_the_coach_no_longer_has_ends_and_the_coach_is_told_of_its_rates(coach, server):
     course_id = teach_in_the_second_shop(coach, server)
     beat(coach, [120] * 10)
     end_the_session_elsewhere(server)
@@ -727,22 +733,24 @@ def test_a_kept_class_whose_shop_the_coach_no_longer_has_ends_and_its_rates_wait
     first_shop = server.client().call("get_shop_list/")["rows"][:1]
     server.answer_next("get_shop_list/", code=0, data={"rows": first_shop})
     coach.messages()
-    coach.sign_in()
+    coach.sign_in(until="MiddleButton")
+    # The batch that the ended session left, and the rates since: one line each, one after the other.
+    told = lines_shown(coach, "个心率未能上传")
     assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
     assert coach.messages(ToJava.DISCONNECT)
-    coach.wait(PAUSES)
-    coach.settle()
-    assert all(batch["shop_id"] == 2 for batch in server.requests("upload_course_hr/"))
+    assert [line.startswith("「沈佳 - ") for line in told] == [True, True]
+    assert sorted(int(line.split("的 ")[1].split(" ")[0]) for line in told) == [3, 10]
+    assert unsent(coach) == []
 
-    # The coach has the shop again.
+    # The coach has the shop again: nothing of the class is left to go.
     coach.java(SIGN_OUT)
     coach.sign_in()
     coach.tap("MiddleButton")
     coach.tap("青禾健身西湖店")
     coach.wait(PAUSES)
     coach.settle()
-    assert stored_rates(server, course_id, shop_id=2) == [120] * 10 + [130] * 13
-    assert coach.stored("G_UnsentUploads") == ""
+    assert stored_rates(server, course_id, shop_id=2) == [120] * 10
+    assert "心率未能上传" not in " ".join(coach.texts())
 
 
 def test_the_rates_of_a_class_that_another_coachs_sign_in_ends_wait_as_a_batch_for_its_coach(coach, server):
@@ -762,7 +770,7 @@ def test_the_rates_of_a_class_that_another_coachs_sign_in_ends_wait_as_a_batch_f
     coach.wait(PAUSES)
     coach.settle()
     assert stored_rates(server, 1) == [120] * 10 + [130] * 10 + [140] * 9
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 @pytest.mark.parametrize("refused_for", [30, 60])
@@ -780,10 +788,10 @@ def test_rates_refused_for_a_while_reach_the_server_once_it_takes_them_again(coa
     # A batch tried again lands after those that went meanwhile.
     expected = [100] * 5 + [110 + second // 10 for second in range(refused_for)] + [150] * 15
     assert sorted(stored_rates(server, 1)) == expected
-    assert coach.stored("G_UnsentUploads") == "" and "are given up" not in coach.log()
+    assert unsent(coach) == [] and "are given up" not in coach.log()
 
 
-def test_a_batch_refused_for_a_day_on_the_date_is_given_up_also_across_a_restart(coach, server):
+def test_a_batch_refused_across_a_restart_and_a_day_on_the_date_is_tried_until_the_server_takes_it(coach, server):
     start_with_strap(coach)
     server.answer_all("upload_course_hr/", code=3, msg="稍后再试")
     beat(coach, [120] * 10)
@@ -791,13 +799,16 @@ def test_a_batch_refused_for_a_day_on_the_date_is_given_up_also_across_a_restart
     wait_for_the_tries(coach)
     coach.restart()
     coach.settle()
-    # Three tries and one at the restart: the day has not passed.
-    assert coach.stored("G_UnsentUploads") != "" and len(server.requests("upload_course_hr/")) == 4
     coach.date(first["end_time"] + DAY)
     coach.wait(PAUSES)
     coach.settle()
-    assert coach.stored("G_UnsentUploads") == "" and len(server.requests("upload_course_hr/")) == 5
-    assert len([line for line in coach.log().splitlines() if "are given up" in line]) == 1
+    # A day on the date is no day that has passed: the batch is kept, and tried again.
+    assert unsent(coach) == ["_".join(["120"] * 10)] and len(server.requests("upload_course_hr/")) >= 4
+    server.restore()
+    coach.wait(PAUSES)
+    coach.settle()
+    assert unsent(coach) == [] and stored_rates(server, 1) == [120] * 10
+    assert "are given up" not in coach.log()
 
 
 def test_the_rates_that_a_coachs_own_sign_out_interrupts_wait_as_a_batch_for_that_coach(coach, server):
@@ -813,7 +824,7 @@ def test_the_rates_that_a_coachs_own_sign_out_interrupts_wait_as_a_batch_for_tha
     coach.wait(PAUSES)
     coach.settle()
     assert stored_rates(server, 1) == [120] * 10 + [130] * 5
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []
 
 
 def test_rates_kept_over_a_restart_stay_with_their_member_when_the_class_is_reseated_meanwhile(coach, server):
@@ -874,4 +885,4 @@ def test_rates_taken_before_a_restarted_class_has_its_member_survive_a_second_ki
     assert coach.screens() == [HOME]
     assert [rate for _, rate in uploaded(server)] == [120] * 5 + [130] * 12 + [140] * 3
     assert {batch["student_id"] for batch in server.requests("upload_course_hr/")} == {101}
-    assert coach.stored("G_UnsentUploads") == ""
+    assert unsent(coach) == []

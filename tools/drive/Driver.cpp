@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "api/ZRData.h"
+#include "app/LogicMgr.h"
 #include "platform/desktop/Phone.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
@@ -255,6 +256,7 @@ Problem run(desktop::Phone& phone, const std::string& line, Writer& answer) {
     Stage::get().runQueuedFunctions();
     // Simulated time outruns the disk; on a phone the writer keeps up with the seconds of a class.
     engine::files::waitForWrites();
+    logic().taughtClass().waitForWrites();
     return problem;
 }
 

@@ -249,10 +249,13 @@ TEST(OutboxTest, ABatchGoesOnlyInTheSessionOfItsUserAndShopAndBatchesOfNobodyTak
     for (const auto& [session, sent] : cases) {
         EXPECT_EQ(next(outbox, session), sent) << session.user << " " << session.shop;
         EXPECT_EQ(outbox.holds(session), std::string(sent) != "-") << session.user << " " << session.shop;
+        EXPECT_EQ(outbox.canSend(session), std::string(sent) != "-") << session.user << " " << session.shop;
     }
 
     // Rates kept before batches had owners go in the first session that there is, and in no other.
     fileBatch(outbox, {60}, {});
+    EXPECT_TRUE(outbox.canSend({.user = 3, .shop = 1}));
+    EXPECT_FALSE(outbox.canSend({}));
     EXPECT_EQ(take(outbox, {}), 0);
     outbox.ended(take(outbox, otherShop), UploadEnd::confirmed, 0);
     EXPECT_EQ(next(outbox, otherShop), "60");
@@ -453,6 +456,33 @@ TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndS
     // Told once: the notice took the row with it.
     outbox.reset();
     EXPECT_THAT(givenUp(*openIn(folder, clock)), IsEmpty());
+}
+
+TEST(OutboxTest, TheEndOfAClassIsKeptWithItsLastBatchAlsoInADatabaseMadeBeforeEndsWereKept) {
+    const TempFolder folder;
+    TestClock clock;
+    {
+        auto outbox = openIn(folder, clock);
+        outbox->keepBuffer(bufferOf({70, 71}));
+        outbox->endClass({.course = course, .student = 12, .device = "Strap-1"},
+                         EndedClass{.course = course, .mark = 500});
+        // A class that ends without a record of it, as one that never began, leaves the last.
+        outbox->endClass({.course = course});
+    }
+    {
+        auto outbox = openIn(folder, clock);
+        EXPECT_EQ(outbox->endedClass(), (EndedClass{.course = course, .mark = 500}));
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71"));
+    }
+    // The first layout had no table for it.
+    ASSERT_TRUE(Peer(folder.path("outbox.db")).run("DROP TABLE ended_class"));
+    {
+        auto outbox = openIn(folder, clock);
+        EXPECT_EQ(outbox->endedClass(), std::nullopt);
+        EXPECT_THAT(outbox->takeNotices(), IsEmpty());
+        outbox->endClass({.course = course}, EndedClass{.course = course, .mark = 600});
+    }
+    EXPECT_EQ(openIn(folder, clock)->endedClass(), (EndedClass{.course = course, .mark = 600}));
 }
 
 TEST(OutboxTest, AGiveUpIsToldAfterARestartUntilItHasBeenTold) {
