@@ -1,8 +1,6 @@
 #include "app/UploadJournal.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -90,10 +88,6 @@ std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
     return std::move(entry);
 }
 
-double pause(int inARow) {
-    return std::min(UploadJournal::firstPause * std::exp2(std::min(inARow - 1, 8)), UploadJournal::lastPause);
-}
-
 }  // namespace
 
 UploadJournal UploadJournal::decode(std::string_view text) {
@@ -110,7 +104,6 @@ UploadJournal UploadJournal::decode(std::string_view text) {
         if (auto entry = takeEntry(rest)) {
             giveUpUnreadable();
             text = rest;
-            entry->id = ++journal.lastId_;
             journal.entries_.push_back(std::move(*entry));
             continue;
         }
@@ -142,67 +135,6 @@ bool UploadJournal::add(HeartRateUpload upload, UploadOwner owner) {
             upload.student, upload.course, upload.begin, upload.end);
         return false;
     }
-    entries_.push_back({.upload = std::move(upload), .owner = owner, .id = ++lastId_});
+    entries_.push_back({.upload = std::move(upload), .owner = owner});
     return true;
-}
-
-bool UploadJournal::adopt(UploadOwner owner) {
-    if (!owner.known()) return false;
-    bool adopted = false;
-    for (Entry& entry : entries_) {
-        if (entry.owner.known()) continue;
-        entry.owner = owner;
-        adopted = true;
-    }
-    return adopted;
-}
-
-const UploadJournal::Entry* UploadJournal::next(UploadOwner owner, double now) const {
-    if (!owner.known() || now < retryAt_) return nullptr;
-    const auto found = std::ranges::find_if(
-        entries_, [&](const Entry& entry) { return entry.owner == owner && entry.notBefore <= now; });
-    return found == entries_.end() ? nullptr : &*found;
-}
-
-bool UploadJournal::holds(UploadOwner owner) const {
-    return owner.known() && std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.owner == owner; });
-}
-
-void UploadJournal::resetPause() {
-    unansweredInARow_ = 0;
-    retryAt_ = 0;
-}
-
-UploadJournal::Verdict UploadJournal::ended(std::uint64_t id, UploadEnd end, int code, double now, int date) {
-    if (end == UploadEnd::unanswered) {
-        retryAt_ = now + pause(++unansweredInARow_);
-        return {};
-    }
-    // The server has answered: it can be reached again.
-    unansweredInARow_ = 0;
-    retryAt_ = 0;
-    const auto entry = std::ranges::find(entries_, id, &Entry::id);
-    if (entry == entries_.end()) return {};
-
-    if (end == UploadEnd::confirmed) {
-        entries_.erase(entry);
-        return {.changed = true};
-    }
-    const Verdict verdict{.changed = true, .showTip = entry->refusals == 0};
-    // A line of before the refusals had dates has its day from now on.
-    if (entry->firstRefusal == 0) entry->firstRefusal = date;
-    // A date set back keeps the batch longer, and one set on gives it up no sooner than its tries.
-    const bool lastTry = ++entry->refusals >= triesForARefusal &&
-                         (code == goneCode || std::int64_t{date} - entry->firstRefusal >= refusedFor);
-    if (!lastTry) {
-        entry->notBefore = now + pause(entry->refusals);
-        return verdict;
-    }
-    const HeartRateUpload& upload = entry->upload;
-    engine::log(
-        "The heart rates of member %d in class %d from %d to %d are given up: the server refused them %d times, "
-        "last with code %d",
-        upload.student, upload.course, upload.begin, upload.end, entry->refusals, code);
-    entries_.erase(entry);
-    return verdict;
 }

@@ -233,9 +233,9 @@ void storeAndReadBack(const std::string& bytes) {
     require(store.getInt64("whole", 1) == whole, "the key/value store keeps an integer");
 }
 
-/// What is read is kept as it was read, and each batch can be sent and settled whoever is signed in.
+/// What is read is kept as it was read.
 void readUploads(const std::string& text) {
-    UploadJournal journal = UploadJournal::decode(text);
+    const UploadJournal journal = UploadJournal::decode(text);
     const std::string written = journal.encode();
     require(UploadJournal::decode(written).encode() == written, "the unsent uploads read back as they were written");
     // A device may hold anything, rates may not: a batch with the device's bytes for rates is taken whole or refused.
@@ -255,18 +255,6 @@ void readUploads(const std::string& text) {
     const UploadJournal after = UploadJournal::decode(text + "\n" + good.encode());
     require(!after.empty() && after.entries().back().upload == good.entries()[0].upload,
             "a good line is read after any other");
-    const UploadOwner someone{.user = 7, .shop = 1};
-    journal.adopt(someone);
-    double now = 0;
-    for (int attempt = 0; attempt < 3 * std::ssize(journal.entries()) && !journal.empty(); ++attempt) {
-        const std::vector<UploadJournal::Entry> entries(journal.entries().begin(), journal.entries().end());
-        const UploadJournal::Entry& entry = entries[attempt % entries.size()];
-        const auto end = static_cast<UploadEnd>(attempt % 3);
-        now += 100;
-        journal.ended(entry.id, end, attempt % 2 ? 1004 : 3, now, 1000 + static_cast<int>(now));
-        (void)journal.next(entry.owner, now);
-        (void)journal.holds(someone);
-    }
 }
 
 }  // namespace

@@ -164,6 +164,22 @@ TEST(OutboxTest, ARefusalThatMayPassIsTriedOnTheBackOffForADayOfTimeThatHasPasse
             << name;
         EXPECT_TRUE(outbox.batches().empty()) << name;
     }
+
+    // The pauses between the tries double from 5 s to a minute, and hold up no other batch.
+    TestClock clock;
+    Outbox outbox(clock.clock());
+    fileBatch(outbox, {70});
+    std::vector<double> pauses;
+    for (int refusal = 0; refusal < 6; ++refusal) {
+        outbox.ended(take(outbox), UploadEnd::refused, 3);
+        fileBatch(outbox, {71});
+        EXPECT_EQ(next(outbox), "71") << refusal;
+        outbox.ended(take(outbox), UploadEnd::confirmed, 0);
+        const double from = outbox.now();
+        while (next(outbox) == "-" && outbox.now() - from <= 60) clock.pass(1);
+        pauses.push_back(outbox.now() - from);
+    }
+    EXPECT_THAT(pauses, ElementsAre(5, 10, 20, 40, 60, 60));
 }
 
 TEST(OutboxTest, EachEndOfAnAttemptDecidesWhatGoesNext) {
@@ -416,6 +432,7 @@ TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndS
     const TempFolder folder;
     TestClock clock;
     std::deque<OutboxBatch> held;
+    HeartRateUpload sent;
     {
         auto outbox = openIn(folder, clock);
         fileBatch(*outbox, {70, 71});
@@ -427,6 +444,10 @@ TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndS
             outbox->ended(take(*outbox), UploadEnd::refused, 3);
         }
         fileBatch(*outbox, {90});
+        // The app ends while it is on its way.
+        const OutboxBatch* sending = outbox->take(coach);
+        ASSERT_NE(sending, nullptr);
+        sent = sending->upload;
         outbox->keepBuffer(bufferOf({100, 101}));
         held = outbox->batches();
         // Only its owner may read it.
@@ -453,6 +474,9 @@ TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndS
     outbox->ended(take(*outbox), UploadEnd::refused, 3);
     EXPECT_THAT(givenUp(*outbox), ElementsAre(Field(&BatchGivenUp::reason, GiveUpReason::refused)));
     EXPECT_THAT(ratesOf(*outbox), ElementsAre("90", "110"));
+    // The batch that was on its way goes again, as the same request.
+    ASSERT_NE(outbox->next(coach), nullptr);
+    EXPECT_EQ(outbox->next(coach)->upload, sent);
     // Told once: the notice took the row with it.
     outbox.reset();
     EXPECT_THAT(givenUp(*openIn(folder, clock)), IsEmpty());
@@ -627,37 +651,25 @@ TEST(OutboxTest, AWriteThatFailsIsKeptInMemoryTriedAgainAndToldOnceAsItFailsAndO
     EXPECT_THAT(ratesOf(*openIn(folder, clock)), ElementsAre("80", "90"));
 }
 
+/// A batch as the key/value store kept it before the outbox.
+HeartRateUpload keptUpload(int student, int batchCourse, int phase, const std::string& rates, int begin) {
+    return {.student = student,
+            .course = batchCourse,
+            .device = "Strap 1",
+            .phase = phase,
+            .interval = 1000,
+            .rates = rates,
+            .begin = begin,
+            .end = begin + 9};
+}
+
 TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
     const TempFolder folder;
     TestClock clock;
     UploadJournal unsent, waiting;
-    unsent.add({.student = 12,
-                .course = course,
-                .device = "Strap 1",
-                .phase = 1,
-                .interval = 1000,
-                .rates = "70",
-                .begin = 100,
-                .end = 109},
-               coach);
-    unsent.add({.student = 13,
-                .course = 35,
-                .device = "Strap 1",
-                .phase = 2,
-                .interval = 1000,
-                .rates = "80",
-                .begin = 200,
-                .end = 209},
-               {});
-    waiting.add({.student = 0,
-                 .course = course,
-                 .device = "Strap 1",
-                 .phase = 1,
-                 .interval = 1000,
-                 .rates = "90",
-                 .begin = 300,
-                 .end = 309},
-                coach);
+    unsent.add(keptUpload(12, course, 1, "70", 100), coach);
+    unsent.add(keptUpload(13, 35, 2, "80", 200), {});
+    waiting.add(keptUpload(0, course, 1, "90", 300), coach);
     const KeptJournal kept{.unsent = "@1 1 0 x\n" + unsent.encode(),
                            .waiting = waiting.encode(),
                            .rates = "100_101_102",
@@ -715,6 +727,35 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
     locked = openIn(other, clock);
     EXPECT_TRUE(locked->importJournal(kept));
     EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
+}
+
+TEST(OutboxTest, ARefusedBatchOfTheJournalKeepsItsRefusalsAndTheDayOfTheFirstForADayAtMost) {
+    const TempFolder folder;
+    TestClock clock;
+    auto outbox = openIn(folder, clock);
+    clock.pass(1000);
+    const std::int64_t today = clock.date;
+    const struct {
+        const char* name;
+        std::string head;
+        double ago;
+    } cases[] = {
+        // Its day begins with the taking in.
+        {"refused before refusals were dated", "@1 1 2 ", 0},
+        {"first refused 100 s ago", "@1 1 2:" + std::to_string(today - 100) + " ", 100},
+        {"first refused two days ago", "@1 1 2:" + std::to_string(today - 2 * 86400) + " ", aDay},
+        {"first refused on a date to come", "@1 1 2:" + std::to_string(today + 500) + " ", 0},
+    };
+    std::string lines;
+    for (const auto& refused : cases) lines += refused.head + "12 34 1 1000 100 109 70 7:Strap 1\n";
+    ASSERT_TRUE(outbox->importJournal({.unsent = lines}));
+    ASSERT_EQ(outbox->batches().size(), std::size(cases));
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        const OutboxBatch& batch = outbox->batches()[at];
+        EXPECT_EQ(batch.upload, keptUpload(12, course, 1, "70", 100)) << cases[at].name;
+        EXPECT_EQ(batch.refusals, 2) << cases[at].name;
+        EXPECT_EQ(batch.firstRefusal, outbox->now() - cases[at].ago) << cases[at].name;
+    }
 }
 
 }  // namespace
