@@ -59,6 +59,13 @@ double milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The least of samples of the same work: a busy moment of the machine only adds time to a sample.
+double least(const Samples& samples) {
+    return std::ranges::min(samples);
+}
+
+/// The middle of samples whose work differs, as the frames of a scroll do (some draw nothing), and of those compared
+/// with them.
 double median(Samples samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
@@ -233,7 +240,7 @@ Figures members(const Bench& bench) {
     const double rows = memberRowsShown(*stage.scene());
     if (rows == 0) fail("The member list did not load.");
     // For a profile of the builds alone.
-    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", residentMegabytes()}, {"rows", rows}};
+    if (bench.argument == "builds") return {{"build", least(builds)}, {"memory", residentMegabytes()}, {"rows", rows}};
 
     Samples frames, bareFrames;
     stage.touchBegan({300, 300});
@@ -255,8 +262,8 @@ Figures members(const Bench& bench) {
     }
     // With all that drawing the rows took.
     const double memory = residentMegabytes();
-    return {{"build", median(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)},
-            {"quads", bare.quads()},   {"memory", memory},        {"rows", rows}};
+    return {{"build", least(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)},
+            {"quads", bare.quads()},  {"memory", memory},        {"rows", rows}};
 }
 
 void postWithBareCurl(const std::string& path, const std::string& body) {
@@ -289,7 +296,7 @@ Figures request(const Bench& bench) {
         bare.push_back(milliseconds([&] { postWithBareCurl("get_shop_list/", bench.argument); }));
     }
     ZR::getInstance()->deleteZRRef(&requester);
-    return {{"own", median(own)}, {"bare", median(bare)}};
+    return {{"own", least(own)}, {"bare", least(bare)}};
 }
 
 Figures rest(const Bench& bench) {
