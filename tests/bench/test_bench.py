@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from tools.bench.bench import SAY, Groups, report
+from tools.bench.bench import SAY, Groups, compared, report, verdict
 
 LONG = "memory, 20 flat PNG avatars of 8192 x 8192 arrive, with a name longer than any other"
 ROWS = [
@@ -50,3 +50,22 @@ def test_each_group_is_told_once_it_is_whole(capsys):
     assert capsys.readouterr().out == "Measured a frame and 1 more\n"
     assert list(told) == [ROWS[2]]
     assert capsys.readouterr().out == "Measured building the list of 10,000, 1 over its limit\n"
+
+
+@pytest.mark.parametrize(
+    "figures, references, chosen, within",
+    [
+        # Rounds that a busy moment held up, most of them, are passed over.
+        ([9.0, 9.4, 5.1, 8.0, 7.7], [5.0, 5.0, 5.0, 5.2, 5.0], (5.1, 5.0), True),
+        # A held-up reference makes its round the most lenient.
+        ([5.5, 5.0, 5.2], [5.0, 9.0, 5.0], (5.0, 9.0), True),
+        ([3.0, 6.0], [0, 5.0], (6.0, 5.0), False),
+        # A change of the work itself puts every round over.
+        ([6.0, 6.3, 5.6], [5.0, 5.1, 5.0], (5.6, 5.0), False),
+    ],
+)
+def test_two_figures_are_compared_in_the_round_least_over_so_that_only_a_change_fails(figures, references, chosen, within):
+    name, value, reference_name, reference, unit, limit = compared("that frame", figures, "with 20", references, "ms", 1.1)
+    assert (name, reference_name, unit, limit) == ("that frame", "with 20", "ms", 1.1)
+    assert (value, reference) == chosen
+    assert verdict(value, reference, limit) is within

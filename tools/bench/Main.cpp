@@ -61,6 +61,13 @@ double milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The least of samples of the same work: a busy moment of the machine only adds time to a sample.
+double least(const Samples& samples) {
+    return std::ranges::min(samples);
+}
+
+/// The middle of samples whose work differs, as the frames of a scroll do (some draw nothing), and of those compared
+/// with them.
 double median(Samples samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
@@ -235,7 +242,7 @@ Figures members(const Bench& bench) {
     const double rows = memberRowsShown(*stage.scene());
     if (rows == 0) fail("The member list did not load.");
     // For a profile of the builds alone.
-    if (bench.argument == "builds") return {{"build", median(builds)}, {"memory", residentMegabytes()}, {"rows", rows}};
+    if (bench.argument == "builds") return {{"build", least(builds)}, {"memory", residentMegabytes()}, {"rows", rows}};
 
     Samples frames, bareFrames;
     stage.touchBegan({300, 300});
@@ -257,8 +264,8 @@ Figures members(const Bench& bench) {
     }
     // With all that drawing the rows took.
     const double memory = residentMegabytes();
-    return {{"build", median(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)},
-            {"quads", bare.quads()},   {"memory", memory},        {"rows", rows}};
+    return {{"build", least(builds)}, {"frame", median(frames)}, {"bare", median(bareFrames)},
+            {"quads", bare.quads()},  {"memory", memory},        {"rows", rows}};
 }
 
 void postWithBareCurl(const std::string& path, const std::string& body) {
@@ -291,7 +298,7 @@ Figures request(const Bench& bench) {
         bare.push_back(milliseconds([&] { postWithBareCurl("get_shop_list/", bench.argument); }));
     }
     ZR::getInstance()->deleteZRRef(&requester);
-    return {{"own", median(own)}, {"bare", median(bare)}};
+    return {{"own", least(own)}, {"bare", least(bare)}};
 }
 
 /// A batch of a minute's rates, from its filing until the outbox's writer has committed it, beside the store's write of
