@@ -213,7 +213,7 @@ def rows(few, hundred, thousand, huge, vast):
     yield "memory with 50,000 members open", middle(most["memory"]), "with 20", middle(small["memory"]), "MB", SAY
 
     body = few.server.requests("get_shop_list/")[-1].text
-    (request,) = rounds(lambda: few.measure("request", body), count=3)
+    (request,) = rounds(lambda: few.measure("request", body))
     yield compared("a request", request["own"], "bare libcurl", request["bare"], "ms", SAME * 1.2)
     batch = few.measure("outbox")
     yield "a batch, until the outbox's writer has it", batch["own"], "the store's write of its line", batch["store"], "ms", SAY
