@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
 #include "app/OutboxDatabase.h"
-#include "base/Numbers.h"
-#include "base/StringUtils.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Format.h"
 
@@ -15,16 +14,6 @@ namespace {
 
 double pause(int inARow) {
     return std::min(Outbox::firstPause * std::exp2(std::min(inARow - 1, 8)), Outbox::lastPause);
-}
-
-int rateCount(const std::string& rates) {
-    return rates.empty() ? 0 : static_cast<int>(std::ranges::count(rates, '_')) + 1;
-}
-
-std::string joined(const std::vector<int>& rates) {
-    std::string text;
-    for (int rate : rates) text += (text.empty() ? "" : "_") + std::to_string(rate);
-    return text;
 }
 
 const char* said(GiveUpReason reason) {
@@ -35,6 +24,7 @@ const char* said(GiveUpReason reason) {
         case GiveUpReason::ownerGone: return "their user no longer has their shop";
         case GiveUpReason::noWearer: return "they never had both their member and their device";
         case GiveUpReason::severalMembers: return "they were taken for nobody in particular in a class of several";
+        case GiveUpReason::unreadable: return "their row in the database could not be read";
     }
     return "";
 }
@@ -48,7 +38,7 @@ HeartRateUpload OutboxBuffer::upload() const {
             .device = device,
             .phase = phase,
             .interval = rates.empty() ? 0 : static_cast<int>(milliseconds / std::ssize(rates)),
-            .rates = joined(rates),
+            .rates = numberList::joined(rates),
             .begin = begin,
             .end = static_cast<int>(
                 std::min<std::int64_t>(std::int64_t{begin} + seconds, std::numeric_limits<int>::max()))};
@@ -64,9 +54,9 @@ double Outbox::elapsed(const OutboxStamp& stamp, const ClockReading& now) {
     return static_cast<double>(std::max<std::int64_t>(0, now.date - stamp.date));
 }
 
-std::unique_ptr<Outbox> Outbox::open(const std::string& path, Clock clock) {
+std::unique_ptr<Outbox> Outbox::open(const std::string& path, Clock clock, Options options) {
     Contents read;
-    auto database = std::make_unique<OutboxDatabase>(path, read);
+    auto database = std::make_unique<OutboxDatabase>(path, read, std::move(options));
     return std::unique_ptr<Outbox>(new Outbox(std::move(clock), std::move(read), std::move(database)));
 }
 
@@ -77,6 +67,7 @@ Outbox::Outbox(Clock clock, Contents contents, std::unique_ptr<OutboxDatabase> d
       batches_(std::move(contents.batches)),
       buffer_(std::move(contents.buffer)),
       endedClass_(contents.endedClass),
+      chart_(std::move(contents.chart)),
       journalTakenIn_(contents.journalTakenIn),
       database_(std::move(database)),
       changes_(std::make_unique<OutboxTransaction>()) {
@@ -88,6 +79,14 @@ Outbox::Outbox(Clock clock, Contents contents, std::unique_ptr<OutboxDatabase> d
 }
 
 Outbox::~Outbox() = default;
+
+Outbox::OneCommit::OneCommit(Outbox& outbox) : outbox_(outbox) {
+    ++outbox_.openCommits_;
+}
+
+Outbox::OneCommit::~OneCommit() {
+    if (--outbox_.openCommits_ == 0) outbox_.commit();
+}
 
 double Outbox::now() const {
     return stampNow().elapsed;
@@ -117,8 +116,11 @@ void Outbox::keepBuffer(OutboxBuffer buffer) {
 
 void Outbox::fileBuffer(const Wearer& wearer) {
     if (!buffer_) return;
+    const OneCommit oneCommit(*this);
     const OutboxBuffer buffer = *std::exchange(buffer_, std::nullopt);
     changes_->buffer = std::optional<OutboxBuffer>();
+    // A batch is what a power cut must not take back.
+    changes_->durable = true;
     OutboxBatch& batch = add({.state = OutboxState::waiting,
                               .owner = buffer.owner,
                               .title = buffer.title,
@@ -126,10 +128,10 @@ void Outbox::fileBuffer(const Wearer& wearer) {
                               .since = now()});
     seat(batch, wearer);
     put(batch);
-    commit();
 }
 
 bool Outbox::seatWaiting(const Wearer& wearer) {
+    const OneCommit oneCommit(*this);
     bool ready = false;
     for (OutboxBatch& batch : batches_) {
         if (batch.state != OutboxState::waiting || batch.upload.course != wearer.course) continue;
@@ -139,11 +141,11 @@ bool Outbox::seatWaiting(const Wearer& wearer) {
         ready |= batch.state == OutboxState::ready;
         put(batch);
     }
-    commit();
     return ready;
 }
 
 void Outbox::endClass(const Wearer& wearer, std::optional<EndedClass> ended) {
+    const OneCommit oneCommit(*this);
     fileBuffer(wearer);
     seatWaiting(wearer);
     for (OutboxBatch& batch : batches_) {
@@ -153,7 +155,21 @@ void Outbox::endClass(const Wearer& wearer, std::optional<EndedClass> ended) {
         endedClass_ = ended;
         changes_->endedClass = ended;
     }
+    if (!chart_.empty()) keepChart({});
+    changes_->durable = true;
+    // The class's WAL goes into the database, and leaves no megabytes behind.
+    changes_->checkpoint = true;
+}
+
+void Outbox::keepChart(std::vector<int> rates) {
+    if (rates == chart_) return;
+    chart_ = std::move(rates);
+    changes_->chart = chart_;
     commit();
+}
+
+void Outbox::syncNext() {
+    changes_->durable = true;
 }
 
 void Outbox::seat(OutboxBatch& batch, const Wearer& wearer) {
@@ -185,7 +201,8 @@ const OutboxBatch* Outbox::next(UploadOwner session) const {
     const auto found = std::ranges::find_if(batches_, [&](const OutboxBatch& batch) {
         return batch.state == OutboxState::ready && batch.owner == session && batch.notBefore <= time;
     });
-    return found == batches_.end() ? nullptr : &*found;
+    // In their order: the next waits for its row to be committed, which takes a moment.
+    return found == batches_.end() || !committed(*found) ? nullptr : &*found;
 }
 
 Outbox::Verdict Outbox::ended(std::int64_t id, UploadEnd end, int code) {
@@ -248,6 +265,27 @@ bool Outbox::canSend(UploadOwner session) const {
            });
 }
 
+bool Outbox::committed(const OutboxBatch& batch) const {
+    // What leaves the device is in the database first: a batch that the server took is never sent again as another.
+    if (!database_) return true;
+    // A change within a `OneCommit` is not even handed yet.
+    if (changes_->whole || changes_->batches.contains(batch.id)) return false;
+    const auto change = unwritten_.find(batch.id);
+    return change == unwritten_.end() || change->second <= database_->written();
+}
+
+bool Outbox::allWritten() const {
+    return !database_ || (changes_->empty() && database_->written() >= lastHanded_);
+}
+
+bool Outbox::writing() const {
+    return database_ && database_->writing();
+}
+
+std::int64_t Outbox::commits() const {
+    return database_ ? database_->commits() : 0;
+}
+
 bool Outbox::idle() const {
     return std::ranges::all_of(batches_, [](const OutboxBatch& batch) { return batch.state == OutboxState::givenUp; });
 }
@@ -284,8 +322,8 @@ void Outbox::giveUp(OutboxBatch& batch, GiveUpReason reason, int code) {
     engine::log(
         "The %d heart rates of member %d in class %d from %d to %d are given up: %s (refused %d times, last "
         "with code %d)",
-        rateCount(upload.rates), upload.student, upload.course, upload.begin, upload.end, said(reason), batch.refusals,
-        code);
+        numberList::count(upload.rates), upload.student, upload.course, upload.begin, upload.end, said(reason),
+        batch.refusals, code);
     batch.state = OutboxState::givenUp;
     batch.reason = reason;
     batch.code = code;
@@ -296,12 +334,20 @@ void Outbox::giveUp(OutboxBatch& batch, GiveUpReason reason, int code) {
 
 std::vector<OutboxNotice> Outbox::takeNotices() {
     std::vector<OutboxNotice> notices;
-    if (database_) notices = database_->takeNotices();
+    if (database_) {
+        for (OutboxNotice& notice : database_->takeNotices()) {
+            if (auto* late = std::get_if<OutboxReadLate>(&notice)) {
+                takeIn(std::move(late->contents));
+            } else {
+                notices.push_back(std::move(notice));
+            }
+        }
+    }
     std::erase_if(batches_, [&](const OutboxBatch& batch) {
         if (batch.state != OutboxState::givenUp) return false;
         notices.push_back(BatchGivenUp{.course = batch.upload.course,
                                        .title = batch.title,
-                                       .rates = rateCount(batch.upload.rates),
+                                       .rates = numberList::count(batch.upload.rates),
                                        .reason = batch.reason,
                                        .code = batch.code,
                                        .owner = batch.owner});
@@ -310,6 +356,58 @@ std::vector<OutboxNotice> Outbox::takeNotices() {
     });
     commit();
     return notices;
+}
+
+void Outbox::takeIn(Contents read) {
+    // Its batches' times go on from the database's, which counted before this start.
+    if (read.stamp) {
+        const double offset = read.stamp->elapsed + elapsed(*read.stamp, clock_()) - now();
+        for (OutboxBatch& batch : batches_) {
+            batch.since += offset;
+            if (batch.refusals > 0) batch.firstRefusal += offset;
+            if (batch.notBefore > 0) batch.notBefore += offset;
+        }
+        if (retryAt_ > 0) retryAt_ += offset;
+        stamp_.elapsed += offset;
+    }
+    // What a run of before took in from the journal is there already.
+    if (read.journalTakenIn) {
+        std::erase_if(batches_, [&](const OutboxBatch& batch) {
+            return std::ranges::find(imported_, batch.id) != imported_.end();
+        });
+        if (bufferImported_) buffer_.reset();
+    }
+    imported_.clear();
+    bufferImported_ = false;
+    if (!read.batches.empty() || read.buffer) {
+        // Its batches are older than any of this run, which are not committed and so not on their way: all are
+        // numbered again, in that order.
+        std::deque<OutboxBatch> all = std::move(read.batches);
+        if (read.buffer) {
+            // As after a restart, the buffer of before is a batch of its own.
+            OutboxBatch& batch = all.emplace_back(OutboxBatch{.state = OutboxState::waiting,
+                                                              .owner = read.buffer->owner,
+                                                              .title = read.buffer->title,
+                                                              .upload = read.buffer->upload(),
+                                                              .since = now()});
+            seat(batch, {});
+        }
+        std::ranges::move(batches_, std::back_inserter(all));
+        lastId_ = 0;
+        for (OutboxBatch& batch : all) batch.id = ++lastId_;
+        batches_ = std::move(all);
+        onItsWay_ = 0;
+    }
+    if (!endedClass_) endedClass_ = read.endedClass;
+    journalTakenIn_ = journalTakenIn_ || read.journalTakenIn;
+    if (chart_.empty()) chart_ = std::move(read.chart);
+    engine::log("The outbox takes in its database, which could not be read before: %zu batches", batches_.size());
+
+    OutboxTransaction whole{
+        .buffer = buffer_, .endedClass = endedClass_, .chart = chart_, .durable = true, .whole = true};
+    for (const OutboxBatch& batch : batches_) whole.batches[batch.id] = batch;
+    *changes_ = std::move(whole);
+    commit();
 }
 
 // ---- The journal of before
@@ -339,12 +437,15 @@ bool Outbox::importJournal(const KeptJournal& kept) {
             if (batch.state == OutboxState::waiting && batch.upload.student != 0 && !batch.upload.device.empty()) {
                 batch.state = OutboxState::ready;
             }
+            imported_.push_back(batch.id);
             put(batch);
         }
     };
     takeIn(kept.unsent, OutboxState::ready);
     takeIn(kept.waiting, OutboxState::waiting);
-    if (!kept.rates.empty()) {
+    auto rates = numberList::read(kept.rates);
+    if (!rates) engine::log("The heart rates that the store kept are no list of numbers: they are given up");
+    if (rates && !rates->empty()) {
         OutboxBuffer buffer{.owner = kept.owner,
                             .course = kept.course,
                             .title = kept.title,
@@ -354,11 +455,10 @@ bool Outbox::importJournal(const KeptJournal& kept) {
                             .begin = kept.begin,
                             .seconds = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{kept.end} - kept.begin, 0,
                                                                                  std::numeric_limits<int>::max()))};
-        for (const std::string& rate : zr::StringUtils::split(kept.rates, '_')) {
-            buffer.rates.push_back(zr::leadingInteger(rate));
-        }
+        buffer.rates = std::move(*rates);
         if (!buffer_) {
             buffer_ = std::move(buffer);
+            bufferImported_ = true;
             changes_->buffer = buffer_;
         } else {
             // The class has rates of its own already: the kept ones are a batch of their own.
@@ -368,9 +468,13 @@ bool Outbox::importJournal(const KeptJournal& kept) {
                                       .upload = buffer.upload(),
                                       .since = time});
             seat(batch, {});
+            imported_.push_back(batch.id);
             put(batch);
         }
     }
+    // Its mark goes with the outbox's time, also when no line could be read.
+    changes_->stamp = OutboxStamp{};
+    changes_->durable = true;
     commit();
     return !database_ || database_->waitForWrites();
 }
@@ -401,10 +505,20 @@ void Outbox::erase(std::int64_t id) {
 }
 
 void Outbox::commit() {
-    if (changes_->empty()) return;
+    if (openCommits_ > 0 || changes_->empty()) return;
     OutboxTransaction transaction = std::exchange(*changes_, {});
     if (!database_) return;
-    transaction.stamp = stampNow();
+    // The time is kept with the batches, whose times it is; a rate alone needs none.
+    if (!transaction.batches.empty() || transaction.endedClass || transaction.whole || transaction.stamp) {
+        transaction.stamp = stampNow();
+    }
     transaction.journalTakenIn = journalTakenIn_;
-    database_->hand(std::move(transaction));
+    std::vector<std::int64_t> changed;
+    for (const auto& [id, batch] : transaction.batches) {
+        if (batch) changed.push_back(id);
+    }
+    lastHanded_ = database_->hand(std::move(transaction));
+    const std::uint64_t written = database_->written();
+    std::erase_if(unwritten_, [&](const auto& change) { return change.second <= written; });
+    for (std::int64_t id : changed) unwritten_[id] = lastHanded_;
 }

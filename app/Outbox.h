@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,8 @@ enum class GiveUpReason {
     noWearer,
     /// Taken for nobody in particular in a class of several members.
     severalMembers,
+    /// Its row in the database could not be read.
+    unreadable,
 };
 
 /// One row of the outbox.
@@ -106,6 +109,29 @@ struct OutboxStamp {
     bool operator==(const OutboxStamp&) const = default;
 };
 
+/// The class that ended last: its course, and the mark that it drew at its first phase, which tells it from a later
+/// class of that course.
+struct EndedClass {
+    int course = 0;
+    std::int64_t mark = 0;
+
+    bool operator==(const EndedClass&) const = default;
+};
+
+/// What a database held when it was read.
+struct OutboxContents {
+    std::deque<OutboxBatch> batches;
+    std::optional<OutboxBuffer> buffer;
+    std::optional<OutboxStamp> stamp;
+    bool journalTakenIn = false;
+    std::optional<EndedClass> endedClass;
+    /// The latest rates of the class's chart, oldest first.
+    std::vector<int> chart;
+    /// False when the database could not be read at the start: the outbox begins empty, and takes in what the
+    /// database holds once it can be read.
+    bool read = true;
+};
+
 /// What the outbox tells its owner, who shows the coach a line for each.
 struct BatchGivenUp {
     int course = 0;
@@ -129,7 +155,17 @@ struct OutboxWritesFailing {
 };
 /// It takes them again, and holds all that the outbox holds.
 struct OutboxWritesRecovered {};
-using OutboxNotice = std::variant<BatchGivenUp, OutboxSetAside, OutboxWritesFailing, OutboxWritesRecovered>;
+/// The database holds fewer commits than the app saw: its WAL was lost or it was replaced, and with them rates.
+struct OutboxCommitsLost {
+    std::int64_t held = 0;
+    std::int64_t seen = 0;
+};
+/// The database could be read only after the start: the outbox takes it in, and no owner sees this.
+struct OutboxReadLate {
+    OutboxContents contents;
+};
+using OutboxNotice = std::variant<BatchGivenUp, OutboxSetAside, OutboxWritesFailing, OutboxWritesRecovered,
+                                  OutboxCommitsLost, OutboxReadLate>;
 
 /// What the key/value store kept of the rates before the outbox: the lines of the unsent uploads ("G_UnsentUploads")
 /// and of the batches that waited for a member or a device ("G_HeartRatesWaiting"), and the class's buffer, with what
@@ -157,27 +193,21 @@ struct OutboxClockReading {
     std::int64_t date = 0;
 };
 
-/// The class that ended last: its course, and the mark that it drew at its first phase, which tells it from a later
-/// class of that course.
-struct EndedClass {
-    int course = 0;
-    std::int64_t mark = 0;
-
-    bool operator==(const EndedClass&) const = default;
-};
-
-/// What a database held when it was opened.
-struct OutboxContents {
-    std::deque<OutboxBatch> batches;
-    std::optional<OutboxBuffer> buffer;
-    std::optional<OutboxStamp> stamp;
-    bool journalTakenIn = false;
-    std::optional<EndedClass> endedClass;
+/// What the app tells the outbox that it opens.
+struct OutboxOptions {
+    /// The `commits` that the app last saw: a database that holds fewer is told of as one that lost rates.
+    std::int64_t commitsSeen = 0;
+    /// Called on the writer thread after each commit, which may let a batch go, and when the database could be read
+    /// only after the start, which the next `takeNotices` takes in.
+    std::function<void()> written;
 };
 
 /// The one owner of the heart rates on their way to the server, on the main thread. Its memory is what reads see, at
-/// once; each change goes, as one transaction and in order, to a writer thread that holds the database, so that a kill
-/// loses at most the last changes, whole, and never keeps a rate twice or a part of a batch.
+/// once; each change goes, as one transaction and in order, to a writer thread that holds the database. A kill of the
+/// process keeps every change that the writer has committed, whole, and never a rate twice or a part of a batch; a
+/// change that it had not committed yet is lost with the process. A power cut keeps what was committed up to the last
+/// batch, change of phase or end, which are synced to the disk. Nothing is sent before its row is committed: a batch
+/// that the server took is never sent again under another span.
 ///
 /// One attempt is on its way at a time, the oldest ready batch of the session first. An attempt that gets no answer
 /// holds back every batch for a pause of 5 s that doubles up to a minute; a refused batch waits alone for such a pause
@@ -185,12 +215,12 @@ struct OutboxContents {
 /// member is gone, and for any other code once it has been refused three times and for a day. A batch that cannot go
 /// (another session's, a lost shop's, one without member or device) is given up a day after it was made, became ready,
 /// or was first refused; the session's own wait for the server as long as it gives no answer, which passes. Days are
-/// time that has passed: the boot clock, carried over restarts of the app, and the date
-/// only across restarts of the device, never backwards; setting the date changes no batch's day.
+/// time that has passed: the boot clock, carried over restarts of the app, and the date only across restarts of the
+/// device, never backwards; setting the date changes no batch's day.
 ///
 /// Each give-up is logged and kept as a row until the owner takes its notice, so that a kill does not lose the
 /// telling. The owner calls `takeNotices` after each call below and at least once a second while the outbox is not
-/// `idle`, and shows the coach what each says.
+/// `idle` or has changes that are not committed, and shows the coach what each says.
 class Outbox {
 public:
     static constexpr int triesForARefusal = 3;
@@ -210,10 +240,14 @@ public:
 
     using Contents = OutboxContents;
 
-    /// Opens the database at `path`, or makes it. One that cannot be opened, is no database or fails its check is
-    /// renamed to `path` + ".unreadable" (or the first free "-2", "-3" after it), never deleted, and a new one is made;
-    /// the first `takeNotices` tells of it. Waits for the reading, not for any write. One outbox a file.
-    static std::unique_ptr<Outbox> open(const std::string& path, Clock clock = deviceClock);
+    using Options = OutboxOptions;
+
+    /// Opens the database at `path`, or makes it. Only a damaged one (what SQLite calls corrupt or no database, or one
+    /// that fails its check or has a layout that is not this code's) is renamed to `path` + ".unreadable" (or the first
+    /// free "-2", "-3" after it), never deleted, and a new one made; the first `takeNotices` tells of it. One that
+    /// cannot be opened or read for the moment is tried again every second and taken in once it can be. Waits for the
+    /// reading, not for any write. One outbox a file.
+    static std::unique_ptr<Outbox> open(const std::string& path, Clock clock = deviceClock, Options options = {});
     /// The rules alone, on `contents`: nothing is kept.
     explicit Outbox(Clock clock = deviceClock, Contents contents = {});
     Outbox(const Outbox&) = delete;
@@ -224,29 +258,47 @@ public:
     /// Seconds of time that has passed, from the first opening of the database.
     double now() const;
 
+    /// Makes every change within its life one transaction, handed to the writer at its end.
+    class OneCommit {
+    public:
+        explicit OneCommit(Outbox& outbox);
+        OneCommit(const OneCommit&) = delete;
+        OneCommit& operator=(const OneCommit&) = delete;
+        ~OneCommit();
+
+    private:
+        Outbox& outbox_;
+    };
+
     // ---- The class's rates that are no batch yet
 
     /// As the class last kept it; empty before the first rate of a batch.
     const std::optional<OutboxBuffer>& buffer() const { return buffer_; }
     /// Replaces it, at each rate. A buffer without rates is none.
     void keepBuffer(OutboxBuffer buffer);
-    /// Makes the buffer a batch, in one transaction that takes it out: ready when it has its member and device, or
-    /// takes what it lacks of them from `wearer`; waiting otherwise. Nothing without a buffer.
+    /// Makes the buffer a batch, in one synced transaction that takes it out: ready when it has its member and
+    /// device, or takes what it lacks of them from `wearer`; waiting otherwise. Nothing without a buffer.
     void fileBuffer(const Wearer& wearer);
     /// Gives the waiting batches of `wearer`'s class what they lack; true when one became ready.
     bool seatWaiting(const Wearer& wearer);
-    /// The class's end: its buffer becomes a batch, and what still lacks its member or device is given up; the class
-    /// is recorded as `ended` in the same transaction, so that a store that could not take its end does not bring it
-    /// back.
+    /// The class's end, in one synced transaction after which the WAL is emptied: its buffer becomes a batch, what
+    /// still lacks its member or device is given up, and the class is recorded as `ended`, so that a store that could
+    /// not take its end does not bring it back.
     void endClass(const Wearer& wearer, std::optional<EndedClass> ended = std::nullopt);
     /// The last class whose end was recorded.
     const std::optional<EndedClass>& endedClass() const { return endedClass_; }
+    /// The latest rates of the class's chart, which a restart draws again.
+    const std::vector<int>& chart() const { return chart_; }
+    void keepChart(std::vector<int> rates);
+    /// Syncs the next commit to the disk: the class has changed its phase or its members.
+    void syncNext();
 
     // ---- Sending
 
     /// The batch to send now in `session`, which is then on its way until `ended`: null when another is, when the
-    /// pause holds, or when none of the session may go. Batches of nobody become the session's, and those that have
-    /// waited too long are given up. The pointer lasts until the next call that is not const: send a copy.
+    /// pause holds, when none of the session may go, or when its row is not committed yet. Batches of nobody become
+    /// the session's, and those that have waited too long are given up. The pointer lasts until the next call that is
+    /// not const: send a copy.
     const OutboxBatch* take(UploadOwner session);
     /// The batch that `take` would give now, without taking it.
     const OutboxBatch* next(UploadOwner session) const;
@@ -262,11 +314,17 @@ public:
     void ownerGone(UploadOwner owner);
     /// Whether `owner` has a batch that is ready or waiting.
     bool holds(UploadOwner owner) const;
-    /// Whether `session` has a ready batch, or one of nobody that becomes its own: one that may go now or after a
-    /// pause.
+    /// Whether `session` has a ready batch, or one of nobody that becomes its own: one that may go now, after a pause
+    /// or once it is committed.
     bool canSend(UploadOwner session) const;
     /// Nothing ready or waiting: no timer needs to tick for the outbox.
     bool idle() const;
+    /// Whether every change so far is committed.
+    bool allWritten() const;
+    /// Whether a change is on its way to the disk, which is not failing: one that will soon be committed.
+    bool writing() const;
+    /// The commits that the database holds, which the app keeps to tell a lost WAL; 0 while it has not been read.
+    std::int64_t commits() const;
 
     // ---- What the owner is told
 
@@ -274,9 +332,9 @@ public:
     std::vector<OutboxNotice> takeNotices();
 
     /// Takes in what the key/value store kept before the outbox, once: true when the database has it, and the keys
-    /// may be cleared; true at once when it had it before. False while the database takes no writes: the batches are
-    /// sent from memory meanwhile, and the next start takes the keys in again unless the writer got them through.
-    /// Waits for that one write.
+    /// may be cleared; true at once when it had it before. False while the database takes no writes: the batches wait
+    /// in memory meanwhile, and the next start takes the keys in again unless the writer got them through. Waits for
+    /// that one write.
     bool importJournal(const KeptJournal& kept);
     /// Returns once every change so far is in the database, or has failed to get there; for the background.
     void waitForWrites();
@@ -293,8 +351,11 @@ private:
     void giveUpExpired(UploadOwner session);
     void adopt(UploadOwner owner);
     bool onItsWay(const OutboxBatch& batch) const { return batch.id == onItsWay_; }
+    bool committed(const OutboxBatch& batch) const;
     /// Where its time stands now, to be kept with each commit.
     OutboxStamp stampNow() const;
+    /// Takes in a database that could not be read at the start: its rows go first, and all is handed as a whole.
+    void takeIn(Contents read);
 
     /// The changes since the last hand-over, which `commit` hands to the writer as one transaction.
     void put(const OutboxBatch& batch);
@@ -307,7 +368,11 @@ private:
     std::deque<OutboxBatch> batches_;
     std::optional<OutboxBuffer> buffer_;
     std::optional<EndedClass> endedClass_;
+    std::vector<int> chart_;
     bool journalTakenIn_ = false;
+    /// The batches that this run took in from the journal, which a database read late may hold already.
+    std::vector<std::int64_t> imported_;
+    bool bufferImported_ = false;
     std::int64_t lastId_ = 0;
     std::int64_t onItsWay_ = 0;
     /// After unanswered attempts: no batch goes before this time.
@@ -315,4 +380,8 @@ private:
     int unansweredInARow_ = 0;
     std::unique_ptr<OutboxDatabase> database_;
     std::unique_ptr<OutboxTransaction> changes_;
+    /// The hand-over of the latest change of each batch that may not be committed yet.
+    std::map<std::int64_t, std::uint64_t> unwritten_;
+    std::uint64_t lastHanded_ = 0;
+    int openCommits_ = 0;
 };

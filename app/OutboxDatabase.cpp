@@ -12,18 +12,19 @@
 #include <future>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "base/Numbers.h"
-#include "base/StringUtils.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 
 namespace {
 
-/// The layout that this code writes; a database of another is read by no one here.
-constexpr int schemaVersion = 1;
+/// The layout that this code writes. The first lacked the tables of ended classes and of progress, which are made
+/// where they are missing; a database of any other is read by no one here.
+constexpr int schemaVersion = 2;
+constexpr int firstVersion = 1;
 
 /// STRICT, so that a row holds only the types that it is read as.
 constexpr const char* schema[] = {
@@ -40,12 +41,23 @@ constexpr const char* schema[] = {
     " user INTEGER NOT NULL, shop INTEGER NOT NULL, course INTEGER NOT NULL, title TEXT NOT NULL,"
     " phase INTEGER NOT NULL, student INTEGER NOT NULL, device TEXT NOT NULL, rates TEXT NOT NULL,"
     " begin_date INTEGER NOT NULL, seconds INTEGER NOT NULL, boot_begin REAL NOT NULL) STRICT",
-    // Where its time stood at the last commit, and whether the key/value store's lines are in.
+    // Where its time stood at the last change of a batch, and whether the key/value store's lines are in.
     "CREATE TABLE outbox ("
     " id INTEGER PRIMARY KEY CHECK (id = 1),"
     " elapsed REAL NOT NULL, boot REAL NOT NULL, boot_id TEXT NOT NULL, date INTEGER NOT NULL,"
     " journal_taken_in INTEGER NOT NULL) STRICT",
+    "CREATE TABLE ended_class ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1), course INTEGER NOT NULL, mark INTEGER NOT NULL) STRICT",
+    // The commits so far, which a lost WAL lowers, and the latest rates of the class's chart.
+    "CREATE TABLE progress ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1), commits INTEGER NOT NULL, chart TEXT NOT NULL) STRICT",
 };
+
+/// Small pages: a commit a rate writes two of them.
+constexpr int pageSize = 1024;
+/// The WAL is emptied into the database at about a megabyte, and kept at no more than that.
+constexpr int checkpointPages = 1000;
+constexpr int walLimit = checkpointPages * pageSize;
 
 constexpr char selectBatches[] =
     "SELECT id, state, user, shop, title, student, course, device, phase, interval_ms, rates, begin_date, end_date,"
@@ -55,21 +67,21 @@ constexpr char putBatch[] =
     " begin_date, end_date, refusals, since, first_refusal, next_try, reason, code)"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr char eraseBatch[] = "DELETE FROM batch WHERE id = ?";
+constexpr char eraseBatches[] = "DELETE FROM batch";
 constexpr char selectBuffer[] =
     "SELECT user, shop, course, title, phase, student, device, rates, begin_date, seconds, boot_begin FROM buffer";
 constexpr char putBuffer[] =
     "INSERT OR REPLACE INTO buffer (id, user, shop, course, title, phase, student, device, rates, begin_date, seconds,"
     " boot_begin) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr char eraseBuffer[] = "DELETE FROM buffer";
-// Not in the first layout: made where it is missing, and a database without it has no ended class.
-constexpr char endedClassTable[] =
-    "CREATE TABLE IF NOT EXISTS ended_class ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1), course INTEGER NOT NULL, mark INTEGER NOT NULL) STRICT";
 constexpr char selectEndedClass[] = "SELECT course, mark FROM ended_class";
 constexpr char putEndedClass[] = "INSERT OR REPLACE INTO ended_class (id, course, mark) VALUES (1, ?, ?)";
 constexpr char selectState[] = "SELECT elapsed, boot, boot_id, date, journal_taken_in FROM outbox";
 constexpr char putState[] =
     "INSERT OR REPLACE INTO outbox (id, elapsed, boot, boot_id, date, journal_taken_in) VALUES (1, ?, ?, ?, ?, ?)";
+constexpr char selectProgress[] = "SELECT commits, chart FROM progress";
+constexpr char putProgress[] = "INSERT OR REPLACE INTO progress (id, commits, chart) VALUES (1, ?, ?)";
+constexpr char selectLayout[] = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
 
 const char* nameOf(OutboxState state) {
     switch (state) {
@@ -81,9 +93,13 @@ const char* nameOf(OutboxState state) {
 }
 
 constexpr std::pair<GiveUpReason, const char*> reasonNames[] = {
-    {GiveUpReason::gone, "gone"},          {GiveUpReason::refused, "refused"},
-    {GiveUpReason::unsent, "unsent"},      {GiveUpReason::ownerGone, "owner gone"},
-    {GiveUpReason::noWearer, "no wearer"}, {GiveUpReason::severalMembers, "several members"},
+    {GiveUpReason::gone, "gone"},
+    {GiveUpReason::refused, "refused"},
+    {GiveUpReason::unsent, "unsent"},
+    {GiveUpReason::ownerGone, "owner gone"},
+    {GiveUpReason::noWearer, "no wearer"},
+    {GiveUpReason::severalMembers, "several members"},
+    {GiveUpReason::unreadable, "unreadable"},
 };
 
 const char* nameOf(GiveUpReason reason) {
@@ -107,6 +123,17 @@ std::optional<GiveUpReason> reasonNamed(std::string_view name) {
     return {};
 }
 
+/// What SQLite calls damage; every other failure is that moment's.
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// The rates of a batch: at least one, each as the list's joiner writes it.
+bool readable(const std::string& rates) {
+    return !rates.empty() && numberList::read(rates).has_value();
+}
+
 /// One prepared statement, with bound parameters alone.
 class Statement {
 public:
@@ -119,17 +146,18 @@ public:
 
     explicit operator bool() const { return statement_ != nullptr; }
 
-    /// Binds the values in order and steps once: SQLITE_DONE or SQLITE_ROW, or the error.
+    /// Binds the values in order and steps once: SQLITE_DONE or SQLITE_ROW, or the error of the bind or the step.
     template <class... Values>
     int run(const Values&... values) {
-        if (!statement_) return SQLITE_ERROR;
+        if (!statement_) return SQLITE_MISUSE;
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
         int index = 0;
-        (bind(++index, values), ...);
-        return sqlite3_step(statement_);
+        int bound = SQLITE_OK;
+        ((bound = bound == SQLITE_OK ? bind(++index, values) : bound), ...);
+        return bound == SQLITE_OK ? sqlite3_step(statement_) : bound;
     }
-    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
 
     /// The column, when it holds that type; a value out of an int's range is none.
     std::optional<std::int64_t> integer(int column) const {
@@ -153,13 +181,13 @@ public:
     }
 
 private:
-    void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-    void bind(int index, int value) { sqlite3_bind_int64(statement_, index, value); }
-    void bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
-    void bind(int index, const std::string& value) {
-        sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    int bind(int index, std::int64_t value) { return sqlite3_bind_int64(statement_, index, value); }
+    int bind(int index, int value) { return sqlite3_bind_int64(statement_, index, value); }
+    int bind(int index, double value) { return sqlite3_bind_double(statement_, index, value); }
+    int bind(int index, const std::string& value) {
+        return sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     }
-    void bind(int index, const char* value) { sqlite3_bind_text(statement_, index, value, -1, SQLITE_STATIC); }
+    int bind(int index, const char* value) { return sqlite3_bind_text(statement_, index, value, -1, SQLITE_STATIC); }
 
     sqlite3_stmt* statement_ = nullptr;
 };
@@ -200,36 +228,92 @@ private:
     bool whole_ = true;
 };
 
-std::optional<std::vector<int>> ratesOf(const std::string& text) {
-    std::vector<int> rates;
-    if (text.empty()) return rates;
-    for (const std::string& rate : zr::StringUtils::split(text, '_')) {
-        if (rate.empty() || std::to_string(zr::leadingInteger(rate)) != rate) return {};
-        rates.push_back(zr::leadingInteger(rate));
+/// A row that could not be read, as far as it can be, for the coach's line.
+BatchGivenUp unreadableRow(const Statement& row, int user, int shop, int course, int title, int rates) {
+    return {.course = row.whole(course).value_or(0),
+            .title = row.text(title).value_or(""),
+            .rates = numberList::count(row.text(rates).value_or("")),
+            .reason = GiveUpReason::unreadable,
+            .owner = {.user = row.whole(user).value_or(0), .shop = row.whole(shop).value_or(0)}};
+}
+
+/// Every table, index, view and trigger, with the statement that made it.
+using Layout = std::vector<std::tuple<std::string, std::string, std::string>>;
+
+std::optional<Layout> layoutOf(sqlite3* database) {
+    Statement statement(database, selectLayout);
+    Layout objects;
+    int step = SQLITE_ROW;
+    while ((step = statement.step()) == SQLITE_ROW) {
+        objects.emplace_back(statement.text(0).value_or(""), statement.text(1).value_or(""),
+                             statement.text(2).value_or(""));
     }
-    return rates;
+    if (step != SQLITE_DONE) return {};
+    return objects;
+}
+
+/// The layout that this code makes, as SQLite keeps it: what a database must have to be read here.
+const std::optional<Layout>& ourLayout() {
+    static const std::optional<Layout> layout = []() -> std::optional<Layout> {
+        sqlite3* reference = nullptr;
+        std::optional<Layout> made;
+        if (sqlite3_open(":memory:", &reference) == SQLITE_OK && std::ranges::all_of(schema, [&](const char* table) {
+                return sqlite3_exec(reference, table, nullptr, nullptr, nullptr) == SQLITE_OK;
+            })) {
+            made = layoutOf(reference);
+        }
+        sqlite3_close(reference);
+        return made;
+    }();
+    return layout;
+}
+
+/// The name of the table that a statement of the layout makes.
+std::string tableOf(std::string_view statement) {
+    constexpr std::string_view opening = "CREATE TABLE ";
+    statement.remove_prefix(opening.size());
+    return std::string(statement.substr(0, statement.find(' ')));
 }
 
 }  // namespace
 
 void OutboxTransaction::merge(OutboxTransaction later) {
+    if (later.whole) {
+        const bool wasDurable = durable;
+        *this = std::move(later);
+        durable |= wasDurable;
+        return;
+    }
     for (auto& [id, batch] : later.batches) batches[id] = std::move(batch);
     if (later.buffer) buffer = std::move(later.buffer);
     if (later.endedClass) endedClass = later.endedClass;
-    stamp = std::move(later.stamp);
+    if (later.chart) chart = std::move(later.chart);
+    if (later.stamp) stamp = std::move(later.stamp);
     journalTakenIn = later.journalTakenIn;
+    durable |= later.durable;
+    checkpoint |= later.checkpoint;
 }
 
 /// The connection and its statements; only the writer thread touches it.
 struct OutboxDatabase::Connection {
     sqlite3* database = nullptr;
+    /// The commits that the database holds, and its chart as it was last written.
+    std::int64_t commits = 0;
+    std::string chart;
 
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() { sqlite3_close_v2(database); }
+    ~Connection() {
+        // Each statement first: a connection with statements left only becomes a zombie.
+        for (auto* statement : {&put, &erase, &eraseAll, &keep, &forget, &stamped, &endClass, &progressed}) {
+            statement->reset();
+        }
+        if (sqlite3_close(database) != SQLITE_OK) engine::log("The outbox's connection does not close");
+    }
 
     std::string error() const { return database ? sqlite3_errmsg(database) : "out of memory"; }
+    int code() const { return database ? sqlite3_extended_errcode(database) : SQLITE_NOMEM; }
     bool execute(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     /// The text of the first column of the first row.
     std::optional<std::string> answer(const char* sql) {
@@ -239,16 +323,27 @@ struct OutboxDatabase::Connection {
         if (const auto number = statement.integer(0)) return std::to_string(*number);
         return {};
     }
-
-    /// False, with what is wrong in `why`, for a database that cannot be read as this code writes it.
-    bool read(Outbox::Contents& contents, std::string& why) {
-        Statement batches(database, selectBatches);
-        Statement buffer(database, selectBuffer);
-        Statement state(database, selectState);
-        if (!batches || !buffer || !state) {
-            why = "its tables are not the outbox's: " + error();
-            return false;
+    /// Makes the tables of the layout that it lacks, which are all of them in a new file. False with the error's code.
+    bool makeTables(int& failed) {
+        Statement exists(database, "SELECT count(*) FROM sqlite_schema WHERE name = ?");
+        bool made = execute("BEGIN IMMEDIATE");
+        for (const char* table : schema) {
+            made = made && exists.run(tableOf(table)) == SQLITE_ROW &&
+                   (exists.integer(0).value_or(0) > 0 || execute(table));
         }
+        made = made && execute(engine::format("PRAGMA user_version=%d", schemaVersion).c_str()) && execute("COMMIT");
+        if (!made) {
+            failed = code();
+            rollBack();
+        }
+        return made;
+    }
+
+    /// Reads the rows. A row that cannot be read is left out: a batch or the buffer is told in `lost` and taken out
+    /// with `takeOut`, the others are written again at the next change. False only for a failure of the moment.
+    bool read(Outbox::Contents& contents, std::vector<BatchGivenUp>& lost, std::vector<std::int64_t>& unreadable,
+              bool& bufferUnreadable) {
+        Statement batches(database, selectBatches);
         int step = SQLITE_ROW;
         while ((step = batches.step()) == SQLITE_ROW) {
             OutboxBatch batch;
@@ -263,86 +358,137 @@ struct OutboxDatabase::Connection {
             const auto reason = reasonNamed(reasonName);
             if (state) batch.state = *state;
             if (reason) batch.reason = *reason;
-            if (!row.whole() || !state || !reason || !ratesOf(upload.rates)) {
-                why = engine::format("its batch %lld cannot be read", static_cast<long long>(batch.id));
-                return false;
+            if (row.whole() && state && reason && readable(upload.rates)) {
+                contents.batches.push_back(std::move(batch));
+                continue;
             }
-            contents.batches.push_back(std::move(batch));
+            engine::log("The outbox's batch %lld cannot be read: it is given up alone",
+                        static_cast<long long>(batch.id));
+            unreadable.push_back(batch.id);
+            lost.push_back(unreadableRow(batches, 2, 3, 6, 4, 10));
         }
-        if (step != SQLITE_DONE) {
-            why = error();
-            return false;
-        }
+        if (step != SQLITE_DONE) return false;
+
+        Statement buffer(database, selectBuffer);
         if ((step = buffer.step()) == SQLITE_ROW) {
             OutboxBuffer kept;
             std::string rates;
             RowReader row(buffer);
             row >> kept.owner.user >> kept.owner.shop >> kept.course >> kept.title >> kept.phase >> kept.student >>
                 kept.device >> rates >> kept.begin >> kept.seconds >> kept.bootBegin;
-            const auto parsed = ratesOf(rates);
-            if (!row.whole() || !parsed) {
-                why = "its buffer cannot be read";
-                return false;
+            auto parsed = numberList::read(rates);
+            if (row.whole() && parsed) {
+                kept.rates = std::move(*parsed);
+                if (!kept.rates.empty()) contents.buffer = std::move(kept);
+            } else {
+                engine::log("The outbox's buffer cannot be read: its rates are given up alone");
+                bufferUnreadable = true;
+                lost.push_back(unreadableRow(buffer, 0, 1, 2, 3, 7));
             }
-            kept.rates = *parsed;
-            if (!kept.rates.empty()) contents.buffer = std::move(kept);
         } else if (step != SQLITE_DONE) {
-            why = error();
             return false;
         }
+
+        Statement state(database, selectState);
         if ((step = state.step()) == SQLITE_ROW) {
             OutboxStamp stamp;
             int takenIn = 0;
             RowReader row(state);
             row >> stamp.elapsed >> stamp.boot >> stamp.bootId >> stamp.date >> takenIn;
-            if (!row.whole()) {
-                why = "its clock cannot be read";
-                return false;
+            if (row.whole()) {
+                contents.stamp = std::move(stamp);
+                contents.journalTakenIn = takenIn != 0;
+            } else {
+                engine::log("The outbox's clock cannot be read: its time begins again");
             }
-            contents.stamp = std::move(stamp);
-            contents.journalTakenIn = takenIn != 0;
         } else if (step != SQLITE_DONE) {
-            why = error();
             return false;
         }
-        return readEndedClass(contents, why);
-    }
 
-    bool write(const OutboxTransaction& transaction, std::string& why) {
-        if (!execute("BEGIN IMMEDIATE")) {
-            why = error();
-            return false;
-        }
-        if (writeRows(transaction) && execute("COMMIT")) return true;
-        why = error();
-        // A failed commit may have ended the transaction itself.
-        if (!sqlite3_get_autocommit(database)) execute("ROLLBACK");
-        return false;
-    }
-
-private:
-    bool readEndedClass(Outbox::Contents& contents, std::string& why) {
         Statement ended(database, selectEndedClass);
-        if (!ended) return true;
-        const int step = ended.step();
-        if (step == SQLITE_ROW) {
+        if ((step = ended.step()) == SQLITE_ROW) {
             EndedClass kept;
             RowReader row(ended);
             row >> kept.course >> kept.mark;
-            if (!row.whole()) {
-                why = "its ended class cannot be read";
-                return false;
+            if (row.whole()) {
+                contents.endedClass = kept;
+            } else {
+                engine::log("The outbox's ended class cannot be read");
             }
-            contents.endedClass = kept;
         } else if (step != SQLITE_DONE) {
-            why = error();
+            return false;
+        }
+
+        Statement progress(database, selectProgress);
+        if ((step = progress.step()) == SQLITE_ROW) {
+            RowReader row(progress);
+            row >> commits >> chart;
+            auto rates = numberList::read(chart);
+            if (row.whole() && rates) {
+                contents.chart = std::move(*rates);
+            } else {
+                engine::log("The outbox's chart cannot be read");
+                chart.clear();
+            }
+        } else if (step != SQLITE_DONE) {
             return false;
         }
         return true;
     }
 
+    /// Takes out what `read` could not read, in one transaction. False with the error's code.
+    bool takeOut(const std::vector<std::int64_t>& batches, bool bufferToo, int& failed) {
+        if (batches.empty() && !bufferToo) return true;
+        bool done = execute("BEGIN IMMEDIATE");
+        for (std::int64_t id : batches) done = done && erase->run(id) == SQLITE_DONE;
+        if (bufferToo) done = done && forget->run() == SQLITE_DONE;
+        if (done && execute("COMMIT")) return true;
+        failed = code();
+        rollBack();
+        return false;
+    }
+
+    /// False with what went wrong, and its code.
+    bool write(const OutboxTransaction& transaction, std::string& why, int& failed) {
+        // A synced commit, where a power cut must not lose what went before; the others survive any kill of the
+        // process as they are.
+        if (transaction.durable && !execute("PRAGMA synchronous=FULL")) {
+            why = error();
+            failed = code();
+            return false;
+        }
+        const bool written = execute("BEGIN IMMEDIATE") && writeRows(transaction) && execute("COMMIT");
+        if (!written) {
+            why = error();
+            failed = code();
+            rollBack();
+        }
+        if (transaction.durable && !execute("PRAGMA synchronous=NORMAL")) {
+            engine::log("The outbox's writes stay synced: %s", error().c_str());
+        }
+        if (!written) return false;
+        ++commits;
+        if (transaction.chart) chart = numberList::joined(*transaction.chart);
+        if (transaction.checkpoint) {
+            Statement checkpoint(database, "PRAGMA wal_checkpoint(TRUNCATE)");
+            if (checkpoint.step() != SQLITE_ROW || checkpoint.integer(0).value_or(1) != 0) {
+                engine::log("The outbox's WAL is not emptied: %s", error().c_str());
+            }
+        }
+        return true;
+    }
+
+    void rollBack() {
+        // A failed commit may have ended the transaction itself.
+        if (!sqlite3_get_autocommit(database) && !execute("ROLLBACK")) {
+            engine::log("The outbox's transaction does not roll back: %s", error().c_str());
+        }
+    }
+
+private:
     bool writeRows(const OutboxTransaction& transaction) {
         const auto done = [](int step) { return step == SQLITE_DONE; };
+        if (transaction.whole && (!done(eraseAll->run()) || !done(forget->run()))) return false;
         for (const auto& [id, batch] : transaction.batches) {
             if (!batch) {
                 if (!done(erase->run(id))) return false;
@@ -367,20 +513,26 @@ private:
         if (const auto& ended = transaction.endedClass; ended && !done(endClass->run(ended->course, ended->mark))) {
             return false;
         }
-        const OutboxStamp& stamp = transaction.stamp;
-        return done(stamped->run(stamp.elapsed, stamp.boot, stamp.bootId, stamp.date, int{transaction.journalTakenIn}));
+        if (const auto& stamp = transaction.stamp;
+            stamp && !done(stamped->run(stamp->elapsed, stamp->boot, stamp->bootId, stamp->date,
+                                        int{transaction.journalTakenIn}))) {
+            return false;
+        }
+        const std::string& charted = transaction.chart ? numberList::joined(*transaction.chart) : chart;
+        return done(progressed->run(commits + 1, charted));
     }
 
 public:
     /// Prepared once the tables are there; false when one cannot be.
     bool prepare() {
-        if (!execute(endedClassTable)) return false;
         for (auto [statement, sql] : {std::pair{&put, putBatch},
                                       {&erase, eraseBatch},
+                                      {&eraseAll, eraseBatches},
                                       {&keep, putBuffer},
                                       {&forget, eraseBuffer},
                                       {&stamped, putState},
-                                      {&endClass, putEndedClass}}) {
+                                      {&endClass, putEndedClass},
+                                      {&progressed, putProgress}}) {
             *statement = std::make_unique<Statement>(database, sql);
             if (!**statement) return false;
         }
@@ -388,10 +540,11 @@ public:
     }
 
 private:
-    std::unique_ptr<Statement> put, erase, keep, forget, stamped, endClass;
+    std::unique_ptr<Statement> put, erase, eraseAll, keep, forget, stamped, endClass, progressed;
 };
 
-OutboxDatabase::OutboxDatabase(std::string path, Outbox::Contents& read) : path_(std::move(path)) {
+OutboxDatabase::OutboxDatabase(std::string path, Outbox::Contents& read, Options options)
+    : path_(std::move(path)), options_(std::move(options)) {
     std::promise<void> opened;
     std::future<void> reading = opened.get_future();
     writer_ = std::thread([this, &read, &opened] { run(read, opened); });
@@ -407,7 +560,8 @@ OutboxDatabase::~OutboxDatabase() {
     writer_.join();
 }
 
-void OutboxDatabase::hand(OutboxTransaction transaction) {
+std::uint64_t OutboxDatabase::hand(OutboxTransaction transaction) {
+    std::uint64_t number = 0;
     {
         const std::lock_guard lock(mutex_);
         if (queued_) {
@@ -415,9 +569,20 @@ void OutboxDatabase::hand(OutboxTransaction transaction) {
         } else {
             queued_ = std::move(transaction);
         }
-        ++handed_;
+        number = ++handed_;
     }
     changed_.notify_all();
+    return number;
+}
+
+std::uint64_t OutboxDatabase::written() const {
+    const std::lock_guard lock(mutex_);
+    return written_;
+}
+
+bool OutboxDatabase::writing() const {
+    const std::lock_guard lock(mutex_);
+    return handed_ > written_ && !failing_;
 }
 
 bool OutboxDatabase::waitForWrites() {
@@ -440,18 +605,23 @@ void OutboxDatabase::tell(OutboxNotice notice) {
 
 void OutboxDatabase::run(Outbox::Contents& read, std::promise<void>& opened) {
     std::string why;
-    if (!connect(&read, why)) engine::log("The outbox %s cannot be opened: %s", path_.c_str(), why.c_str());
+    if (!connect(read, why)) {
+        engine::log("The outbox %s cannot be opened for now: %s", path_.c_str(), why.c_str());
+        // What the outbox holds meanwhile is written once it has taken in what the database holds.
+        read = {.read = false};
+        unread_ = true;
+    }
     opened.set_value();
 
     using Clock = std::chrono::steady_clock;
     std::optional<OutboxTransaction> pending;
     bool failing = false;
-    Clock::time_point retryAt{};
+    Clock::time_point retryAt = Clock::now() + std::chrono::seconds(1);
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (pending) {
-            // After a failure the next try waits a second, unless the outbox closes.
-            changed_.wait_until(lock, retryAt, [&] { return stopping_; });
+        if (pending || !connection_) {
+            // After a failure the next try waits a second, unless the outbox closes or hands more.
+            changed_.wait_until(lock, retryAt, [&] { return stopping_ || queued_; });
         } else {
             changed_.wait(lock, [&] { return stopping_ || queued_; });
         }
@@ -464,135 +634,197 @@ void OutboxDatabase::run(Outbox::Contents& read, std::promise<void>& opened) {
             queued_.reset();
         }
         const bool last = stopping_;
-        if (pending) {
-            const std::uint64_t upTo = handed_;
-            const std::uint64_t attempt = ++attempts_;
-            lock.unlock();
-            const bool written = (connection_ || connect(nullptr, why)) && write(*pending, why);
-            if (written != !failing) {
-                engine::log(written ? "The outbox %s takes writes again" : "The outbox %s takes no writes: %s",
-                            path_.c_str(), why.c_str());
-            }
-            lock.lock();
-            if (written) {
-                written_ = upTo;
-                pending.reset();
-                if (std::exchange(failing, false)) notices_.emplace_back(std::in_place_type<OutboxWritesRecovered>);
-            } else {
-                lastFailedAttempt_ = attempt;
-                retryAt = Clock::now() + std::chrono::seconds(1);
-                if (!std::exchange(failing, true))
-                    notices_.emplace_back(std::in_place_type<OutboxWritesFailing>, OutboxWritesFailing{why});
-            }
-            changed_.notify_all();
+        if (!pending && connection_) {
+            if (last) break;
+            continue;
         }
+        const std::uint64_t upTo = handed_;
+        const std::uint64_t attempt = ++attempts_;
+        lock.unlock();
+        bool wake = false;
+        if (!connection_) {
+            Outbox::Contents late;
+            if (connect(late, why)) {
+                tell(OutboxReadLate{std::move(late)});
+                wake = true;
+            }
+        }
+        bool written = false;
+        bool told = pending.has_value();
+        if (pending && connection_ && unread_ && !pending->whole) {
+            // No failure that the coach needs to hear of: the outbox takes the database in at its next call.
+            why = "the outbox has not taken in what the database holds";
+            told = false;
+        } else if (pending && connection_) {
+            bool damaged = false;
+            written = write(*pending, why, damaged);
+            if (damaged) {
+                // What the outbox holds goes whole into the next database.
+                connection_.reset();
+                std::string asideWhy;
+                if (!setAside(why, asideWhy)) why = asideWhy;
+                unread_ = true;
+            }
+        }
+        if (written) unread_ = false;
+        if (told && written != !failing) {
+            engine::log(written ? "The outbox %s takes writes again" : "The outbox %s takes no writes: %s",
+                        path_.c_str(), why.c_str());
+        }
+        if (last && pending && !written) {
+            engine::log("The outbox %s closes without its last changes: %s", path_.c_str(), why.c_str());
+        }
+        if ((wake || written) && options_.written) options_.written();
+        lock.lock();
+        if (written) {
+            written_ = upTo;
+            pending.reset();
+            if (std::exchange(failing, false)) notices_.emplace_back(std::in_place_type<OutboxWritesRecovered>);
+        } else {
+            lastFailedAttempt_ = attempt;
+            retryAt = Clock::now() + std::chrono::seconds(1);
+            if (told && !std::exchange(failing, true))
+                notices_.emplace_back(std::in_place_type<OutboxWritesFailing>, OutboxWritesFailing{why});
+        }
+        failing_ = failing;
+        changed_.notify_all();
         if (last) break;
     }
 }
 
-bool OutboxDatabase::write(const OutboxTransaction& transaction, std::string& why) {
-    return connection_->write(transaction, why);
+bool OutboxDatabase::write(const OutboxTransaction& transaction, std::string& why, bool& damaged) {
+    int failed = SQLITE_OK;
+    if (connection_->write(transaction, why, failed)) {
+        commits_ = connection_->commits;
+        return true;
+    }
+    damaged = isDamage(failed);
+    return false;
 }
 
-bool OutboxDatabase::connect(Outbox::Contents* read, std::string& why) {
+bool OutboxDatabase::connect(Outbox::Contents& read, std::string& why) {
     // Once more after a database is set aside, for the new one.
     for (int attempt = 0; attempt < 2; ++attempt) {
         Outbox::Contents contents;
-        const Opening opening = open(contents, read != nullptr, why);
-        if (opening == Opening::unusable) {
+        const Opening opening = open(contents, why);
+        if (opening == Opening::damaged) {
             const std::string cause = why;
             if (!setAside(cause, why)) return false;
             continue;
         }
-        if (read) *read = std::move(contents);
-        return opening == Opening::open;
+        if (opening == Opening::failed) return false;
+        read = std::move(contents);
+        return true;
     }
     return false;
 }
 
-OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, bool atStart, std::string& why) {
+OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::string& why) {
     struct stat info {};
     const bool existed = lstat(path_.c_str(), &info) == 0;
     if (existed && !S_ISREG(info.st_mode)) {
         why = "it is no file";
-        return Opening::unusable;
+        return Opening::damaged;
     }
-    // Only its owner may read it, nor its WAL files, which take its mode.
+    // Only its owner may read it, nor its WAL, which takes its mode.
     if (!existed) {
         const int made = ::open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (made >= 0) ::close(made);
     }
     auto connection = std::make_unique<Connection>();
+    const auto failure = [&](std::string cause, std::optional<int> failed = std::nullopt) {
+        why = std::move(cause);
+        std::ranges::replace(why, '\n', ' ');
+        return isDamage(failed.value_or(connection->code())) ? Opening::damaged : Opening::failed;
+    };
     if (sqlite3_open_v2(path_.c_str(), &connection->database,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
-        why = connection->error();
-        return existed ? Opening::unusable : Opening::failed;
+        return failure(connection->error());
     }
-    // Nothing else writes it, but a reader of another process may hold it for a moment.
+    sqlite3_extended_result_codes(connection->database, 1);
+    // Another process that holds the file for a moment is waited for a little, then tried again a second later.
     sqlite3_busy_timeout(connection->database, 100);
+    // Before the first read: the file stays locked for this connection, and its WAL index in its memory.
+    if (connection->answer("PRAGMA locking_mode=EXCLUSIVE").value_or("") != "exclusive") {
+        return failure("its lock cannot be set: " + connection->error());
+    }
 
-    if (existed) {
-        const auto checked = connection->answer("PRAGMA quick_check");
-        if (!checked || *checked != "ok") {
-            why = checked ? "its check says " + *checked : connection->error();
-            std::ranges::replace(why, '\n', ' ');
-            return Opening::unusable;
-        }
-        const auto version = connection->answer("PRAGMA user_version");
-        const auto tables = connection->answer("SELECT count(*) FROM sqlite_master");
-        if (!version || !tables) {
-            why = connection->error();
-            return Opening::unusable;
-        }
-        // A file made before its tables were is as a new one.
-        const bool empty = *version == "0" && *tables == "0";
-        if (!empty && *version != std::to_string(schemaVersion)) {
-            why = "its layout is version " + *version;
-            return Opening::unusable;
-        }
-        if (!empty && !connection->read(contents, why)) return Opening::unusable;
-        // The outbox holds in memory what it read at the start; a database that it could not read then holds what
-        // it knows nothing of.
-        if (!atStart && !readAtStart_ && (!contents.batches.empty() || contents.buffer)) {
-            why = "it was not readable when the outbox started";
-            return Opening::unusable;
-        }
+    const auto checked = connection->answer("PRAGMA quick_check");
+    if (!checked) return failure(connection->error());
+    if (*checked != "ok") {
+        why = "its check says " + *checked;
+        std::ranges::replace(why, '\n', ' ');
+        return Opening::damaged;
     }
-    if (atStart) readAtStart_ = true;
+    const auto version = connection->answer("PRAGMA user_version");
+    const auto tables = connection->answer("SELECT count(*) FROM sqlite_schema");
+    if (!version || !tables) return failure(connection->error());
+    // A file made before its tables were is as a new one.
+    const bool empty = *version == "0" && *tables == "0";
+    if (!empty && *version != std::to_string(schemaVersion) && *version != std::to_string(firstVersion)) {
+        why = "its layout is version " + *version;
+        return Opening::damaged;
+    }
+    if (empty && !connection->execute(engine::format("PRAGMA page_size=%d", pageSize).c_str())) {
+        return failure(connection->error());
+    }
+    if (connection->answer("PRAGMA journal_mode=WAL").value_or("") != "wal") {
+        return failure("its journal cannot be set: " + connection->error());
+    }
+    if (!connection->execute("PRAGMA synchronous=NORMAL") ||
+        !connection->execute(engine::format("PRAGMA wal_autocheckpoint=%d", checkpointPages).c_str()) ||
+        !connection->execute(engine::format("PRAGMA journal_size_limit=%d", walLimit).c_str())) {
+        return failure("its journal cannot be set: " + connection->error());
+    }
+    if (int failed = SQLITE_OK;
+        (empty || *version == std::to_string(firstVersion)) && !connection->makeTables(failed)) {
+        return failure("its tables cannot be made", failed);
+    }
+    const auto layout = layoutOf(connection->database);
+    if (!layout) return failure(connection->error());
+    if (!ourLayout() || *layout != *ourLayout()) {
+        why = "its tables are not the outbox's";
+        return Opening::damaged;
+    }
+    if (!connection->prepare()) return failure(connection->error());
 
-    const auto journal = connection->answer("PRAGMA journal_mode=WAL");
-    if (!journal || *journal != "wal" || !connection->execute("PRAGMA synchronous=FULL")) {
-        why = "its journal cannot be set: " + connection->error();
-        return Opening::failed;
+    std::vector<BatchGivenUp> lost;
+    std::vector<std::int64_t> unreadable;
+    bool bufferUnreadable = false;
+    if (!connection->read(contents, lost, unreadable, bufferUnreadable)) return failure(connection->error());
+    // A new file after a kept-aside one goes on counting, so that the kept-aside one is not told of twice.
+    if (empty) connection->commits = std::max(commits_.load(), connection->commits);
+    if (int failed = SQLITE_OK; !connection->takeOut(unreadable, bufferUnreadable, failed)) {
+        return failure("its unreadable rows cannot be taken out", failed);
     }
-    if (connection->answer("SELECT count(*) FROM sqlite_master").value_or("") == "0") {
-        bool made = connection->execute("BEGIN IMMEDIATE");
-        for (const char* table : schema) made = made && connection->execute(table);
-        made = made && connection->execute(engine::format("PRAGMA user_version=%d", schemaVersion).c_str()) &&
-               connection->execute("COMMIT");
-        if (!made) {
-            why = "its tables cannot be made: " + connection->error();
-            return Opening::failed;
-        }
+    for (BatchGivenUp& row : lost) tell(std::move(row));
+    if (connection->commits < options_.commitsSeen && !empty) {
+        engine::log("The outbox %s holds %lld commits where %lld were seen: its latest ones are lost", path_.c_str(),
+                    static_cast<long long>(connection->commits), static_cast<long long>(options_.commitsSeen));
+        tell(OutboxCommitsLost{.held = connection->commits, .seen = options_.commitsSeen});
+    } else if (empty && commits_.load() == 0 && options_.commitsSeen > 0) {
+        engine::log("The outbox %s is new where %lld commits were seen: they are lost", path_.c_str(),
+                    static_cast<long long>(options_.commitsSeen));
+        tell(OutboxCommitsLost{.held = 0, .seen = options_.commitsSeen});
     }
-    if (!connection->prepare()) {
-        why = connection->error();
-        return Opening::failed;
-    }
+    commits_ = std::max(commits_.load(), connection->commits);
+    connection->commits = commits_;
     connection_ = std::move(connection);
     return Opening::open;
 }
 
 bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
-    // Its journal holds its last transactions, and goes with it.
+    // Its journal holds its last transactions, and goes with it; the index of a WAL of before too.
     const std::string aside = engine::files::keepAside(path_, {"-wal", "-shm"});
     if (aside.empty()) {
         why = engine::format("%s, and it cannot be kept aside: %s", cause.c_str(), std::strerror(errno));
         return false;
     }
     engine::files::syncFolderOf(path_);
-    engine::log("The outbox %s cannot be read (%s): it is kept as %s, and a new one is made", path_.c_str(),
-                cause.c_str(), aside.c_str());
+    engine::log("The outbox %s is damaged (%s): it is kept as %s, and a new one is made", path_.c_str(), cause.c_str(),
+                aside.c_str());
+    // The new one goes on counting from the commits that the app saw: its loss is told here, once.
+    commits_ = std::max(commits_.load(), options_.commitsSeen);
     tell(OutboxSetAside{.aside = aside, .why = cause});
     return true;
 }

@@ -2,8 +2,10 @@
 
 // The outbox's SQLite database and the one thread that writes it.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -23,30 +25,54 @@ struct OutboxTransaction {
     std::optional<std::optional<OutboxBuffer>> buffer;
     /// Set when a class has ended.
     std::optional<EndedClass> endedClass;
-    OutboxStamp stamp;
+    /// Set when the chart's rates changed.
+    std::optional<std::vector<int>> chart;
+    /// Set when the outbox's time and its journal's mark are to be kept: with every change of a batch.
+    std::optional<OutboxStamp> stamp;
     bool journalTakenIn = false;
+    /// Synced to the disk at its commit, for what a power cut must not lose: a batch, a change of phase, an end. The
+    /// other commits survive any kill of the process, and a power cut loses them at most back to the last synced one.
+    bool durable = false;
+    /// After its commit the WAL is emptied into the database: a class has ended.
+    bool checkpoint = false;
+    /// Holds every row of the outbox: what the database held is replaced by it.
+    bool whole = false;
 
-    bool empty() const { return batches.empty() && !buffer && !endedClass; }
+    bool empty() const { return batches.empty() && !buffer && !endedClass && !chart && !stamp && !whole; }
     /// Takes in a later transaction.
     void merge(OutboxTransaction later);
 };
 
 /// Holds the connection on a thread of its own, which writes the transactions that it is handed, in order, each whole:
-/// those that wait when it starts one are written together, in one commit. The database is in WAL mode, synced at
-/// each commit (synchronous=FULL): a phone that loses its power mid-class keeps what was committed, and a confirmed
-/// batch stays confirmed. A transaction that fails is rolled back and kept, with what comes after it, and tried again
-/// every second; the first failure and the first success after it are told, once each.
+/// those that wait when it starts one are written together, in one commit. One process, one connection: the database
+/// is locked for it alone, so that its WAL index lives in memory and no shared-memory file can fail under it.
+///
+/// Only damage sets a database aside: what SQLite calls corrupt or no database, a failed check, or a layout that is not
+/// this code's. Anything else (busy, locked, I/O, out of memory, cannot open) is that moment's failure: the file stays,
+/// and what was handed is kept and tried again every second; the first failure and the first success after it are
+/// told, once each. A database that the outbox did not begin with (it could not be read at the start, or a new one
+/// took the place of a damaged one) is read when it opens, and nothing is written until the outbox has taken it in and
+/// handed all that it holds as one whole transaction.
 class OutboxDatabase {
 public:
+    using Options = OutboxOptions;
+
     /// Starts the writer, which opens the database (or sets it aside and makes a new one) and reads it; waits for the
     /// reading, which `read` receives.
-    OutboxDatabase(std::string path, Outbox::Contents& read);
+    OutboxDatabase(std::string path, Outbox::Contents& read, Options options);
     OutboxDatabase(const OutboxDatabase&) = delete;
     OutboxDatabase& operator=(const OutboxDatabase&) = delete;
     /// Tries once more what waits, and closes.
     ~OutboxDatabase();
 
-    void hand(OutboxTransaction transaction);
+    /// Returns the number of this hand-over, counted from 1.
+    std::uint64_t hand(OutboxTransaction transaction);
+    /// The number of the last hand-over that is committed, with all before it.
+    std::uint64_t written() const;
+    /// The commits that the database holds: the number that a lost WAL would lower. 0 until it has been read.
+    std::int64_t commits() const { return commits_.load(); }
+    /// Whether something handed is on its way to the disk, and the last attempt did not fail.
+    bool writing() const;
     /// Waits until all that was handed is written, true, or an attempt that began since has failed, false.
     bool waitForWrites();
     /// What the writer has to tell since the last call.
@@ -54,26 +80,27 @@ public:
 
 private:
     struct Connection;
-    enum class Opening { open, failed, unusable };
+    enum class Opening { open, failed, damaged };
 
     void run(Outbox::Contents& read, std::promise<void>& opened);
-    /// Opens and checks the database, setting aside one that cannot be used, and reads it into `read` when given.
-    /// False, with the cause in `why`, when there is no connection after it.
-    bool connect(Outbox::Contents* read, std::string& why);
-    /// `unusable` for a database that cannot be opened, read or checked, which the new one must not replace.
-    Opening open(Outbox::Contents& contents, bool atStart, std::string& why);
+    /// Opens and checks the database, setting aside one that is damaged, and reads it into `read`. False, with the
+    /// cause in `why`, when there is no connection after it.
+    bool connect(Outbox::Contents& read, std::string& why);
+    Opening open(Outbox::Contents& contents, std::string& why);
     /// Renames the database and its journal to the first free name beside it; false, with `why`, when it cannot.
     bool setAside(const std::string& cause, std::string& why);
-    bool write(const OutboxTransaction& transaction, std::string& why);
+    /// False, with `why`; `damaged` says whether the failure was damage.
+    bool write(const OutboxTransaction& transaction, std::string& why, bool& damaged);
     void tell(OutboxNotice notice);
 
     const std::string path_;
+    const Options options_;
     /// Only the writer thread touches these.
     std::unique_ptr<Connection> connection_;
-    /// Whether the outbox's memory began as what the database held.
-    bool readAtStart_ = false;
+    /// The outbox has not taken in what the database holds: nothing but a whole transaction is written.
+    bool unread_ = false;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<OutboxTransaction> queued_;
     bool stopping_ = false;
@@ -82,6 +109,8 @@ private:
     std::uint64_t written_ = 0;
     std::uint64_t attempts_ = 0;
     std::uint64_t lastFailedAttempt_ = 0;
+    bool failing_ = false;
     std::vector<OutboxNotice> notices_;
+    std::atomic<std::int64_t> commits_ = 0;
     std::thread writer_;
 };

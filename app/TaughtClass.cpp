@@ -21,6 +21,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Stage.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
 constexpr char bootStamp[] = "G_BootStamp";
 constexpr char bootId[] = "G_BootId";
+// The commits that the outbox's database held when the store was last written: a database with fewer has lost some.
+constexpr char outboxCommits[] = "OutboxCommits";
 // The coach whose session the server ended while the class ran, until a sign-in.
 constexpr char classCoach[] = "G_ClassCoach";
 // The user and the shop of the session that the class started in.
@@ -107,6 +110,10 @@ constexpr char clockTimer[] = "updateTime";
 constexpr char retryTimer[] = "retryUploads";
 constexpr char tipTimer[] = "outboxTip";
 constexpr int ticksUntilStall = 3;
+/// A few frames.
+constexpr double tickTolerance = 0.06;
+/// The seconds of the class between the clock's writes of the store.
+constexpr int keepEvery = 60;
 /// A batch of the session may go within seconds; the day of the others passes slowly.
 constexpr float retryEverySecond = 1;
 constexpr float checkEveryMinute = 60;
@@ -117,6 +124,8 @@ constexpr char outboxFile[] = "Outbox.db";
 constexpr char ratesGivenUp[] = "「%s」的 %d 个心率未能上传";
 constexpr char ratesOfCourseGivenUp[] = "课程 %d 的 %d 个心率未能上传";
 constexpr char outboxSetAside[] = "未上传的心率记录已损坏，已另存";
+constexpr char outboxLost[] = "部分未上传的心率记录已丢失";
+constexpr char endWaitsForTheDisk[] = "心率尚未保存到本机，保存后才能结课";
 constexpr char outboxNotWritten[] = "心率暂时无法保存到本机";
 
 engine::KeyValueStore& store() {
@@ -135,19 +144,6 @@ float chartY(float bpm, float low, float up, float height) {
     if (bpm <= low) return bpm * (margin / low);
     if (bpm < up) return (bpm - low) * ((height - 2 * margin) / (up - low)) + margin;
     return (height - margin) + (bpm - up) * ((height - margin) / up);
-}
-
-std::string joinNumbers(const std::vector<int>& numbers) {
-    std::string text;
-    for (int number : numbers) text += (text.empty() ? "" : "_") + std::to_string(number);
-    return text;
-}
-
-std::vector<int> splitNumbers(const std::string& text) {
-    std::vector<int> numbers;
-    if (text.empty()) return numbers;
-    for (const std::string& number : zr::StringUtils::split(text, '_')) numbers.push_back(zr::leadingInteger(number));
-    return numbers;
 }
 
 int wholeSeconds(double seconds) {
@@ -215,13 +211,16 @@ bool TaughtClass::prepare(const StudentClassItem& course) {
 
 const std::vector<int>& TaughtClass::members() const {
     // Before its start the class's members are in memory alone; the store has those of a class that runs.
-    if (!members_) members_ = splitNumbers(store().getString(key::members));
+    if (!members_) members_ = numberList::read(store().getString(key::members)).value_or(std::vector<int>());
     return *members_;
 }
 
 void TaughtClass::setMembers(const std::vector<StudentItem>& students) {
-    members_.emplace();
-    for (const StudentItem& student : students) members_->push_back(student.student_id);
+    std::vector<int> ids;
+    for (const StudentItem& student : students) ids.push_back(student.student_id);
+    // The rates so far are those of the members of before; rates of a class that knew none take the first it learns.
+    if (isRunning() && !members().empty() && members() != ids) fileBuffer();
+    members_ = std::move(ids);
     if (isRunning()) keepMembers();
 }
 
@@ -247,7 +246,12 @@ int TaughtClass::value(Value value) const {
 
 void TaughtClass::setValue(Value value, int number) {
     const engine::KeyValueStore::Batch oneWrite;
-    if (value == Value::phase && number != ActionType_none && this->value(Value::phase) == ActionType_none) begin();
+    if (value == Value::phase && number != this->value(Value::phase)) {
+        // A batch belongs to one phase: the rates so far are the phase's of before.
+        if (isRunning()) fileBuffer();
+        if (number != ActionType_none && this->value(Value::phase) == ActionType_none) begin();
+    }
+    keepCommitsSeen();
     save(keyOf(value), number);
 }
 
@@ -302,7 +306,10 @@ void TaughtClass::tick() {
     if (std::exchange(backgroundSaved_, false)) {
         addTimeAway();
     } else {
-        advanceClock(1, logic_.getSystemTimeStamp());
+        // Not written to the disk each second: a restart adds the time since the stamp that was last written with
+        // these, which gives the same clock. Once at the first second and then each minute, so that the store's file
+        // beside the newest holds the class too, as a damaged newest leaves it.
+        advanceClock(1, logic_.getSystemTimeStamp(), value(Value::allTime) % keepEvery == 0);
     }
     watchForStall();
     tellNotices();
@@ -313,12 +320,13 @@ void TaughtClass::tick() {
     }
 }
 
-/// One flush for all of them, so that no kill can leave the times without their stamps.
-void TaughtClass::advanceClock(int seconds, int now) {
+/// The times and their stamps change together, so that no write of the store has the one without the other.
+void TaughtClass::advanceClock(int seconds, int now, bool flush) {
     const engine::KeyValueStore::Batch oneWrite;
     store().setInt(key::allTime, std::int64_t{value(Value::allTime)} + seconds);
     store().setInt(key::waveTime, std::int64_t{value(Value::waveTime)} + seconds);
-    setClockStamp(now);
+    stampClock(now);
+    if (flush) store().flush();
 }
 
 void TaughtClass::stampClock(int now) {
@@ -335,12 +343,17 @@ void TaughtClass::addTimeAway() {
     // the device, which sets the boot clock back.
     int away = 0;
     if (store().has(key::bootStamp) && store().getString(key::bootId) == engine::clock::bootId()) {
-        away = wholeSeconds(boot - store().getDouble(key::bootStamp));
+        // The ticks that the clock counted since its stamp was written came on frames, each of which may fall a frame
+        // short of its whole second: time away is not to be less than they counted.
+        away = wholeSeconds(boot - store().getDouble(key::bootStamp) + tickTolerance);
     } else {
         away = std::max(0, now - clockStamp());
     }
     LogicMgr::printLog(engine::format("The class clock was last right %d s ago; the date is %d", away, now));
-    if (away > 0) advanceClock(away, now);
+    if (away <= 0) return;
+    advanceClock(away, now, true);
+    // Its next second is a second after now, not after the last tick: else the clock would run ahead of its stamps.
+    if (logic_.isScheduled(clockTimer)) logic_.schedule(clockTimer, 1, [this](float) { tick(); });
 }
 
 void TaughtClass::watchForStall() {
@@ -385,6 +398,10 @@ void TaughtClass::restart() {
     const bool goesOn = std::exchange(goesOn_, false);
     backgroundSaved_ = false;
     addTimeAway();
+    // The chart as it was: its rates are in the outbox, and the limits that place them in the store.
+    if (hPointArray_.empty()) {
+        for (int rate : openOutbox().chart()) addChartPoint(rate);
+    }
     auto* screen = dynamic_cast<LiveClassRole*>(screenHost().showLayerWithIndex(LayerPop_ClassingPop, true));
     if (screen && !goesOn) screen->restartClassing();
 }
@@ -396,6 +413,8 @@ void TaughtClass::take(int bpm) {
 
     if (bpm >= value(Value::dangerousUpper) || bpm <= value(Value::dangerousLow)) logic_.vibrate();
     Outbox& box = openOutbox();
+    // The rate, the chart and a batch that it fills are one commit.
+    std::optional<Outbox::OneCommit> oneCommit(std::in_place, box);
     // The rates that an earlier run kept go as they were taken, not with these.
     if (box.buffer() && !bufferIsThisRuns_) fileBuffer();
     // Ahead of the new rates, which may be the first since the class has its member or its device again.
@@ -415,7 +434,9 @@ void TaughtClass::take(int bpm) {
     bufferIsThisRuns_ = true;
     ++samplesTaken_;
     addChartPoint(bpm);
+    box.keepChart({chartRates_.begin(), chartRates_.end()});
     if (full) batch();
+    oneCommit.reset();
     tellNotices();
 
     const std::string text = std::to_string(bpm);
@@ -446,6 +467,8 @@ void TaughtClass::addChartPoint(int bpm) {
         hPointArray_.erase(hPointArray_.begin());
         for (engine::Vec2& point : hPointArray_) point.x -= unit;
     }
+    while (!chartRates_.empty() && std::ssize(chartRates_) >= logic_.getPointMax()) chartRates_.pop_front();
+    chartRates_.push_back(bpm);
     const float y = chartY(bpm, value(Value::excellentLow), value(Value::excellentUpper), value(Value::chartHeight));
     hPointArray_.emplace_back(std::ssize(hPointArray_) * unit, std::trunc(y));
 }
@@ -459,6 +482,8 @@ void TaughtClass::batch() {
     const bool seated = box.seatWaiting(wearer());
     if (!box.buffer() && !seated) return;
     fileBuffer();
+    // With the next write of the store, which a later change brings: no sync of its own.
+    keepCommitsSeen();
     sendNextUpload();
 }
 
@@ -557,6 +582,9 @@ void TaughtClass::reload() {
     ending_ = false;
     members_.reset();
     hPointArray_.clear();
+    chartRates_.clear();
+    afterWrites_ = nullptr;
+    outboxLife_.reset();
     // As a kill leaves it: what the outbox's writer had not written yet is written now, or lost with the process.
     outbox_.reset();
     bufferIsThisRuns_ = false;
@@ -568,10 +596,40 @@ void TaughtClass::reload() {
 
 Outbox& TaughtClass::openOutbox() {
     if (outbox_) return *outbox_;
-    outbox_ = Outbox::open(engine::files::writablePath() + outboxFile);
+    outboxLife_ = std::make_shared<bool>(true);
+    const std::weak_ptr<bool> life = outboxLife_;
+    const auto written = [this, life] {
+        // On the writer's thread: the main thread sends what may go now.
+        engine::Stage::get().post([this, life] {
+            if (!life.expired()) outboxWritten();
+        });
+    };
+    outbox_ = Outbox::open(engine::files::writablePath() + outboxFile, Outbox::deviceClock,
+                           {.commitsSeen = store().getInt64(key::outboxCommits), .written = written});
     importKeptJournal(*outbox_);
     tellNotices();
     return *outbox_;
+}
+
+void TaughtClass::outboxWritten() {
+    Outbox& box = openOutbox();
+    if (afterWrites_ && box.allWritten()) std::exchange(afterWrites_, nullptr)();
+    sendNextUpload();
+}
+
+void TaughtClass::afterWrites(std::function<void()> then) {
+    Outbox& box = openOutbox();
+    // Once a class: the coach waits for the last batch's commit as for the server's answer that follows it.
+    if (!box.allWritten() && box.writing()) box.waitForWrites();
+    tellNotices();
+    if (box.allWritten()) return then();
+    afterWrites_ = std::move(then);
+    // The coach knows why the end waits.
+    if (writesFailing_) screenHost().addTips(endWaitsForTheDisk);
+}
+
+void TaughtClass::keepCommitsSeen() {
+    if (outbox_) store().setInt(key::outboxCommits, outbox_->commits());
 }
 
 void TaughtClass::importKeptJournal(Outbox& box) {
@@ -622,21 +680,43 @@ void TaughtClass::tellNotices() {
     if (!outbox_) return;
     for (const OutboxNotice& notice : outbox_->takeNotices()) {
         if (const auto* givenUp = std::get_if<BatchGivenUp>(&notice)) {
-            // A class of several members gives up every batch of nobody in particular; the coach hears of it once.
-            if (givenUp->reason == GiveUpReason::severalMembers && !toldOfGroups_.insert(givenUp->course).second) {
+            // A class of several members gives up every batch of nobody in particular; the coach hears of them once,
+            // all together, when the class ends.
+            if (givenUp->reason == GiveUpReason::severalMembers && givenUp->course == value(Value::course) &&
+                isRunning()) {
+                GroupLoss& loss = groupLosses_[givenUp->course];
+                loss.title = givenUp->title;
+                loss.rates += givenUp->rates;
                 continue;
             }
-            tips_.push_back(givenUp->title.empty()
-                                ? engine::format(ratesOfCourseGivenUp, givenUp->course, givenUp->rates)
-                                : engine::format(ratesGivenUp, givenUp->title.c_str(), givenUp->rates));
+            tellGivenUp(givenUp->course, givenUp->title, givenUp->rates);
         } else if (std::holds_alternative<OutboxSetAside>(notice)) {
             tips_.emplace_back(outboxSetAside);
+        } else if (std::holds_alternative<OutboxCommitsLost>(notice)) {
+            tips_.emplace_back(outboxLost);
         } else if (std::holds_alternative<OutboxWritesFailing>(notice)) {
+            writesFailing_ = true;
             tips_.emplace_back(outboxNotWritten);
+        } else if (std::holds_alternative<OutboxWritesRecovered>(notice)) {
+            // Writes that succeed again need no word: the outbox's log line says so.
+            writesFailing_ = false;
         }
-        // Writes that succeed again need no word: the outbox's log line says so.
+    }
+    // What the class gave up for nobody in particular, once it no longer runs.
+    for (auto loss = groupLosses_.begin(); loss != groupLosses_.end();) {
+        if (isRunning() && loss->first == value(Value::course)) {
+            ++loss;
+            continue;
+        }
+        tellGivenUp(loss->first, loss->second.title, loss->second.rates);
+        loss = groupLosses_.erase(loss);
     }
     showNextTip();
+}
+
+void TaughtClass::tellGivenUp(int course, const std::string& title, int rates) {
+    tips_.push_back(title.empty() ? engine::format(ratesOfCourseGivenUp, course, rates)
+                                  : engine::format(ratesGivenUp, title.c_str(), rates));
 }
 
 void TaughtClass::showNextTip() {
@@ -654,7 +734,7 @@ void TaughtClass::showNextTip() {
 }
 
 void TaughtClass::keepMembers() {
-    store().setString(key::members, joinNumbers(members()));
+    store().setString(key::members, numberList::joined(members()));
     store().flush();
 }
 
@@ -674,14 +754,20 @@ void TaughtClass::end(End how) {
     const bool wasRunning = isRunning();
     // What still lacks its member or its device can never learn it now. The outbox keeps the end too, which a store
     // that cannot write would lose.
-    fileBuffer();
-    const std::optional<EndedClass> ended = wasRunning ? std::optional(thisClass()) : std::nullopt;
-    openOutbox().endClass(wearer(), ended);
+    {
+        // One commit: nobody sees the end half made.
+        const Outbox::OneCommit oneCommit(openOutbox());
+        fileBuffer();
+        const std::optional<EndedClass> ended = wasRunning ? std::optional(thisClass()) : std::nullopt;
+        openOutbox().endClass(wearer(), ended);
+    }
     sendNextUpload();
 
     const engine::KeyValueStore::Batch oneWrite;
     stopClock();
     hPointArray_.clear();
+    chartRates_.clear();
+    afterWrites_ = nullptr;
     ending_ = false;
     goesOn_ = false;
     backgroundSaved_ = false;
@@ -699,6 +785,7 @@ void TaughtClass::end(End how) {
         }
         setTitle("");
     }
+    keepCommitsSeen();
     store().flush();
 
     // A strap that no class holds is left as it is.
@@ -707,6 +794,8 @@ void TaughtClass::end(End how) {
         logic_.forgetDevice();
         logic_.bluetoothConnected_ = false;
     }
+    // Now that the class no longer runs, what it gave up of nobody in particular is told, all of it.
+    tellNotices();
 }
 
 void TaughtClass::keepFor(int coach) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,9 +22,11 @@ class LogicMgr;
 
 /// The class that the coach teaches on this device, from the choice of its course to its end: its state, its members,
 /// its clock, its chart, its heart rates and the batches of them that the server has not taken yet. It writes its state
-/// to the key/value store, and its rates and their batches to the `Outbox`, as they change, so that a kill loses none
-/// of them, and it alone changes them: the screens ask it. Every end goes through `end`, which first makes the rates
-/// not yet in a batch one of the class. What the outbox gives up, or cannot keep, the coach is shown a line of.
+/// to the key/value store, and its rates, its chart and their batches to the `Outbox`, as they change, and it alone
+/// changes them: the screens ask it. A kill keeps what the outbox had committed, which is every rate but those of the
+/// last moments before it; nothing is sent before it is committed. Every end goes through `end`, which first makes the
+/// rates not yet in a batch one of the class, and so does a change of its members or its phase. What the outbox gives
+/// up, or cannot keep, the coach is shown a line of.
 ///
 /// A part of `LogicMgr`, whose scene runs its timers and whose requester sends its batches. Main thread only.
 class TaughtClass {
@@ -144,6 +148,9 @@ public:
     void beginEnd();
     /// The server refused the end or did not answer: the class runs on with the rates taken meanwhile.
     void endRefused();
+    /// Runs `then` once the outbox has committed all that it was handed, at once when it has: the end of a class goes
+    /// to the server only with its last batch kept. While the disk takes no writes the coach is told why it waits.
+    void afterWrites(std::function<void()> then);
     /// Ends the class in the way given. The rates not yet in a batch first become one of the class, and what still
     /// waits for a member or a device is given up.
     void end(End how);
@@ -161,10 +168,13 @@ public:
     void shopsListed(const std::vector<int>& shops);
     /// Returns once the outbox has written all that it was handed; for the background.
     void waitForWrites();
+    /// Whether the outbox is writing what it was handed, which will soon be committed.
+    bool isWriting() const { return outbox_ && outbox_->writing(); }
 
 private:
     // The clock
-    void advanceClock(int seconds, int now);
+    /// `flush` writes them to the disk at once.
+    void advanceClock(int seconds, int now, bool flush);
     /// Stamps the date and the boot clock of now, from which the time away is counted.
     void stampClock(int now);
     void addTimeAway();
@@ -206,22 +216,37 @@ private:
     /// Shows the coach a line for each of the outbox's notices, one at a time.
     void tellNotices();
     void showNextTip();
+    void tellGivenUp(int course, const std::string& title, int rates);
     void keepMembers();
+    /// A commit of the outbox: what waits for it goes on.
+    void outboxWritten();
+    /// Puts the outbox's commits into the store, for its next write.
+    void keepCommitsSeen();
 
     LogicMgr& logic_;
     bool ending_ = false;
     /// Read from the store when first asked for.
     mutable std::optional<std::vector<int>> members_;
     std::vector<engine::Vec2> hPointArray_;
+    /// The rates that the chart shows, which the outbox keeps for a restart.
+    std::deque<int> chartRates_;
     std::unique_ptr<Outbox> outbox_;
+    /// Lives as long as the outbox, for the writer's word that it has committed.
+    std::shared_ptr<bool> outboxLife_;
+    std::function<void()> afterWrites_;
+    bool writesFailing_ = false;
     /// Whether the outbox's buffer holds rates of this run: one that it read from its database is a batch of its own.
     bool bufferIsThisRuns_ = false;
     /// The retry timer's interval; 0 while it is not scheduled.
     float retryInterval_ = 0;
     /// The lines that wait for the one on the screen.
     std::deque<std::string> tips_;
-    /// The courses whose rates of nobody in particular the coach has been told of in this run: once is enough.
-    std::set<int> toldOfGroups_;
+    /// The rates of nobody in particular that a class of several members gave up, told once it ends.
+    struct GroupLoss {
+        std::string title;
+        int rates = 0;
+    };
+    std::map<int, GroupLoss> groupLosses_;
     bool backgroundSaved_ = false;
     /// The kept class's coach is signed in again, and its clock has run on meanwhile: the screen is only shown again.
     bool goesOn_ = false;

@@ -1,5 +1,6 @@
 #include "app/UploadJournal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -11,10 +12,9 @@ namespace {
 /// Starts the lines that name their owner, which no line of before can start with: those begin with a number.
 constexpr char ownerMark = '@';
 
-/// Whether the rates can stand in a line: one of them ends at a space, a line break ends the line, and a NUL would cut
-/// them.
+/// Whether the rates can stand in a line and be read back: at least one, each as `numberList::joined` writes it.
 bool carried(std::string_view rates) {
-    return rates.find_first_of(std::string_view(" \n\0", 3)) == std::string_view::npos;
+    return !rates.empty() && numberList::read(rates).has_value();
 }
 
 /// A number that one of `ends` ends, which is taken with it into `ended`.
@@ -90,6 +90,35 @@ std::optional<UploadJournal::Entry> takeEntry(std::string_view& text) {
 
 }  // namespace
 
+std::string numberList::joined(std::span<const int> numbers) {
+    std::string text;
+    for (int number : numbers) {
+        if (!text.empty()) text += '_';
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+std::optional<std::vector<int>> numberList::read(std::string_view text) {
+    std::vector<int> numbers;
+    if (text.empty()) return numbers;
+    for (;;) {
+        const std::size_t end = std::min(text.find('_'), text.size());
+        const std::string_view part = text.substr(0, end);
+        int number = 0;
+        const auto [after, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        // Only the digits that `joined` writes: from_chars takes "-0" and "007" too.
+        if (error != std::errc() || after != part.data() + part.size() || std::to_string(number) != part) return {};
+        numbers.push_back(number);
+        if (end == text.size()) return numbers;
+        text.remove_prefix(end + 1);
+    }
+}
+
+int numberList::count(std::string_view text) {
+    return text.empty() ? 0 : static_cast<int>(std::ranges::count(text, '_')) + 1;
+}
+
 UploadJournal UploadJournal::decode(std::string_view text) {
     UploadJournal journal;
     // Each line stands alone: a damaged one is skipped up to its first line break, and the rest of a device that
@@ -131,7 +160,8 @@ std::string UploadJournal::encode() const {
 bool UploadJournal::add(HeartRateUpload upload, UploadOwner owner) {
     if (!carried(upload.rates)) {
         engine::log(
-            "The heart rates of member %d in class %d from %d to %d cannot be kept: they are no list of numbers",
+            "The heart rates of member %d in class %d from %d to %d cannot be kept: they are no list of numbers that "
+            "can be read back",
             upload.student, upload.course, upload.begin, upload.end);
         return false;
     }

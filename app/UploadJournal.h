@@ -4,8 +4,24 @@
 // confirmed them: the outbox reads them once, and takes them in.
 
 #include <deque>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+/// The text of a list of numbers, as heart rates and member ids are kept and sent: each in decimal, joined by "_".
+/// Every place that keeps or reads such a list goes through these two, so that nothing is kept that cannot be read
+/// back.
+namespace numberList {
+/// "72_75_80" for 72, 75 and 80; "" for none.
+std::string joined(std::span<const int> numbers);
+/// The numbers of a text that `joined` could have written, or none: a sign but "-", a leading zero, an empty part
+/// or one out of an int's range is no number of it. "" is the empty list.
+std::optional<std::vector<int>> read(std::string_view text);
+/// How many numbers a text that `read` takes holds.
+int count(std::string_view text);
+}  // namespace numberList
 
 /// A batch as the server is sent it, every member fixed when the batch was made, so that a second try is the same
 /// request as the first.

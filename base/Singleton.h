@@ -14,6 +14,8 @@ public:
         if (!instance_) instance_ = new T;
         return instance_;
     }
+    /// Whether `GetInstance` has made it, which asking does not.
+    static bool HasInstance() { return instance_ != nullptr; }
 
 protected:
     Singleton() = default;

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -56,11 +57,11 @@ std::int64_t unixTime() {
     return static_cast<std::int64_t>(std::floor(dateBase() + dateOffset + 1e-4));
 }
 
-void simulate() {
+void simulate(double bootAtLeast) {
     if (simulated) return;
     const std::int64_t date = unixTime();
     // From the boot clock, so that a run after a kill finds its stamps of the run before in the past.
-    simulatedSeconds = std::ceil(bootSeconds());
+    simulatedSeconds = std::max(std::ceil(bootSeconds()), bootAtLeast);
     simulated = true;
     setUnixTime(date);
 }

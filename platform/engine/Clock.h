@@ -18,8 +18,10 @@ double bootSeconds();
 /// empty when the system does not say.
 std::string bootId();
 
-/// Stops following the machine's clock: from now on time passes only through `advance`.
-void simulate();
+/// Stops following the machine's clock: from now on time passes only through `advance`. The boot clock starts at the
+/// machine's, or at `bootAtLeast` when that is later, as a process after another of the same start of the device finds
+/// it.
+void simulate(double bootAtLeast = 0);
 void advance(double seconds);
 /// Moves the date alone.
 void setUnixTime(std::int64_t time);

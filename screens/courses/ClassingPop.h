@@ -80,11 +80,13 @@ private:
     std::vector<int> selectedStudentIds() const;
     std::vector<std::vector<std::string>> completionRows() const;
     void finishCourse();
+    void sendFinish();
     void onFinishCourseDone();
     /// A refused end: the server's class has changed or is gone, and no second try could succeed as it is.
     void reloadRefusedClass();
     void takeChangedClass(json::View data);
     void endClassThatIsGone();
+    void endClassThatTheServerEnded();
 
     int counter_ = 3;
     bool resumed_ = false;
@@ -92,6 +94,8 @@ private:
     /// Until the coach has confirmed who came, all count.
     std::optional<std::vector<int>> pickedStudentIds_;
     PendingRequest finishing_;
+    /// The end waits for the outbox to keep the class's last batch.
+    bool endWaits_ = false;
 
     Node* base_ = nullptr;
     Button* deviceButton_ = nullptr;

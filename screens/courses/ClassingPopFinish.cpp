@@ -50,6 +50,7 @@ ServerClass compareWithTheServer(json::View data) {
 }
 
 constexpr char classGone[] = "服务器上已没有这节课，本机的课程已结束";
+constexpr char classEndedOnTheServer[] = "这节课已在服务器上结课，本机的课程已结束";
 constexpr char classUnusable[] = "服务器上的这节课缺少学员或动作，本机的课程保持不变";
 /// The server's code for a record that it does not have. Any other refusal may pass, and ends no class.
 constexpr int notFoundCode = 1004;
@@ -130,6 +131,10 @@ void ClassingPop::requestCourseInfo() {
 
 void ClassingPop::parseCourseInfo(json::View data) {
     if (planLoaded_) return;
+    // Its end reached the server before a kill, whose restart brought it back: it ends here too.
+    if (int status = 0; resumed_ && data.read("course_status", status) && status == CourseStatus_finished) {
+        return endClassThatTheServerEnded();
+    }
     auto students = readRows(data["student_list"], readParticipant);
     // The class would end with nobody charged. The end asks again.
     if (students.empty()) return sayTheServersClassIsUnusable(*this);
@@ -222,8 +227,17 @@ void ClassingPop::showConfirmation(const ClassingPanel* panel) {
 }
 
 void ClassingPop::finishCourse() {
-    if (finishing_.isPending()) return;
+    if (finishing_.isPending() || endWaits_) return;
     logic().taughtClass().beginEnd();
+    // The end goes once the last batch is kept on the device: a kill after the server's answer loses no rate.
+    endWaits_ = true;
+    logic().taughtClass().afterWrites(guarded([this] {
+        endWaits_ = false;
+        sendFinish();
+    }));
+}
+
+void ClassingPop::sendFinish() {
     const auto finished = [this](const Reply& reply) {
         if (reply.ok()) return onFinishCourseDone();
         // Signed out meanwhile, the class waits for its coach as it is.
@@ -266,13 +280,19 @@ void ClassingPop::endClassThatIsGone() {
         "classGone", 0, [](float) { layers().addTips(classGone, true, false); }, 0);
 }
 
+void ClassingPop::endClassThatTheServerEnded() {
+    onFinishCourseDone();
+    layers().addTips(classEndedOnTheServer, true, false);
+}
+
 void ClassingPop::onFinishCourseDone() {
+    post(notice::refreshClassList);
+    // The screen may sleep before the strap is let go.
+    logic().wakeScreen(false);
     // No sooner: if the request fails, the class goes on. The rates taken since it was sent are the class's too.
     logic().taughtClass().end(TaughtClass::End::finished);
-    post(notice::refreshClassList);
-    logic().wakeScreen(false);
-    logic().visibleStatusBar(true);
     close();
+    logic().visibleStatusBar(true);
     post(notice::classFinished);
     liveClass().clearAllData();
 }

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <iterator>
 #include <set>
+#include <thread>
 
 #include "api/ZR.h"
 #include "app/LayerPop.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 #include "tests/app/CoreTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace testing;
 
@@ -65,7 +68,7 @@ protected:
         return shown;
     }
     /// The process ends, and the rates not yet in a batch are left as an app before the outbox kept them, in the store,
-    /// as one that noted neither their member nor their device.
+    /// as one that noted neither their member nor their device, nor the class's members.
     static void keepTheBufferAsBefore() {
         const std::optional<OutboxBuffer> buffer = logic().taughtClass().outbox().buffer();
         ASSERT_TRUE(buffer);
@@ -75,6 +78,7 @@ protected:
         store.setString("G_HeartRates", buffer->upload().rates);
         store.setInt("G_HeartRatesBegin", buffer->begin);
         store.setInt("G_HeartRatesEnd", buffer->begin + buffer->seconds);
+        store.erase("G_ClassStudents");
         store.flush();
     }
     static void shiftDate(int seconds) { engine::clock::setUnixTime(engine::clock::unixTime() + seconds); }
@@ -133,13 +137,20 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     EXPECT_EQ(logic().getBurned_calorie(), 12);
     EXPECT_THAT(logic().heartRateBuffer(), ElementsAre(81));
 
+    // The rate so far stays the one member's; those of a group go nowhere.
     logic().setClassStudents({{.student_id = 12}, {.student_id = 13}});
+    sample(82);
     logic().uploadData();
     settle();
     EXPECT_THAT(logic().heartRateBuffer(), IsEmpty());
 
     const json::Document uploads = server().requests("upload_course_hr/");
-    ASSERT_EQ(uploads.root().size(), 1u);
+    ASSERT_EQ(uploads.root().size(), 2u);
+    auto second = uploads.root().begin();
+    ++second;
+    const json::View last = (*second)["members"];
+    EXPECT_EQ(last["hr_data"].asString(), "81");
+    EXPECT_EQ(last["student_id"].asInt(), 12);
     const json::View sent = (*uploads.root().begin())["members"];
     EXPECT_EQ(sent["hr_data"].asString(), "71_72_73_74_75_76_77_78_79_80");
     EXPECT_EQ(sent["student_id"].asInt(), 12);
@@ -318,9 +329,60 @@ TEST_F(LiveClassTest, TheChartMapsTheZoneAndScrolls) {
     EXPECT_EQ(points.front(), Vec2(0, 80));
     EXPECT_EQ(points.back(), Vec2(780, 99));
 
+    // The phase's rates are a batch of that phase, and none is taken without one.
     logic().setActionType(ActionType_none);
     sample(50);
-    EXPECT_THAT(logic().heartRateBuffer(), SizeIs(67));
+    EXPECT_THAT(logic().heartRateBuffer(), IsEmpty());
+    EXPECT_THAT(unsent(), ElementsAre(EndsWith("_99")));
+}
+
+TEST_F(LiveClassTest, TheChartComesBackAsItWasAfterAKill) {
+    for (int bpm : {30, 60, 90, 120, 180}) sample(bpm);
+    const std::vector<Vec2> shown = logic().getHPointArray();
+    ASSERT_THAT(shown, SizeIs(5));
+    settle();
+    logic().reloadClass();
+    logic().restartClassing();
+    EXPECT_EQ(logic().getHPointArray(), shown);
+    // Its end ends it for the next class too.
+    logic().taughtClass().end(TaughtClass::End::finished);
+    logic().reloadClass();
+    EXPECT_THAT(logic().taughtClass().outbox().chart(), IsEmpty());
+}
+
+TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
+    FaultyDisk disk;
+    startWithANewOutbox();
+    logic().setUpload_number(1);
+    sample(70);
+    settle();
+    disk.full = true;
+    sample(71);
+    bool sent = false;
+    logic().taughtClass().beginEnd();
+    logic().taughtClass().afterWrites([&] { sent = true; });
+    EXPECT_FALSE(sent);
+    EXPECT_THAT(linesShown("结课", 2), Contains("心率尚未保存到本机，保存后才能结课"));
+    EXPECT_FALSE(sent);
+    EXPECT_THAT(uploadedRates(), ElementsAre("70"));
+
+    disk.full = false;
+    for (int second = 0; second < 10 && !sent; ++second) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        settle();
+    }
+    EXPECT_TRUE(sent);
+    EXPECT_THAT(uploadedRates(), ElementsAre("70", "71"));
+}
+
+TEST_F(LiveClassTest, AGroupClassTellsEveryRateItGaveUpInOneLineAtItsEnd) {
+    logic().setUpload_number(3);
+    logic().setClassStudents({{.student_id = 12}, {.student_id = 13}});
+    for (int bpm = 70; bpm < 77; ++bpm) sample(bpm);
+    settle();
+    logic().taughtClass().end(TaughtClass::End::finished);
+    EXPECT_THAT(linesShown("个心率未能上传", 3), ElementsAre("课程 34 的 7 个心率未能上传"));
+    EXPECT_THAT(uploadedRates(), IsEmpty());
 }
 
 TEST_F(LiveClassTest, ASilentOrMissingDeviceIsReportedEverySecond) {
@@ -700,11 +762,20 @@ TEST_F(LiveClassTest, RatesTakenWhileAnEndIsUnderWayGoWithTheClass) {
     }
 }
 
-TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheLastTick) {
-    drive::pass(50);
+TEST_F(LiveClassTest, ARestartAddsOnlyTheTimeSinceTheClockWasLastWritten) {
+    const auto files = [] {
+        engine::files::waitForWrites();
+        const std::string path = engine::files::writablePath() + "values.store";
+        return std::pair(engine::files::read(path), engine::files::read(path + ".2"));
+    };
+    // The first second writes the store, so that both of its files hold the class.
+    drive::pass(2);
+    const auto before = files();
+    drive::pass(48);
+    // No other tick of the minute writes the disk: the clock and its stamp last written give the same time.
+    EXPECT_EQ(files(), before);
     const engine::KeyValueStore onDisk(engine::files::writablePath() + "values.store");
-    EXPECT_EQ(onDisk.getInt("G_AllTime"), 50);
-    EXPECT_NEAR(onDisk.getInt("G_DeltaAllTimeStamp"), engine::clock::unixTime(), 1);
+    EXPECT_NEAR(onDisk.getInt("G_AllTime") + engine::clock::unixTime() - onDisk.getInt("G_DeltaAllTimeStamp"), 50, 1);
 
     // Twenty seconds in which no frame ran, as between a kill and the next start; the date is moved a day besides.
     engine::clock::advance(20);

@@ -54,9 +54,9 @@ TEST(UploadJournalTest, EachBatchIsReadWithItsOwnerAndItsRefusalsAndWrittenAsItW
 
     // Batches added are written in order with their owners.
     UploadJournal journal;
-    journal.add(batch("mine"), coach);
-    journal.add(batch("his", 200), {.user = 2, .shop = 1});
-    journal.add(batch("nobody's", 300), {});
+    journal.add(batch("70"), coach);
+    journal.add(batch("80_81", 200), {.user = 2, .shop = 1});
+    journal.add(batch("90", 300), {});
     const UploadJournal read = UploadJournal::decode(journal.encode());
     ASSERT_EQ(read.entries().size(), 3u);
     for (std::size_t at = 0; at < 3; ++at) {
@@ -120,12 +120,27 @@ TEST(UploadJournalTest, ALineThatCannotBeReadIsGivenUpAloneAndTheReadingGoesOn) 
     }
 }
 
-TEST(UploadJournalTest, RatesThatALineCannotCarryAreRefused) {
+TEST(UploadJournalTest, AListOfNumbersIsReadBackExactlyAsItIsWrittenAndNothingElseIsOne) {
+    const std::vector<int> numbers = {72, 0, -1, 2147483647, -2147483648};
+    EXPECT_EQ(numberList::joined(numbers), "72_0_-1_2147483647_-2147483648");
+    EXPECT_EQ(numberList::read(numberList::joined(numbers)), numbers);
+    EXPECT_EQ(numberList::read(""), std::vector<int>());
+    EXPECT_EQ(numberList::count("70_71_72"), 3);
+    for (const char* text : {"60__61", "060_61", "+60", "60_x", "99999999999", "60_61_", "_60", "-0", "6 0", "60\n"}) {
+        EXPECT_EQ(numberList::read(text), std::nullopt) << text;
+    }
+}
+
+TEST(UploadJournalTest, RatesThatALineCannotCarryOrThatCannotBeReadBackAreRefused) {
     UploadJournal journal;
-    for (const std::string& rates : std::vector<std::string>{"70 71", "70\n71",
-                                                             "70\0"
-                                                             "71"s}) {
+    for (const std::string& rates :
+         std::vector<std::string>{"70 71", "70\n71",
+                                  "70\0"
+                                  "71"s,
+                                  "", "60__61", "060_61", "+60", "60_x", "99999999999", "60_61_"}) {
         EXPECT_FALSE(journal.add(batch(rates), coach)) << rates;
+        // Nor is a line read that holds them, as older versions wrote it.
+        EXPECT_THAT(UploadJournal::decode("12 34 1 1000 100 109 " + rates + " 0:\n").entries(), IsEmpty()) << rates;
     }
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(journal.add(batch("-1_70"), coach));

@@ -16,7 +16,7 @@ class FromJava:
 
 
 class ToJava:
-    STOP_SCAN, CONNECT, DISCONNECT, LET_SCREEN_SLEEP, BLUETOOTH_SETTINGS, VIBRATE = 14, 15, 16, 18, 19, 20
+    SHOW_STATUS_BAR, STOP_SCAN, CONNECT, DISCONNECT, LET_SCREEN_SLEEP, BLUETOOTH_SETTINGS, VIBRATE = 10, 14, 15, 16, 18, 19, 20
 
 
 def open_today(app, begin):
@@ -87,7 +87,10 @@ def uploaded(server):
 
 
 def unsent(app):
-    """The rates of each batch that the app's outbox holds and has not given up, as the server would be sent them."""
+    """The rates of each batch that the app's outbox holds and has not given up, as the server would be sent them. The
+    database is locked for the app while it runs, which tells it."""
+    if app.running():
+        return app.unsent()
     path = app.writable / "Outbox.db"
     if not path.exists():
         return []

@@ -1,5 +1,6 @@
 """A class from the screen that starts it to its report."""
 
+import sqlite3
 import time
 
 import pytest
@@ -82,7 +83,9 @@ def test_class_with_a_strap_from_start_to_report(coach, server):
     coach.tap("确认结课")
 
     assert coach.screens() == [HOME] and coach.stored("G_CourseID") == "0"
-    assert {ToJava.DISCONNECT, ToJava.LET_SCREEN_SLEEP} <= {message["id"] for message in coach.messages()}
+    # The screen may sleep, then the strap is let go, then the status bar comes back.
+    ending = (ToJava.LET_SCREEN_SLEEP, ToJava.DISCONNECT, ToJava.SHOW_STATUS_BAR)
+    assert [message["id"] for message in coach.messages() if message["id"] in ending] == list(ending)
     phases = [(EXERCISE, exercise + [180]), (REST, [140, 120]), (EXERCISE, [125, 130, 135])]
     assert uploaded(server) == [(phase, rate) for phase, rates in phases for rate in rates]
     [completion] = server.requests("finish_course/")[0]["completion_list"]
@@ -112,11 +115,13 @@ def test_minimised_class_survives_the_background_and_a_kill(coach, server):
     coach.tap("李娜 - 私教减脂课")
     assert coach.screens() == [HOME, LIVE] and 100 <= clock(coach) - before <= 104
 
-    before, killed = clock(coach), time.monotonic()
+    before, killed, curve = clock(coach), time.monotonic(), pixels(coach, CURVE)
     coach.kill()
     server.forget_requests()
     coach.start()
     assert coach.screens() == [HOME, LIVE] and "训练马上开始" not in coach.texts()
+    # The curve as it was.
+    assert pixels(coach, CURVE) >= curve > 500
     assert 0 <= clock(coach) - before <= time.monotonic() - killed + 2
     assert coach.messages(ToJava.CONNECT)[-1]["params"] == {"deviceId": STRAP["address"]}
 
@@ -886,3 +891,32 @@ def test_rates_taken_before_a_restarted_class_has_its_member_survive_a_second_ki
     assert [rate for _, rate in uploaded(server)] == [120] * 5 + [130] * 12 + [140] * 3
     assert {batch["student_id"] for batch in server.requests("upload_course_hr/")} == {101}
     assert unsent(coach) == []
+
+
+def test_a_start_while_another_program_holds_the_outbox_keeps_it_and_loses_no_rate(coach, server):
+    start_with_strap(coach)
+    beat(coach, [120] * 15)
+    coach.kill()
+    holder = sqlite3.connect(coach.writable / "Outbox.db", isolation_level=None)
+    holder.execute("PRAGMA locking_mode=EXCLUSIVE")
+    holder.execute("BEGIN EXCLUSIVE")
+    try:
+        coach.start()
+        assert coach.screens() == [HOME, LIVE]
+        report_strap(coach)
+        beat(coach, [130] * 10)
+        # Nothing goes that the device could not keep.
+        assert len(server.requests("upload_course_hr/")) == 1
+        time.sleep(2)
+    finally:
+        holder.close()
+    time.sleep(1.5)
+    coach.wait(1)
+    coach.settle()
+    assert not list(coach.writable.glob("Outbox.db.unreadable*"))
+    assert "is damaged" not in coach.log() and "takes in its database" in coach.log()
+    end_training(coach)
+    coach.tap("确认结课")
+    assert coach.screens() == [HOME]
+    # Each rate once: those that the kill left in the database first, then those of the start that could not read it.
+    assert stored_rates(server, 1) == [120] * 15 + [130] * 10

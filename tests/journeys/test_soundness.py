@@ -49,7 +49,9 @@ def assert_nothing_escaped(app):
     """The hostile server's paths lead up to three folders above the writable one."""
     for folder in list(app.writable.parents)[:3]:
         assert not list(folder.glob("*escaped*"))
-    assert {path.name for path in app.folder.iterdir()} <= {"files", "stderr.txt", "shot.png"}
+    # Beside the app's files, the driver's own: its log, its shot, and the boot clock that its next start goes on from.
+    allowed = {"files", "stderr.txt", "shot.png", f"{app.writable.name}.boot-clock"}
+    assert {path.name for path in app.folder.iterdir()} <= allowed
 
 
 @every_screen

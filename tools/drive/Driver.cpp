@@ -202,6 +202,16 @@ Problem stored(const Call& call) {
     return {};
 }
 
+Problem unsent(const Call& call) {
+    call.answer.Key("rates");
+    call.answer.StartArray();
+    for (const OutboxBatch& batch : logic().taughtClass().outbox().batches()) {
+        if (batch.state != OutboxState::givenUp) write(call.answer, batch.upload.rates);
+    }
+    call.answer.EndArray();
+    return {};
+}
+
 Problem background(const Call&) {
     Stage::get().enterBackground();
     return {};
@@ -233,6 +243,7 @@ constexpr Command commands[] = {
     {"java", 2, 3, java},
     {"messages", 0, 0, messages},
     {"stored", 1, 1, stored},
+    {"unsent", 0, 0, unsent},
     {"background", 0, 0, background},
     {"foreground", 0, 0, foreground},
     {"open", 1, 2, [](const Call& call) { return demo::open(call.arguments[0], call.optional(1)); }},

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,17 +63,28 @@ int listDemos() {
     return EXIT_SUCCESS;
 }
 
+/// Beside the app's folder, where a later run of the same folder finds it: a phone's boot clock goes on across starts
+/// of its apps, also when the clock is simulated, which runs ahead of the machine's.
+std::string bootClockFile(const Options& options) {
+    std::string folder = options.folder;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder + ".boot-clock";
+}
+
 int serve(const Options& options) {
     std::FILE* answers = drive::reserveOutput();
-    if (options.start) {
-        engine::clock::simulate();
-        engine::clock::setUnixTime(*options.start);
-    }
+    double bootBefore = 0;
+    std::ifstream(bootClockFile(options)) >> bootBefore;
+    engine::clock::simulate(bootBefore);
+    if (options.start) engine::clock::setUnixTime(*options.start);
     desktop::Phone phone(desktop::Phone::Mode::driven);
     if (!drive::launch(phone, options.folder, options.screen)) return EXIT_FAILURE;
 
     for (std::string line; std::getline(std::cin, line);) {
-        std::fprintf(answers, "%s\n", drive::execute(phone, line).c_str());
+        const std::string answer = drive::execute(phone, line);
+        // Before the answer, which a kill may follow at once.
+        std::ofstream(bootClockFile(options)) << std::fixed << engine::clock::bootSeconds();
+        std::fprintf(answers, "%s\n", answer.c_str());
         std::fflush(answers);
     }
     return EXIT_SUCCESS;

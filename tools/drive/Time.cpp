@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/LogicMgr.h"
 #include "base/net/ZRHttpClient.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Downloader.h"
@@ -21,7 +22,7 @@ constexpr double simulatedPatience = 120;
 
 bool isTransferring() {
     return zr::autonetwork::ZRHttpClient::getInstance()->pendingCount() > 0 || engine::Downloader::pendingCount() > 0 ||
-           engine::textures::decodesAwaited() > 0;
+           engine::textures::decodesAwaited() > 0 || (LogicMgr::HasInstance() && logic().taughtClass().isWriting());
 }
 
 }  // namespace

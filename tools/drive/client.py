@@ -81,6 +81,9 @@ class App:
         if status != 0 or FAULT.search(self.log()):
             raise DriverError(f"the app reported a fault (exit status {status}):\n{self._log_excerpt()}")
 
+    def running(self):
+        return self._process is not None and self._process.poll() is None
+
     def kill(self):
         if self._process:
             self._process.kill()
@@ -256,6 +259,10 @@ class App:
     def stored(self, key):
         """The text in the key/value store; None when there is none."""
         return self.command("stored", key)["value"]
+
+    def unsent(self):
+        """The rates of each heart-rate batch that the outbox holds and has not given up, oldest first."""
+        return self.command("unsent")["rates"]
 
     def _act(self, *words, settle=True, until=None):
         self.command(*words)

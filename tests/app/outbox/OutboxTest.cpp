@@ -14,6 +14,7 @@
 
 #include "base/StringUtils.h"
 #include "tests/support/Children.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/TempFolder.h"
 
 using namespace testing;
@@ -65,13 +66,16 @@ void fileBatch(Outbox& outbox, std::vector<int> rates, UploadOwner owner = coach
     outbox.fileBuffer({.course = course});
 }
 
-/// The rates of the batch that may go, or "-".
-std::string next(const Outbox& outbox, UploadOwner session = coach) {
+/// The rates of the batch that may go once what was filed is committed, or "-".
+std::string next(Outbox& outbox, UploadOwner session = coach) {
+    outbox.waitForWrites();
     const OutboxBatch* batch = outbox.next(session);
     return batch ? batch->upload.rates : "-";
 }
 
+/// The batch that goes now, once what was filed is committed; 0 for none.
 std::int64_t take(Outbox& outbox, UploadOwner session = coach) {
+    outbox.waitForWrites();
     const OutboxBatch* batch = outbox.take(session);
     return batch ? batch->id : 0;
 }
@@ -445,6 +449,7 @@ TEST(OutboxTest, WhatTheOutboxHoldsIsThereAfterARestartOfTheAppOrOfTheDeviceAndS
         }
         fileBatch(*outbox, {90});
         // The app ends while it is on its way.
+        outbox->waitForWrites();
         const OutboxBatch* sending = outbox->take(coach);
         ASSERT_NE(sending, nullptr);
         sent = sending->upload;
@@ -498,8 +503,9 @@ TEST(OutboxTest, TheEndOfAClassIsKeptWithItsLastBatchAlsoInADatabaseMadeBeforeEn
         EXPECT_EQ(outbox->endedClass(), (EndedClass{.course = course, .mark = 500}));
         EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71"));
     }
-    // The first layout had no table for it.
-    ASSERT_TRUE(Peer(folder.path("outbox.db")).run("DROP TABLE ended_class"));
+    // The first layout had no table for it, nor for the progress of the class.
+    ASSERT_TRUE(
+        Peer(folder.path("outbox.db")).run("DROP TABLE ended_class; DROP TABLE progress; PRAGMA user_version=1"));
     {
         auto outbox = openIn(folder, clock);
         EXPECT_EQ(outbox->endedClass(), std::nullopt);
@@ -592,6 +598,31 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
              folder.write("outbox.db", sound);
              Peer(path).run("PRAGMA user_version=7");
          }},
+        {"a table that is not STRICT",
+         [&] {
+             folder.write("outbox.db", sound);
+             Peer(path).run(
+                 "CREATE TABLE loose AS SELECT * FROM buffer; DROP TABLE buffer; ALTER TABLE loose RENAME TO "
+                 "buffer");
+         }},
+        {"a view in place of a table",
+         [&] {
+             folder.write("outbox.db", sound);
+             Peer(path).run(
+                 "DROP TABLE ended_class; CREATE VIEW ended_class AS SELECT 1 AS id, 2 AS course, 3 AS mark");
+         }},
+        {"a column missing",
+         [&] {
+             folder.write("outbox.db", sound);
+             Peer(path).run("ALTER TABLE batch DROP COLUMN code");
+         }},
+        {"a column more that takes no default",
+         [&] {
+             folder.write("outbox.db", sound);
+             Peer(path).run(
+                 "DROP TABLE progress; CREATE TABLE progress (id INTEGER PRIMARY KEY, commits INTEGER NOT "
+                 "NULL, chart TEXT NOT NULL, owner TEXT NOT NULL) STRICT");
+         }},
     };
     int number = 0;
     for (const auto& [name, damage] : cases) {
@@ -620,35 +651,208 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
     EXPECT_THAT(openIn(folder, clock)->takeNotices(), IsEmpty());
 }
 
-TEST(OutboxTest, AWriteThatFailsIsKeptInMemoryTriedAgainAndToldOnceAsItFailsAndOnceAsItLands) {
+TEST(OutboxTest, AWriteThatFailsIsKeptInMemoryUnsentTriedAgainAndToldOnceAsItFailsAndOnceAsItLands) {
     const TempFolder folder;
     TestClock clock;
+    FaultyDisk disk;
     auto outbox = openIn(folder, clock);
     fileBatch(*outbox, {70});
     outbox->waitForWrites();
-    {
-        // Another writer holds the database.
-        Peer peer(folder.path("outbox.db"));
-        ASSERT_TRUE(peer.run("BEGIN IMMEDIATE"));
-        fileBatch(*outbox, {80});
-        outbox->waitForWrites();
-        fileBatch(*outbox, {90});
-        outbox->waitForWrites();
-        outbox->ended(take(*outbox), UploadEnd::confirmed, 0);
-        outbox->waitForWrites();
-        EXPECT_THAT(ratesOf(*outbox), ElementsAre("80", "90"));
-        EXPECT_EQ(next(*outbox), "80");
-        const std::vector<OutboxNotice> notices = outbox->takeNotices();
-        EXPECT_EQ(count<OutboxWritesFailing>(notices), 1);
-        EXPECT_EQ(count<OutboxWritesRecovered>(notices), 0);
-        ASSERT_TRUE(peer.run("ROLLBACK"));
-    }
+    disk.full = true;
+    fileBatch(*outbox, {80});
     outbox->waitForWrites();
-    const std::vector<OutboxNotice> notices = outbox->takeNotices();
+    fileBatch(*outbox, {90});
+    outbox->ended(take(*outbox), UploadEnd::confirmed, 0);
+    EXPECT_THAT(ratesOf(*outbox), ElementsAre("80", "90"));
+    // Nothing goes that a kill could take back: the server would get it again under another span.
+    EXPECT_EQ(next(*outbox), "-");
+    EXPECT_FALSE(outbox->allWritten());
+    std::vector<OutboxNotice> notices = outbox->takeNotices();
+    EXPECT_EQ(count<OutboxWritesFailing>(notices), 1);
+    EXPECT_EQ(count<OutboxWritesRecovered>(notices), 0);
+
+    disk.full = false;
+    EXPECT_EQ(next(*outbox), "80");
+    notices = outbox->takeNotices();
     EXPECT_EQ(count<OutboxWritesFailing>(notices), 0);
     EXPECT_EQ(count<OutboxWritesRecovered>(notices), 1);
+    outbox->ended(take(*outbox), UploadEnd::confirmed, 0);
+    outbox->ended(take(*outbox), UploadEnd::confirmed, 0);
+    EXPECT_THAT(ratesOf(*outbox), IsEmpty());
+    outbox->waitForWrites();
+    // A kill while nothing could be written loses what was not written, and nothing of it was sent.
+    disk.full = true;
+    fileBatch(*outbox, {100});
+    EXPECT_EQ(next(*outbox), "-");
     outbox.reset();
-    EXPECT_THAT(ratesOf(*openIn(folder, clock)), ElementsAre("80", "90"));
+    disk.full = false;
+    EXPECT_THAT(ratesOf(*openIn(folder, clock)), IsEmpty());
+}
+
+TEST(OutboxTest, AFailureOfTheMomentAtTheStartLeavesTheDatabaseWhichIsTakenInOnceItCanBeRead) {
+    const TempFolder folder;
+    TestClock clock;
+    const struct {
+        const char* name;
+        std::atomic<bool> FaultyDisk::*fault;
+    } cases[] = {
+        {"another process holds it", &FaultyDisk::busy},
+        {"no descriptor is left", &FaultyDisk::noDescriptors},
+        {"it cannot be read", &FaultyDisk::unreadable},
+    };
+    int made = 0;
+    for (const auto& [name, fault] : cases) {
+        folder.run("rm -f outbox.db*");
+        {
+            auto outbox = openIn(folder, clock);
+            fileBatch(*outbox, {70});
+            outbox->keepBuffer(bufferOf({75}));
+        }
+        FaultyDisk disk;
+        disk.*fault = true;
+        auto outbox = openIn(folder, clock);
+        // Meanwhile the class goes on in memory, and sends nothing.
+        fileBatch(*outbox, {80});
+        outbox->keepBuffer(bufferOf({90}));
+        EXPECT_EQ(next(*outbox), "-") << name;
+        EXPECT_THAT(outbox->takeNotices(), Each(Not(VariantWith<OutboxSetAside>(_)))) << name;
+        EXPECT_FALSE(folder.run("ls outbox.db.unreadable*")) << name;
+
+        disk.*fault = false;
+        // Once it opens, what it held goes first: its batches, then the rates that it had not filed, then this run's.
+        while (outbox->batches().size() < 3 && made++ < 100) {
+            outbox->waitForWrites();
+            outbox->takeNotices();
+        }
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70", "75", "80")) << name;
+        EXPECT_EQ(outbox->buffer(), bufferOf({90})) << name;
+        EXPECT_EQ(next(*outbox), "70") << name;
+        outbox.reset();
+        auto again = openIn(folder, clock);
+        EXPECT_THAT(ratesOf(*again), ElementsAre("70", "75", "80")) << name;
+        EXPECT_EQ(again->buffer(), bufferOf({90})) << name;
+    }
+}
+
+TEST(OutboxTest, ARowThatCannotBeReadIsGivenUpAloneAndTold) {
+    const TempFolder folder;
+    TestClock clock;
+    {
+        auto outbox = openIn(folder, clock);
+        for (int rate : {70, 80, 90}) fileBatch(*outbox, {rate, rate + 1});
+        outbox->keepBuffer(bufferOf({100}));
+    }
+    {
+        Peer peer(folder.path("outbox.db"));
+        ASSERT_TRUE(peer.run("UPDATE batch SET rates = '80_x' WHERE rates = '80_81'"));
+        ASSERT_TRUE(peer.run("UPDATE buffer SET rates = '+100'"));
+    }
+    {
+        auto outbox = openIn(folder, clock);
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91"));
+        EXPECT_EQ(outbox->buffer(), std::nullopt);
+        EXPECT_THAT(givenUp(*outbox),
+                    ElementsAre(AllOf(Field(&BatchGivenUp::course, course), Field(&BatchGivenUp::rates, 2),
+                                      Field(&BatchGivenUp::reason, GiveUpReason::unreadable)),
+                                AllOf(Field(&BatchGivenUp::title, "Spinning"), Field(&BatchGivenUp::rates, 1))));
+    }
+    // Told once: the rows are gone.
+    EXPECT_THAT(openIn(folder, clock)->takeNotices(), IsEmpty());
+}
+
+TEST(OutboxTest, TheDatabaseIsLockedForItsOneConnectionAndUsesNoSharedMemory) {
+    const TempFolder folder;
+    TestClock clock;
+    FaultyDisk disk;
+    // A WAL index of before that cannot be written is not even read.
+    folder.write("outbox.db-shm", std::string(32768, '\0'));
+    folder.run("chmod 0400 outbox.db-shm");
+    auto outbox = openIn(folder, clock);
+    fileBatch(*outbox, {70});
+    EXPECT_EQ(next(*outbox), "70");
+    EXPECT_EQ(disk.sharedMemoryMaps, 0);
+    Peer peer(folder.path("outbox.db"));
+    EXPECT_FALSE(peer.run("SELECT count(*) FROM batch"));
+}
+
+TEST(OutboxTest, CommitsSurviveAKillUnsyncedAndTheDiskIsSyncedAtBatchesAndEndsOnly) {
+    const TempFolder folder;
+    TestClock clock;
+    FaultyDisk disk;
+    auto outbox = openIn(folder, clock);
+    outbox->keepChart({1});
+    outbox->waitForWrites();
+    // Made once, as every database is.
+    disk.syncs = 0;
+    OutboxBuffer buffer = bufferOf({});
+    // A class of 300 rates in batches of ten, a commit a rate.
+    for (int rate = 1; rate <= 300; ++rate) {
+        buffer.rates.push_back(rate);
+        outbox->keepBuffer(buffer);
+        outbox->keepChart({rate});
+        if (rate % 10 == 0) {
+            outbox->fileBuffer({.course = course});
+            buffer.rates.clear();
+        }
+        if (rate == 5) {
+            outbox->waitForWrites();
+            EXPECT_EQ(disk.syncs, 0);
+        }
+        outbox->waitForWrites();
+    }
+    const std::int64_t before = outbox->commits();
+    outbox->endClass({.course = course}, EndedClass{.course = course, .mark = 1});
+    outbox->waitForWrites();
+    // The end is one commit, and empties the WAL.
+    EXPECT_EQ(outbox->commits(), before + 1);
+    EXPECT_EQ(folder.read("outbox.db-wal"), "");
+    // A sync a batch, and a few for the WAL's copies into the database.
+    EXPECT_GE(disk.syncs, 30);
+    EXPECT_LE(disk.syncs, 40);
+}
+
+TEST(OutboxTest, AStartThatFindsFewerCommitsThanTheAppSawTellsThatRatesWereLost) {
+    const TempFolder folder;
+    TestClock clock;
+    std::int64_t seen = 0;
+    std::string database, wal;
+    {
+        auto outbox = openIn(folder, clock);
+        fileBatch(*outbox, {70});
+        outbox->waitForWrites();
+        // The files as a kill would leave them: the last batches are in the WAL alone.
+        database = folder.read("outbox.db");
+        fileBatch(*outbox, {80});
+        outbox->keepBuffer(bufferOf({90}));
+        outbox->waitForWrites();
+        seen = outbox->commits();
+        wal = folder.read("outbox.db-wal");
+        ASSERT_FALSE(wal.empty());
+    }
+    const auto lost = [&](const Outbox::Options& options) {
+        auto outbox = Outbox::open(folder.path("outbox.db"), clock.clock(), options);
+        return count<OutboxCommitsLost>(outbox->takeNotices());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+        int told;
+    } cases[] = {
+        {"the WAL whole", [&] { folder.write("outbox.db-wal", wal); }, 0},
+        {"the WAL deleted", [&] { folder.run("rm outbox.db-wal"); }, 1},
+        {"the WAL cut in a frame", [&] { folder.write("outbox.db-wal", wal.substr(0, wal.size() / 2)); }, 1},
+        {"the WAL junk", [&] { folder.write("outbox.db-wal", std::string(wal.size(), 'x')); }, 1},
+        {"the database deleted", [&] { folder.run("rm outbox.db outbox.db-wal"); }, 1},
+    };
+    for (const auto& [name, lose, told] : cases) {
+        folder.run("rm -f outbox.db*");
+        folder.write("outbox.db", database);
+        lose();
+        EXPECT_EQ(lost({.commitsSeen = seen}), told) << name;
+    }
+    // A store that saw nothing, as one of an older version, is told of nothing.
+    folder.run("rm -f outbox.db*");
+    EXPECT_EQ(lost({}), 0);
 }
 
 /// A batch as the key/value store kept it before the outbox.
@@ -712,19 +916,16 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
 
     // When the database takes no writes, the keys stay for the next start, which takes them in if this did not.
     const TempFolder other;
-    auto locked = openIn(other, clock);
-    locked->keepBuffer(bufferOf({1}));
-    locked->waitForWrites();
     {
-        Peer peer(other.path("outbox.db"));
-        ASSERT_TRUE(peer.run("BEGIN IMMEDIATE"));
+        FaultyDisk disk;
+        auto locked = openIn(other, clock);
+        locked->keepBuffer(bufferOf({1}));
+        locked->waitForWrites();
+        disk.full = true;
         EXPECT_FALSE(locked->importJournal(kept));
         EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
-        peer.run("ROLLBACK");
     }
-    locked->waitForWrites();
-    locked.reset();
-    locked = openIn(other, clock);
+    auto locked = openIn(other, clock);
     EXPECT_TRUE(locked->importJournal(kept));
     EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
 }
