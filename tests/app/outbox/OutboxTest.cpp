@@ -532,9 +532,9 @@ TEST(OutboxTest, AKillAtAnyMomentKeepsEachRateOnceAndEachBatchWhole) {
     constexpr int batch = 10;
     // Each child takes rates a second apart, a batch each ten, and is killed after a number of them, without a
     // moment for its writer.
-    const std::map<std::string, int> endings = endingsOf(12, [&](int child) {
+    const auto endings = endingsOfSpawned(12, folder.path(), [](int child, const std::string& shared) {
         TestClock clock;
-        auto outbox = Outbox::open(folder.path(std::to_string(child) + ".db"), clock.clock());
+        auto outbox = Outbox::open(shared + std::to_string(child) + ".db", clock.clock());
         OutboxBuffer buffer = bufferOf({});
         for (int rate = 1; rate <= 10 * child + child % 3; ++rate) {
             buffer.rates.push_back(rate);

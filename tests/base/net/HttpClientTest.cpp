@@ -313,7 +313,8 @@ TEST_F(HttpClient, AnExitAtAnyMomentOfTheFirstTransferEndsWithItsCode) {
     };
     cases.insert(cases.end(), theirOwn.begin(), theirOwn.end());
     for (const auto& [moment, child] : cases) {
-        EXPECT_THAT(endingsOf(children, child), ElementsAre(Pair("code " + std::to_string(code), children))) << moment;
+        EXPECT_THAT(endingsOfSpawned(children, child), ElementsAre(Pair("code " + std::to_string(code), children)))
+            << moment;
     }
 }
 
