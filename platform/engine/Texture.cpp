@@ -167,6 +167,11 @@ bool Texture::takeDecoded() {
         refuse(std::move(before));
         // A fresh file in its place is the cache's to take in.
         if (result.verdict == Verdict::replaced) return true;
+        // Sound, it would be fetched as it is again and again.
+        if (result.verdict == Verdict::unsupported) {
+            log("Cannot decode the picture %s, of a kind that is not read; it is kept", path_.c_str());
+            return true;
+        }
         log("Cannot decode the picture %s", path_.c_str());
         // Stored, it would never be fetched again; a fresh download may have taken its place meanwhile. The cache may
         // hold the last reference to this texture.

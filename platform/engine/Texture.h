@@ -160,7 +160,8 @@ namespace textures {
 /// or holds a picture past the limits, and while memory is too short to read its header; a picture past them in the
 /// writable folder is removed. A small picture of the app's own is decoded at once and is null when it does not
 /// decode; others are judged by their header until drawn. Pictures of the writable folder, which come from outside,
-/// are decoded off the main thread; one that fails to decode there is removed, so that it is fetched anew.
+/// are decoded off the main thread; one that fails to decode there is removed, so that it is fetched anew, but for a
+/// sound one of a kind that its decoder does not read, which is kept: fetched anew, it would not decode either.
 TexturePtr load(const std::string& file);
 /// Whether the file holds a picture whose header gives sides or pixels past the limits, or whose decoding would take
 /// more than its share of memory; the log says so.

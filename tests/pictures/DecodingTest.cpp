@@ -96,6 +96,24 @@ TEST_F(DecodingTest, ADownloadShowsOnceItsDecodingIsInAndAgainTheSameWayAfterIts
     EXPECT_EQ(textures::load(broken), nullptr);
 }
 
+TEST_F(DecodingTest, ADownloadOfAKindThatItsDecoderDoesNotReadStaysAndIsNotDecodedAgain) {
+    // Sound: fetched again, it would fail as it does now.
+    const std::string path = folder.write("coach_1.jpg", jpegOfTwoComponents());
+    const TexturePtr texture = textures::load(path);
+    ASSERT_NE(texture, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shown(*texture), std::nullopt);
+    textures::finishDecodes();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot decode the picture " + path), std::string::npos);
+    const int underWay = textures::decodesUnderWay();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(shown(*texture), std::nullopt);
+        EXPECT_EQ(textures::decodesUnderWay(), underWay);
+    }
+    EXPECT_TRUE(files::exists(path));
+    EXPECT_EQ(textures::load(path), texture);
+}
+
 TEST_F(DecodingTest, ADownloadWhoseFileWasReplacedIsNotTakenForABrokenOne) {
     constexpr Color blue{0, 0, 255};
     const Bytes fresh = png({PNG_COLOR_TYPE_RGB, 8, {0, 0, 255}}, 2, 3);
@@ -282,6 +300,16 @@ TEST_F(DecodingTest, TheMainThreadReadsNothingOfADownloadNorOfAPictureDecodedEar
     textures::finishDecodes();
     EXPECT_TRUE(background->hasPixels());
     EXPECT_LT(read, std::size_t(4096));
+}
+
+TEST_F(DecodingTest, AnAnimatedDownloadIsJudgedAndShownByItsFirstFrameAndStays) {
+    const std::string download = folder.write("coach_1.jpg", animatedWebp({64, 32, 0, 0, 64, 32, true}));
+    const TexturePtr texture = checkedAndMoved(download, folder.path("coach_2.jpg"));
+    ASSERT_NE(texture, nullptr);
+    shown(*texture);
+    textures::finishDecodes();
+    EXPECT_EQ(shown(*texture), red);
+    EXPECT_TRUE(files::exists(folder.path("coach_2.jpg")));
 }
 
 TEST_F(DecodingTest, ADownloadShowsWhatItsCheckDecodedUntilItIsDrawnLargerThanThat) {

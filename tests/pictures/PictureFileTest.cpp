@@ -129,6 +129,11 @@ TEST(PictureFileTest, EveryKindShowsInItsColoursAndUpright) {
          quartersWebp(32, 16, 6, true, 100000),
          {blue, red, white, green},
          tall},
+        {"animated WebP, its first frame", animatedWebp({32, 16}), {red, green, blue, white}, wide},
+        {"animated lossless WebP whose first frame covers the right of its canvas",
+         animatedWebp({16, 16, 16, 0, 32, 16, true}),
+         {clear, green, clear, white},
+         wide},
     };
     const Color grey128{128, 128, 128}, halfWhite{128, 128, 128, 128}, halfRed{128, 0, 0, 128}, grey64{64, 64, 64};
     std::vector<Case> flat{

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -343,6 +344,32 @@ Bytes bmp() {
     return {buffer.data(), static_cast<std::size_t>(size)};
 }
 
+Bytes jpegOfTwoComponents() {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = quartersWidth;
+    encoder.image_height = quartersHeight;
+    encoder.input_components = 2;
+    encoder.in_color_space = JCS_UNKNOWN;
+    jpeg_set_defaults(&encoder);
+    jpeg_start_compress(&encoder, TRUE);
+    const std::vector<std::uint8_t> row(std::size_t(2) * quartersWidth, 0x80);
+    for (int y = 0; y < quartersHeight; ++y) {
+        auto* rows = const_cast<JSAMPROW>(row.data());
+        jpeg_write_scanlines(&encoder, &rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    Bytes file(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return file;
+}
+
 Bytes webp() {
     // Red, and white at half its strength.
     const std::uint8_t pixels[8]{255, 0, 0, 255, 255, 255, 255, 128};
@@ -497,7 +524,10 @@ Bytes quartersWebpWithExif(const Bytes& exif) {
     return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WEBP" + chunks;
 }
 
-Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::size_t exifPadding) {
+namespace {
+
+/// RGB pixels as a WebP of the simple kind.
+Bytes simpleWebp(const std::vector<std::uint8_t>& pixels, int width, int height, bool lossless) {
     WebPConfig config;
     WebPConfigInit(&config);
     config.method = 0;
@@ -507,16 +537,9 @@ Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::s
     WebPPictureInit(&picture);
     picture.width = width;
     picture.height = height;
-    std::vector<std::uint8_t> pixels(std::size_t(3) * width * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const engine::Color color = quarter(x, y, width, height);
-            std::uint8_t* pixel = &pixels[3 * (std::size_t(y) * width + x)];
-            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b;
-        }
-    }
+    // Held as colours, not as luma and chroma, a lossless picture keeps them exactly.
+    picture.use_argb = lossless;
     WebPPictureImportRGB(&picture, pixels.data(), 3 * width);
-    pixels = {};
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
     picture.writer = WebPMemoryWrite;
@@ -525,6 +548,47 @@ Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::s
     WebPPictureFree(&picture);
     const Bytes simple(reinterpret_cast<const char*>(writer.mem), writer.size);
     WebPMemoryWriterClear(&writer);
+    return simple;
+}
+
+std::vector<std::uint8_t> quartersRgb(int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(3) * width * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const engine::Color color = quarter(x, y, width, height);
+            std::uint8_t* pixel = &pixels[3 * (std::size_t(y) * width + x)];
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b;
+        }
+    }
+    return pixels;
+}
+
+/// A frame of an animation, at (left, top), which are even, of the chunks of a simple WebP.
+Bytes animationFrame(int left, int top, int width, int height, const Bytes& simple) {
+    const Bytes frame = littleEndian(left / 2, 3) + littleEndian(top / 2, 3) + littleEndian(width - 1, 3) +
+                        littleEndian(height - 1, 3) + littleEndian(100, 3) + Bytes(1, '\0') + simple.substr(12);
+    return "ANMF" + littleEndian(frame.size(), 4) + frame + Bytes(frame.size() % 2, '\0');
+}
+
+}  // namespace
+
+Bytes animatedWebp(const AnimatedWebp& picture) {
+    const int canvasWidth = picture.canvasWidth ? picture.canvasWidth : picture.width;
+    const int canvasHeight = picture.canvasHeight ? picture.canvasHeight : picture.height;
+    const Bytes first =
+        simpleWebp(quartersRgb(picture.width, picture.height), picture.width, picture.height, picture.lossless);
+    const Bytes black = simpleWebp(std::vector<std::uint8_t>(std::size_t(3) * canvasWidth * canvasHeight), canvasWidth,
+                                   canvasHeight, picture.lossless);
+    // Of an animation with alpha, on a clear background, shown for ever.
+    const Bytes chunks = "VP8X" + littleEndian(10, 4) + Bytes("\x12\0\0\0", 4) + littleEndian(canvasWidth - 1, 3) +
+                         littleEndian(canvasHeight - 1, 3) + "ANIM" + littleEndian(6, 4) + Bytes(6, '\0') +
+                         animationFrame(picture.left, picture.top, picture.width, picture.height, first) +
+                         animationFrame(0, 0, canvasWidth, canvasHeight, black);
+    return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WEBP" + chunks;
+}
+
+Bytes quartersWebp(int width, int height, int orientation, bool lossless, std::size_t exifPadding) {
+    const Bytes simple = simpleWebp(quartersRgb(width, height), width, height, lossless);
     if (orientation == 1) return simple;
 
     // The extended kind: its header chunk says that an EXIF chunk follows the picture's.

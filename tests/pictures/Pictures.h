@@ -35,6 +35,8 @@ Bytes cutInFirstScan(const Bytes& jpeg, std::size_t dataBytes);
 Bytes withSides(Bytes jpeg, int width, int height);
 /// The quarters of a baseline JPEG behind an APP1 segment that holds `data`.
 Bytes jpegWithApp1(const Bytes& data);
+/// Of two components, which name no colours: sound, though its colours are of no kind that a viewer shows.
+Bytes jpegOfTwoComponents();
 
 /// One PNG, of `rows` equal rows of the given samples, each at `depth` bits.
 struct Png {
@@ -89,6 +91,19 @@ Bytes webp();
 Bytes quartersWebp(int width, int height, int orientation = 1, bool lossless = false, std::size_t exifPadding = 0);
 /// The lossy quarters of 32 x 16 in the extended kind, with an EXIF chunk that holds `exif`.
 Bytes quartersWebpWithExif(const Bytes& exif);
+/// Red, green (top), blue and white (bottom) quarters as the first frame of an animation, lossy or not, at (left, top),
+/// which are even, on a canvas of that size (of the frame's by default), whose other pixels are clear; a black frame
+/// over the whole canvas follows.
+struct AnimatedWebp {
+    int width;
+    int height;
+    int left = 0;
+    int top = 0;
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    bool lossless = false;
+};
+Bytes animatedWebp(const AnimatedWebp& picture);
 /// The lossy WebP with the sides in its frame header changed, and nothing else.
 Bytes withWebpSides(Bytes webp, int width, int height);
 

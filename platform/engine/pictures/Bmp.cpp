@@ -214,7 +214,7 @@ bool readHeader(std::FILE* file, const unsigned char* start, std::size_t, Header
     return true;
 }
 
-std::optional<Image> decode(std::FILE* file, const std::string& path, const Header& header, int halvings, std::size_t) {
+Reading decode(std::FILE* file, const std::string& path, const Header& header, int halvings, std::size_t) {
     return header.variant == compressed ? decodeCompressed(path, header, halvings)
                                         : decodeStored(file, header, halvings);
 }

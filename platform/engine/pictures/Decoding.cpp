@@ -134,14 +134,18 @@ Decoded decodeFile(const std::string& path, int halvings, const Header* expected
     const Turn turn(alone, std::max(header.decodeBytes, leastReserved()), alone || wanted);
     if (wanted && !*wanted) return out;
     std::rewind(file.get());
-    std::optional<Image> image = header.decoder->decode(file.get(), path, header, halvings,
-                                                        alone ? textures::largerShare() : textures::usualShare());
-    if (!image) {
+    Reading reading = header.decoder->decode(file.get(), path, header, halvings,
+                                             alone ? textures::largerShare() : textures::usualShare());
+    if (!reading.image) {
         // Written over where it stands, it no longer holds what its header told.
-        if (identityOf(file.get()) != identity) out.verdict = Verdict::replaced;
+        if (identityOf(file.get()) != identity) {
+            out.verdict = Verdict::replaced;
+        } else if (reading.unsupported) {
+            out.verdict = Verdict::unsupported;
+        }
         return out;
     }
-    out.image = turned(std::move(*image), header.orientation);
+    out.image = turned(std::move(*reading.image), header.orientation);
     out.verdict = Verdict::decoded;
     return out;
 }

@@ -10,8 +10,9 @@
 namespace engine::pictures {
 
 /// What a decoding found: `failed` is a want of memory, of the decoding's or of its library's, or of the descriptors
-/// to open the file with, or whatever else a library threw, which says nothing of the file.
-enum class Verdict { decoded, broken, replaced, refused, failed };
+/// to open the file with, or whatever else a library threw, which says nothing of the file; `unsupported` a sound file
+/// of a kind of its format that its library does not read, which the same file fetched again would not mend.
+enum class Verdict { decoded, broken, replaced, refused, failed, unsupported };
 
 struct Decoded {
     std::optional<Image> image;

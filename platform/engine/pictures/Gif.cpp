@@ -54,7 +54,7 @@ bool readToFrame(GifFileType* gif, int& clearIndex) {
 /// Reads the first frame of a GIF into premultiplied RGBA of the size of its screen, halved so many times, reduced
 /// row by row as the library unpacks them; what lies outside the frame is clear. A want of memory throws
 /// `std::bad_alloc`, so that it is not taken for a broken file.
-std::optional<Image> decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
+Reading decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
     int error = D_GIF_SUCCEEDED;
     const std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(file, readBytes, &error));
     if (!gif) failIfOutOfMemory(error);

@@ -95,9 +95,11 @@ void inksToColour(std::vector<std::uint8_t>& row, bool inverted) {
 }
 
 /// Reads the JPEG's size and, with `image`, decodes it halved so many times into it, as stored, taking at most `share`
-/// of memory. False for one that the decoder cannot read, that takes too much to decode, or whose data holds no pixel;
-/// a want of memory throws `std::bad_alloc`, so that it is not taken for a broken file.
-bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::size_t share) {
+/// of memory. False for one that the decoder cannot read, that takes too much to decode, or whose data holds no pixel,
+/// and `unsupported` set for one whose colours the decoder cannot turn into ours (of two components, or five); a want
+/// of memory throws `std::bad_alloc`, so that it is not taken for a broken file.
+bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::size_t share,
+              bool* unsupported = nullptr) {
     jpeg_decompress_struct decoder{};
     JpegErrors errors(decoder);
     ScanLimit limit;
@@ -106,6 +108,7 @@ bool readJpeg(std::FILE* file, int halvings, Header& header, Image* image, std::
         // An allocation of the decoder's that failed says nothing of the file. (One past `share` asks for a backing
         // store, which there is none of, and fails so.)
         if (errors.manager.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
+        if (unsupported) *unsupported = errors.manager.msg_code == JERR_CONVERSION_NOTIMPL;
         return false;
     }
     jpeg_create_decompress(&decoder);
@@ -241,14 +244,16 @@ bool readHeader(std::FILE* file, const unsigned char*, std::size_t, Header& head
     return true;
 }
 
-std::optional<Image> decode(std::FILE* file, const std::string& path, const Header& header, int halvings,
-                            std::size_t share) {
+Reading decode(std::FILE* file, const std::string& path, const Header& header, int halvings, std::size_t share) {
     if (share > textures::usualShare()) {
         log("Decoding the picture %s of %d x %d pixels alone", path.c_str(), header.width, header.height);
     }
     Image read;
     Header decoded;
-    if (!readJpeg(file, halvings, decoded, &read, share)) return {};
+    bool unsupported = false;
+    if (!readJpeg(file, halvings, decoded, &read, share, &unsupported)) {
+        return unsupported ? Reading::ofUnsupportedKind() : Reading{};
+    }
     if (decoded.width != header.width || decoded.height != header.height) return {};
     return read;
 }

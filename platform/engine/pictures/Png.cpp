@@ -81,7 +81,7 @@ std::vector<Pass> adam7() {
 /// by row as it is read; an interlaced one pass by pass, each row added where its pixels lie in the picture. A want of
 /// memory throws `std::bad_alloc`, as it does from the decoding's own allocations, so that it is not taken for a broken
 /// file.
-std::optional<Image> decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
+Reading decode(std::FILE* file, const std::string&, const Header& header, int halvings, std::size_t) {
     const auto decoding = std::make_unique<PngDecoding>();
     png_structp png = decoding->png;
     png_infop info = decoding->info;

@@ -1,10 +1,11 @@
 """The app's decoders beside others. Pictures of every kind, at awkward sizes, are made here and decoded by the app at
 each halving that a drawing may ask for, up to one past the last that still reduces them, and by other decoders:
-Pillow for PNG, BMP and GIF, and the JPEG library's own program at its own scales for JPEG, each reduced in blocks as
-the app reduces them. Where nothing is averaged, they agree to the level; where a reduction averages, within one level,
-as the two round their means apart.
+Pillow for PNG, BMP, GIF and an animated WebP's first frame, the JPEG library's own program at its own scales for JPEG,
+and the WebP library's own at any scale for a still WebP, each reduced in blocks as the app reduces them, to the exact
+mean of each block. They agree to the level, but where a reduction averages a picture that comes in passes, whose
+means the app rounds pass by pass.
 
-Usage: table.py DECODER CJPEG DJPEG, where DECODER is the program of Main.cpp beside this file."""
+Usage: table.py DECODER CJPEG DJPEG DWEBP, where DECODER is the program of Main.cpp beside this file."""
 
 import functools
 import io
@@ -44,13 +45,22 @@ def possible_halvings(width, height, halvings):
 
 
 def reduced(image, halvings):
-    """The means of premultiplied blocks of 2^times each way, the pixels past the last whole block left out; and
-    `times`."""
+    """The means of premultiplied blocks of 2^times each way, rounded half up, the pixels past the last whole block
+    left out; and `times`. Each block's sum is taken exactly, so that a mean rounded otherwise shows."""
     width, height = image.size
     times = possible_halvings(width, height, halvings)
-    if times:
-        image = image.crop((0, 0, width >> times << times, height >> times << times)).reduce(1 << times)
-    return image, times
+    if not times:
+        return image, 0
+    block = 1 << times
+    count = block * block
+    image = image.crop((0, 0, width >> times << times, height >> times << times))
+    channels = []
+    for channel in image.split():
+        # The mean of samples each so many times itself is the block's sum, a whole number however it is rounded.
+        sums = channel.convert("I").point(lambda value: value * count).reduce(block)
+        channels.append(bytes((total + count // 2) // count for total in sums.getdata()))
+    pixels = bytes(value for values in zip(*channels) for value in values)
+    return Image.frombytes("RGBa", (width >> times, height >> times), pixels), times
 
 
 def exif(orientation):
@@ -223,6 +233,81 @@ def gif_file(rnd, width, height, bits, interlaced):
     return out.getvalue()
 
 
+# WebP, written by Pillow, and animations put together here from its pictures, so that a first frame may lie within
+# its canvas.
+
+
+def webp_picture(rnd, width, height, lossless, alpha):
+    mode = "RGBA" if alpha else "RGB"
+    return Image.frombytes(mode, (width, height), rnd.randbytes(width * height * len(mode)))
+
+
+def webp_file(image, lossless, **options):
+    out = io.BytesIO()
+    image.save(out, "WEBP", lossless=lossless, quality=90, **options)
+    return out.getvalue()
+
+
+def riff_chunk(kind, data):
+    return kind + struct.pack("<I", len(data)) + data + bytes(len(data) & 1)
+
+
+def animation(canvas, frames):
+    """Frames, each (left, top, picture, lossless), on a canvas that is clear where no frame lies."""
+    width, height = canvas
+    # Of an animation with alpha; the background is clear, and it loops for ever.
+    body = riff_chunk(b"VP8X", b"\x12\0\0\0" + (width - 1).to_bytes(3, "little") + (height - 1).to_bytes(3, "little"))
+    body += riff_chunk(b"ANIM", bytes(6))
+    for left, top, picture, lossless in frames:
+        still = webp_file(picture, lossless)
+        # The still picture's own chunks, but its header of the extended kind.
+        at, chunks = 12, b""
+        while at + 8 <= len(still):
+            length = struct.unpack("<I", still[at + 4 : at + 8])[0]
+            if still[at : at + 4] != b"VP8X":
+                chunks += still[at : at + 8 + length + (length & 1)]
+            at += 8 + length + (length & 1)
+        fields = b"".join(value.to_bytes(3, "little") for value in
+                          (left // 2, top // 2, picture.width - 1, picture.height - 1, 100))
+        body += riff_chunk(b"ANMF", fields + b"\0" + chunks)
+    return b"RIFF" + struct.pack("<I", 4 + len(body)) + b"WEBP" + body
+
+
+def webp_files(rnd, width, height):
+    """Each kind of WebP: its name and its file."""
+    files = []
+    for lossless in (False, True):
+        for alpha in (False, True):
+            kind = ("lossless" if lossless else "lossy") + ", with alpha" * alpha
+            files.append((kind, webp_file(webp_picture(rnd, width, height, lossless, alpha), lossless)))
+    black = Image.new("RGBA", (width, height), (0, 0, 0, 255))
+    for lossless in (False, True):
+        # As Pillow animates, the first frame over the whole canvas.
+        first = webp_picture(rnd, width, height, lossless, True)
+        files.append((("lossless" if lossless else "lossy") + " animation",
+                      webp_file(first, lossless, save_all=True, append_images=[black], duration=100)))
+    # The first frame in the middle of its canvas, at even places, as frames lie.
+    left, top = width // 4 * 2, height // 4 * 2
+    inside = webp_picture(rnd, max(width - left - width // 4, 1), max(height - top - height // 4, 1), False, True)
+    files.append(("animation whose first frame lies within its canvas",
+                  animation((width, height), [(left, top, inside, False), (0, 0, black, True)])))
+    return files
+
+
+def webp_reference(dwebp, path, halvings):
+    """Scaled by the WebP library's own program as the app scales it, premultiplied after."""
+    with Image.open(path) as image:
+        width, height = image.size
+    times = possible_halvings(width, height, halvings)
+    scale = ["-scale", str(width >> times), str(height >> times)] if times else []
+    out = subprocess.run([dwebp, *scale, "-pam", "-o", "-", str(path)], capture_output=True, check=True).stdout
+    # A PAM's header is a line for each of its fields, up to its end.
+    end = out.index(b"ENDHDR\n") + 7
+    fields = dict(line.split(b" ", 1) for line in out[:end].splitlines()[1:-1])
+    size = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"])
+    return Image.frombytes("RGBA", size, out[end:]).convert("RGBa")
+
+
 def other_reference(path, _):
     with Image.open(path) as image:
         return image.convert("RGBA").convert("RGBa")
@@ -262,6 +347,24 @@ def jpeg_file(cjpeg, rnd, width, height, options):
     return out.stdout
 
 
+def inks_without_marker(rnd, width, height):
+    """Inks of noise, but no black, stored as they stand, without the marker that says that they are inverted; and
+    the same inks with all the black, inverted, with the marker. The JPEG library's program reads inks as inverted
+    whatever the marker says, and the first as stored is the second so read, inverted."""
+    inks = rnd.randbytes(width * height * 3)
+    files = []
+    for black in (255, 0):
+        # Pillow stores inks inverted, under the marker.
+        pixels = bytes(value for at in range(0, len(inks), 3) for value in (*inks[at : at + 3], black))
+        out = io.BytesIO()
+        Image.frombytes("CMYK", (width, height), pixels).save(out, "JPEG", quality=90)
+        files.append(out.getvalue())
+    stored, at = files[0], 2
+    while stored[at + 1] != 0xEE:
+        at += 2 + struct.unpack(">H", stored[at + 2 : at + 4])[0]
+    return stored[:at] + stored[at + 2 + struct.unpack(">H", stored[at + 2 : at + 4])[0] :], files[1]
+
+
 def jpeg_reference(djpeg, path, halvings):
     """At one of the library's own scales; inks as colours, as the program turns them."""
     out = subprocess.run([djpeg, "-scale", f"1/{1 << halvings}", "-pnm", str(path)], capture_output=True, check=True)
@@ -272,13 +375,14 @@ def jpeg_reference(djpeg, path, halvings):
 class Picture:
     """One file, and what the other decoders make of it at each halving."""
 
-    def __init__(self, kind, size, path, data, decode, own_halvings=0, off_by=0, decoded=None):
+    def __init__(self, kind, size, path, data, decode, own_halvings=0, off_by=0, decoded=None, passes=False):
         """`decode` gives the picture premultiplied, as stored, halved so many times by its decoder itself, which does
-        that up to `own_halvings` times, into `decoded`, which pictures of the same pixels may share. Where nothing is
-        averaged, the two may differ by `off_by` levels."""
+        that up to `own_halvings` times, into `decoded`, which pictures of the same pixels may share. The two may differ
+        by `off_by` levels; and by one where a reduction averages a picture that comes in `passes`, as the app adds
+        each pass to the rounded means of those before it."""
         self.kind, self.size, self.path = kind, size, path
         path.write_bytes(data)
-        self.decode, self.own_halvings, self.off_by = decode, own_halvings, off_by
+        self.decode, self.own_halvings, self.off_by, self.passes = decode, own_halvings, off_by, passes
         self.decoded = {} if decoded is None else decoded
         with Image.open(path) as image:
             self.orientation = image.getexif().get(0x0112, 1)
@@ -302,10 +406,10 @@ class Picture:
         image, times = reduced(self.decoded[own], halvings - own)
         if self.orientation in UPRIGHT:
             image = image.transpose(UPRIGHT[self.orientation])
-        return image, max(self.off_by, 1 if times else 0)
+        return image, max(self.off_by, 1 if times and self.passes else 0)
 
 
-def pictures(folder, size, cjpeg, djpeg):
+def pictures(folder, size, cjpeg, djpeg, dwebp):
     """Every kind at that size, each of its own noise."""
     made = []
     width, height = size
@@ -321,10 +425,10 @@ def pictures(folder, size, cjpeg, djpeg):
                 data, key = make_png(rnd, width, height, colour_type, depth, keyed, interlaced)
                 kind = f"PNG of colour type {colour_type}, depth {depth}" + ", with tRNS" * keyed
                 kind += ", interlaced" * interlaced
-                add(kind, ".png", data, lambda path, _, d=depth, k=key: png_reference(path, d, k))
+                add(kind, ".png", data, lambda path, _, d=depth, k=key: png_reference(path, d, k), passes=interlaced)
     data, _ = make_png(rnd, width, height, 6, 8, False, True, orientation=6)
     add("PNG, interlaced, turned right by its EXIF chunk", ".png", data,
-        lambda path, _: png_reference(path, 8, None))
+        lambda path, _: png_reference(path, 8, None), passes=True)
     for bits, from_top, run_lengths in [(1, False, False), (4, False, False), (8, True, False), (8, False, True),
                                         (16, False, False), (24, False, False), (24, True, False), (32, False, False)]:
         kind = f"BMP of depth {bits}" + ", from the top" * from_top + ", compressed" * run_lengths
@@ -333,7 +437,19 @@ def pictures(folder, size, cjpeg, djpeg):
             off_by=1 if bits == 16 else 0)
     for bits, interlaced in [(8, False), (4, True)]:
         add(f"GIF of {1 << bits} colours" + ", interlaced" * interlaced, ".gif",
-            gif_file(rnd, width, height, bits, interlaced), other_reference)
+            gif_file(rnd, width, height, bits, interlaced), other_reference, passes=interlaced)
+    for kind, data in webp_files(rnd, width, height):
+        if "animation" in kind:
+            add(f"WebP, {kind}", ".webp", data, other_reference)
+        else:
+            add(f"WebP, {kind}", ".webp", data, lambda path, halvings: webp_reference(dwebp, path, halvings),
+                own_halvings=16)
+    stored, inverted = inks_without_marker(rnd, width, height)
+    inverted_path = folder / f"{width}x{height}-{len(made)}-inverted.jpg"
+    inverted_path.write_bytes(inverted)
+    add("JPEG of inks without a marker", ".jpg", stored,
+        lambda _, halvings: ImageChops.invert(jpeg_reference(djpeg, inverted_path, halvings).convert("RGB"))
+        .convert("RGBA").convert("RGBa"), own_halvings=JPEG_HALVINGS)
     for kind, options in JPEG_KINDS.items():
         data = jpeg_file(cjpeg, rnd, width, height, options)
         decoded = {}
@@ -381,10 +497,10 @@ def disagreement(picture, halvings, shown):
             f"{Image.frombytes('RGBA', expected.size, expected.tobytes()).getpixel((x, y))}")
 
 
-def check(size, folder, decoder, cjpeg, djpeg):
+def check(size, folder, decoder, cjpeg, djpeg, dwebp):
     """The pictures of one size at each halving: how many pictures, how many comparisons, and a line for each that
     differed."""
-    made = pictures(Path(folder), size, cjpeg, djpeg)
+    made = pictures(Path(folder), size, cjpeg, djpeg, dwebp)
     requests = [(picture, halvings) for picture in made for halvings in picture.halvings()]
     # The app's decoder side by side with itself, each over every fourth of them.
     with ThreadPoolExecutor(4) as pool:
@@ -396,10 +512,10 @@ def check(size, folder, decoder, cjpeg, djpeg):
     return len(made), len(requests), faults
 
 
-def main(decoder, cjpeg, djpeg):
+def main(decoder, cjpeg, djpeg, dwebp):
     # A process for each size, as the pictures are made and reduced in Python.
     with tempfile.TemporaryDirectory() as folder, ProcessPoolExecutor(len(SIZES)) as pool:
-        programs = {"decoder": decoder, "cjpeg": cjpeg, "djpeg": djpeg}
+        programs = {"decoder": decoder, "cjpeg": cjpeg, "djpeg": djpeg, "dwebp": dwebp}
         results = list(pool.map(functools.partial(check, folder=folder, **programs), SIZES))
     faults = [fault for _, _, some in results for fault in some]
     for fault in faults:
