@@ -96,6 +96,7 @@ private:
     Node* base_ = nullptr;
     Button* deviceButton_ = nullptr;
     Button* phaseButton_ = nullptr;
+    Button* listButton_ = nullptr;
     Label* elapsed_ = nullptr;
     Label* duration_ = nullptr;
     Canvas* curve_ = nullptr;

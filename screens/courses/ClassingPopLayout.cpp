@@ -88,10 +88,8 @@ void ClassingPop::addReadings(const Node& chart) {
 
 void ClassingPop::addBottomRow() {
     phaseTime_ = addPhaseTime(base_, {edge, bottomRowY});
-    // Of the buttons, only the phase button lies above the overlay, as the way out of the rest: the overlay takes
-    // every other tap while it is open.
     phaseButton_ = addIconButton(base_, "start", "action_play_btn.png", {base_->width() / 2, bottomRowY}, 10);
-    addIconButton(base_, "list", "list_icon.png", {base_->width() - edge, bottomRowY});
+    listButton_ = addIconButton(base_, "list", "list_icon.png", {base_->width() - edge, bottomRowY}, 1000);
 }
 
 void ClassingPop::addOverlay() {
