@@ -11,6 +11,8 @@
 namespace json {
 
 struct Member;
+/// What a Document parsed, and what it knows of its values beyond what the parser keeps.
+struct Tree;
 
 /// A value inside a Document, or an absent one. Cheap to copy; valid for as long as its Document lives.
 class View {
@@ -62,13 +64,14 @@ public:
     bool asBool(bool fallback = false) const { return valueOr(fallback); }
     std::string asString(std::string_view fallback = {}) const { return valueOr(std::string(fallback)); }
 
-    /// The value as compact JSON: "null" for a null, empty for a value that is missing or cannot be written.
+    /// The value as compact JSON: "null" for a null and for a number out of a double's range, empty for a value that
+    /// is missing.
     std::string text() const;
 
 private:
     friend class Document;
 
-    explicit View(const void* value) : value_(value) {}
+    View(const Tree* tree, const void* value) : tree_(tree), value_(value) {}
 
     template <class T>
     T valueOr(T value) const {
@@ -76,6 +79,7 @@ private:
         return value;
     }
 
+    const Tree* tree_ = nullptr;
     const void* value_ = nullptr;
 };
 
@@ -126,7 +130,8 @@ enum class Refusal { none, notJson, tooManyValues, tooDeep, tooManyElements, too
 std::string describe(Refusal refusal, const Limits& limits);
 
 /// Owns a parsed text. The root of a text that is not one JSON value, or that passes its limits, is absent. Parsing
-/// stops at the limit, so a refused text costs no more than the limit allows.
+/// stops at the limit, so a refused text costs no more than the limit allows. A number past the largest double is
+/// absent alone, as a null, and one below the smallest is a zero of its sign.
 class Document {
 public:
     explicit Document(std::string_view text, Limits limits = {});
@@ -139,7 +144,6 @@ public:
     Refusal refusal() const { return refusal_; }
 
 private:
-    struct Tree;
     std::unique_ptr<Tree> tree_;
     Refusal refusal_ = Refusal::none;
 };

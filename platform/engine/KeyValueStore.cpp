@@ -1,5 +1,6 @@
 #include "platform/engine/KeyValueStore.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
@@ -17,7 +19,7 @@
 
 // A file is the line "values GENERATION SUM", and then a line for each key and each value, "LENGTH:BYTES", and the
 // line "end". The sum is the CRC-32, in eight hexadecimal digits, of the first line up to it and of all that follows
-// that line. A file of the versions before has no first line, and counts as generation 0.
+// that line. A file of the versions before has no first line, and is older than any that has one.
 
 namespace engine {
 
@@ -95,18 +97,31 @@ std::optional<std::map<std::string, std::string>> decodeValues(std::string_view 
     return values;
 }
 
+/// None for a file of the versions before, which is older than any that has one.
+using Generation = std::optional<std::uint64_t>;
+
+/// Generations wrap past the largest, and those of the two files are never half the range apart: the later is the one
+/// that lies less than half the range ahead of the other.
+bool later(const Generation& generation, const Generation& other) {
+    return generation && (!other || (*generation != *other && *generation - *other < std::uint64_t{1} << 63));
+}
+
 struct Stored {
-    std::uint64_t generation = 0;
+    Generation generation;
     std::map<std::string, std::string> values;
 };
 
-/// The values of a whole file; one without a first line only where the versions before kept theirs.
-std::optional<Stored> decode(std::string_view file, bool headerless) {
-    if (!file.starts_with(headerMark)) {
-        auto values = headerless ? decodeValues(file) : std::nullopt;
-        if (!values) return {};
-        return Stored{.values = std::move(*values)};
-    }
+/// The first line of a file of this version.
+struct Header {
+    std::uint64_t generation = 0;
+    std::uint32_t sum = 0;
+    /// What the sum covers of the line: all up to the sum.
+    std::string_view counted;
+    std::string_view body;
+};
+
+std::optional<Header> readHeader(std::string_view file) {
+    if (!file.starts_with(headerMark)) return {};
     const std::size_t lineEnd = file.find('\n');
     if (lineEnd == std::string_view::npos || lineEnd > maxHeaderBytes) return {};
     const std::string_view line = file.substr(0, lineEnd);
@@ -116,11 +131,22 @@ std::optional<Stored> decode(std::string_view file, bool headerless) {
         parse<std::uint64_t>(counted.substr(headerMark.size(), counted.size() - headerMark.size() - 1));
     const std::string_view sumText = line.substr(space + 1);
     const auto sum = sumText.size() == sumDigits ? parse<std::uint32_t>(sumText, 16) : std::nullopt;
-    const std::string_view body = file.substr(lineEnd + 1);
-    if (!generation || !sum || crc32(body, crc32(counted)) != *sum) return {};
-    auto values = decodeValues(body);
+    if (!generation || !sum) return {};
+    return Header{*generation, *sum, counted, file.substr(lineEnd + 1)};
+}
+
+/// The values of a whole file; one without a first line only where the versions before kept theirs.
+std::optional<Stored> decode(std::string_view file, bool headerless) {
+    if (!file.starts_with(headerMark)) {
+        auto values = headerless ? decodeValues(file) : std::nullopt;
+        if (!values) return {};
+        return Stored{.values = std::move(*values)};
+    }
+    const std::optional<Header> header = readHeader(file);
+    if (!header || crc32(header->body, crc32(header->counted)) != header->sum) return {};
+    auto values = decodeValues(header->body);
     if (!values) return {};
-    return Stored{*generation, std::move(*values)};
+    return Stored{header->generation, std::move(*values)};
 }
 
 std::size_t fieldBytes(std::size_t length) {
@@ -177,20 +203,24 @@ KeyValueStore::KeyValueStore(std::string path)
     files::waitForWrites();
     std::optional<Stored> newest;
     int newestPath = -1;
+    // The generation that each damaged file gives in its first line, where that can be read.
+    std::vector<Generation> damaged;
     for (int index = 0; index < 2; ++index) {
         const std::string& file = paths_[index];
         files::Found found = files::readAtMost(file, maxFileBytes);
         if (found.kind == files::Found::Kind::nothing) continue;
+        Generation claimed;
         if (found.kind == files::Found::Kind::file) {
             if (auto stored = decode(found.content, index == 0)) {
-                if (!newest || stored->generation > newest->generation) {
+                if (!newest || later(stored->generation, newest->generation)) {
                     newest = std::move(stored);
                     newestPath = index;
                 }
                 continue;
             }
+            if (const auto header = readHeader(found.content)) claimed = header->generation;
         }
-        heard_->valuesLost = true;
+        damaged.push_back(claimed);
         // Kept for whoever looks into it; a write would otherwise replace it.
         if (const std::string aside = files::keepAside(file); !aside.empty()) {
             log("%s is %s: it is kept as %s", file.c_str(), describe(found), aside.c_str());
@@ -198,9 +228,14 @@ KeyValueStore::KeyValueStore(std::string path)
             log("%s is %s, and cannot be kept aside: %s", file.c_str(), describe(found), std::strerror(errno));
         }
     }
+    // A damaged file that held a write from before the one read loses nothing. Where its first line cannot be read,
+    // it may have held a later one.
+    heard_->valuesLost = std::ranges::any_of(damaged, [&newest](const Generation& claimed) {
+        return !newest || !claimed || later(claimed, newest->generation);
+    });
     if (!newest) return;
     values_ = std::move(newest->values);
-    generation_ = newest->generation;
+    generation_ = newest->generation.value_or(0);
     // The next write leaves the file just read as it is.
     nextPath_ = 1 - newestPath;
     for (const auto& [key, value] : values_) bytes_ += fieldBytes(key.size()) + fieldBytes(value.size());

@@ -12,14 +12,15 @@ namespace engine {
 /// `files::writeEitherLater`, so that no caller waits for the disk; reads see them at once. Main thread only.
 ///
 /// Each write goes to one of two files by turns, PATH and PATH.2, with its generation and check sum, so that the other
-/// holds the write before it: the start reads the newest that is whole, and a file that is damaged or cannot be
-/// written leaves the other. A file that is not whole, far larger than any that the store writes, or not a file at
-/// all is kept aside, as `files::keepAside` does, and is not read.
+/// holds the write before it: the start reads the newest that is whole, also where the generation has wrapped past
+/// its largest, and a file that is damaged or cannot be written leaves the other. A file that is not whole, far larger
+/// than any that the store writes, or not a file at all is kept aside, as `files::keepAside` does, and is not read.
 class KeyValueStore {
 public:
     /// What the app may want to tell its user.
     enum class Trouble {
-        /// The start found a file damaged, and read the other in its place, or nothing.
+        /// The start found a file damaged that may have held a later write than the one that it read, or found
+        /// nothing whole.
         valuesLost,
         /// A write reached neither file: what the store holds is not on the disk.
         cannotWrite,
@@ -43,8 +44,8 @@ public:
     /// The newest whole file of the two, or an empty store.
     explicit KeyValueStore(std::string path);
     /// What a file may hold at most. The app keeps far less: the index of its downloaded pictures, some hundred bytes
-    /// for each, and the heart rates that wait for the server, a few tens of KB for an hour of class; and a file of
-    /// this size is still read at the start in a fraction of a second.
+    /// for each, and the state of the class that is taught, while the heart rates that wait for the server are in the
+    /// outbox's database; and a file of this size is still read at the start in a fraction of a second.
     static constexpr std::size_t maxFileBytes = 16 << 20;
 
     bool has(const std::string& key) const { return values_.contains(key); }

@@ -122,7 +122,10 @@ void ClassingPop::showOverlay(const Node* content) {
     overlay_->setVisible(content != nullptr);
     pauseMenu_->setVisible(content == pauseMenu_);
     restPanel_->setVisible(content == restPanel_);
+    // Both stay above the rest panel, the way out of the rest and the plan of what comes next; the pause menu takes
+    // every tap while it is open.
     phaseButton_->setVisible(content != pauseMenu_);
+    listButton_->setVisible(content != pauseMenu_);
 }
 
 void ClassingPop::minimise() {

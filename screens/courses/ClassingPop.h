@@ -100,6 +100,7 @@ private:
     Node* base_ = nullptr;
     Button* deviceButton_ = nullptr;
     Button* phaseButton_ = nullptr;
+    Button* listButton_ = nullptr;
     Label* elapsed_ = nullptr;
     Label* duration_ = nullptr;
     Canvas* curve_ = nullptr;

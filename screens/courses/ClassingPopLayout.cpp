@@ -89,7 +89,7 @@ void ClassingPop::addReadings(const Node& chart) {
 void ClassingPop::addBottomRow() {
     phaseTime_ = addPhaseTime(base_, {edge, bottomRowY});
     phaseButton_ = addIconButton(base_, "start", "action_play_btn.png", {base_->width() / 2, bottomRowY}, 10);
-    addIconButton(base_, "list", "list_icon.png", {base_->width() - edge, bottomRowY}, 1000);
+    listButton_ = addIconButton(base_, "list", "list_icon.png", {base_->width() - edge, bottomRowY}, 1000);
 }
 
 void ClassingPop::addOverlay() {

@@ -153,6 +153,10 @@ TEST_F(Session, FollowsProfileChangesThatTheServerAccepts) {
     EXPECT_EQ(nicknameAfter(accepted, [&] { zr.getUserInfo(callback, &screen, false); }), "replied");
     const auto book = [&] { zr.add_course({}, {}, "", "", {}, callback, &screen, false); };
     EXPECT_EQ(nicknameAfter(R"("code":0,"data":{"nickname":"booked"})", book), "booked");
+
+    // Data that holds a number past the largest double is data all the same.
+    const auto saveAgain = [&] { zr.saveUserInfo("again", 1, "", "", callback, &screen, false); };
+    EXPECT_EQ(nicknameAfter(R"("body":"{\"code\":0,\"data\":{\"height\":10e308}}")", saveAgain), "again");
 }
 
 TEST_F(Session, LeavesNoSecretInTheLog) {

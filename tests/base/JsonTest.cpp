@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <vector>
+
 namespace {
 
 using namespace std::string_literals;
@@ -42,6 +48,90 @@ TEST(Json, ReadsEveryDecimalAsTheNearestDoubleAndWritesItBackAsItCame) {
         const json::Document document("[" + std::string(text) + "]");
         EXPECT_EQ(document.root()[0].asDouble(-1), value) << text;
         EXPECT_EQ(json::Document(document.root().text()).root()[0].asDouble(), value) << text;
+    }
+}
+
+TEST(Json, ANumberOutOfRangeIsAbsentAloneAndAZeroIsAZeroWhateverItsExponent) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        // NaN for absent.
+        double value;
+    } cases[] = {
+        {"1e309", none},
+        {"-1e309", none},
+        {"10e308", none},
+        {"1" + zeros, none},
+        {"1" + zeros + "e-300", 1e100},
+        {"17976931348623157" + std::string(292, '0'), 1.7976931348623157e308},
+        {"0.1e309", 1e308},
+        {"0e400", 0.0},
+        {"0.0e400", 0.0},
+        {"-0.0e400", -0.0},
+        {"0e99999999999999999999", 0.0},
+        {"0." + zeros + "e400", 0.0},
+        {"1e-400", 0.0},
+        {"-0", -0.0},
+        {"-0.0", -0.0},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const json::Document document(R"({"a":)" + text + R"(,"b":1})");
+        const std::string written = document.root().text();
+        const json::Document again(written);
+        for (const json::View row : {document.root(), again.root()}) {
+            EXPECT_EQ(row["b"].asInt(), 1) << written.substr(0, 60);
+            EXPECT_EQ(row.has("a"), !std::isnan(value));
+        }
+        if (std::isnan(value)) continue;
+        const double read = document["a"].asDouble(none);
+        EXPECT_EQ(read, value);
+        EXPECT_EQ(std::signbit(read), std::signbit(value));
+    }
+
+    // A whole zero is an integer, and keeps its sign where it is read as a decimal.
+    const json::Document wholeZeros(R"([0,-0,{"x":0,"y":-0,"z":-0.0},[-0,0]])");
+    const json::View root = wholeZeros.root();
+    std::vector<bool> negative;
+    for (const json::View zero : {root[0], root[1], root[2]["x"], root[2]["y"], root[3][0], root[3][1]}) {
+        EXPECT_EQ(zero.asInt(-1), 0);
+        EXPECT_EQ(zero.asInt64(-1), 0);
+        negative.push_back(std::signbit(zero.asDouble(1)));
+    }
+    EXPECT_EQ(negative, (std::vector<bool>{false, true, false, true, true, false}));
+    EXPECT_FALSE(root[2]["z"].isInt());
+}
+
+TEST(Json, EveryDecimalIsTheNearestDoubleOrAbsentAndLosesNothingBeside) {
+    std::mt19937_64 random(20260101);
+    const auto below = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    for (int round = 0; round < 50'000; ++round) {
+        const auto digits = [&](int count) {
+            std::string some;
+            while (count-- > 0) some += static_cast<char>('0' + below(10));
+            return some;
+        };
+        std::string text = below(2) ? "-" : "";
+        const int whole = below(22);
+        text += whole == 0 ? "0" : static_cast<char>('1' + below(9)) + digits(whole - 1);
+        if (below(2)) text += "." + digits(1 + below(20));
+        if (below(3)) {
+            const int exponent = below(801) - 400;
+            text +=
+                (below(2) ? "e" : "E") + std::string(exponent >= 0 && below(2) ? "+" : "") + std::to_string(exponent);
+        }
+
+        const double nearest = std::strtod(text.c_str(), nullptr);
+        const json::Document document("[" + text + ",1]");
+        ASSERT_EQ(document.root()[1].asInt(), 1) << text;
+        const json::View read = document.root()[0];
+        if (std::isinf(nearest)) {
+            EXPECT_FALSE(read) << text;
+        } else {
+            EXPECT_EQ(read.asDouble(std::numeric_limits<double>::quiet_NaN()), nearest) << text;
+            EXPECT_EQ(std::signbit(read.asDouble()), std::signbit(nearest)) << text;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +161,11 @@ void lengthOffByOne(const std::string& path) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
+/// The last value's line end and the end mark gone.
+void cutShort(const std::string& path) {
+    fs::resize_file(path, fs::file_size(path) - 5);
+}
+
 void junk(const std::string& path) {
     std::string bytes(4096, 0);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
@@ -201,6 +208,23 @@ TEST(KeyValueStoreTest, ADamagedOrUnwritableFileLosesAtMostTheLastWriteAndIsKept
             damage(path);
         };
     };
+    const auto older = [](auto damage) {
+        return [damage](const std::string& path) {
+            classThenEnd(path);
+            damage(path + ".2");
+        };
+    };
+    // The old file, and the first write of this version beside it.
+    const auto afterAnOldFile = [](auto damage) {
+        return [damage](const std::string& path) {
+            std::ofstream(path) << oldStore;
+            KeyValueStore store(path);
+            store.setInt("G_AllTime", 1);
+            store.flush();
+            files::waitForWrites();
+            damage(path + ".2");
+        };
+    };
     const struct {
         const char* name;
         std::function<void(const std::string& path)> lay;
@@ -225,6 +249,12 @@ TEST(KeyValueStoreTest, ADamagedOrUnwritableFileLosesAtMostTheLastWriteAndIsKept
          34,
          false,
          {}},
+        // Whether the damaged file could have held a later write than the whole one.
+        {"the older file's length off by one", older(lengthOffByOne), 0, false, {".2.unreadable"}},
+        {"the older file cut short", older(cutShort), 0, false, {".2.unreadable"}},
+        {"the older file 4 KB of junk", older(junk), 0, true, {".2.unreadable"}},
+        {"a folder in the older file's place", older(folderInItsPlace), 0, true, {".2.unreadable"}},
+        {"a later file beside an old one, damaged", afterAnOldFile(lengthOffByOne), 34, true, {".2.unreadable"}},
     };
     for (const auto& [name, lay, course, lost, asides] : cases) {
         SCOPED_TRACE(name);
@@ -278,6 +308,25 @@ TEST(KeyValueStoreTest, EachWriteKeepsTheOneBeforeItInTheOtherFile) {
             held.insert(KeyValueStore(alone.path("values.store")).getInt("n", -1));
         }
         EXPECT_EQ(held, (std::multiset{write - 1, write})) << write;
+    }
+}
+
+TEST(KeyValueStoreTest, TheNewestWriteWinsPastTheLargestGeneration) {
+    const TempFolder folder;
+    const std::string counted = "values 18446744073709551614 ";
+    const std::string body = "1:n\n1:0\nend\n";
+    const auto bytes = [](const std::string& text) { return reinterpret_cast<const Bytef*>(text.data()); };
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "%08lx", crc32(crc32(0, bytes(counted), counted.size()), bytes(body), body.size()));
+    folder.write("values.store", counted + sum + "\n" + body);
+
+    KeyValueStore store(folder.path("values.store"));
+    ASSERT_EQ(store.getInt("n", -1), 0);
+    for (int write = 1; write <= 4; ++write) {
+        store.setInt("n", write);
+        store.flush();
+        files::waitForWrites();
+        EXPECT_EQ(KeyValueStore(folder.path("values.store")).getInt("n", -1), write) << write;
     }
 }
 

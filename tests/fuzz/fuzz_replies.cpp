@@ -85,8 +85,8 @@ void require(bool holds, const char* property) {
 }
 
 /// Reads the value each way, hands it to the reader, and goes on with its members and elements. The depth stays
-/// within the parser's limits.
-void readAll(json::View value, const std::function<void(json::View)>& reader) {
+/// within the parser's limits. Every value but a refused text's root is there.
+void readAll(json::View value, const std::function<void(json::View)>& reader, bool there = true) {
     int whole = 0;
     std::int64_t wide = 0;
     float single = 0;
@@ -104,6 +104,8 @@ void readAll(json::View value, const std::function<void(json::View)>& reader) {
     // What is written out reads as it was, as a request may send on what a reply held. A decimal of 16 or 17 digits
     // may come back a unit of its last place apart, as the parser reads decimals quickly rather than exactly.
     const std::string written = value.text();
+    // As the dispatcher takes data that writes as nothing for no data.
+    require(written.empty() != there, "what is there can be written");
     const json::Document again(written);
     if (value.isString()) require(again.root().asString() == text, "a text reads as it was written");
     if (value.isInt()) require(again.root().asInt() == whole, "an int reads as it was written");
@@ -181,6 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(whole.refusal() == json::Refusal::notJson && document.refusal() != json::Refusal::none,
                 "what is no JSON is refused");
     }
-    readAll(document.root(), reader);
+    readAll(document.root(), reader, document.refusal() == json::Refusal::none);
     return 0;
 }

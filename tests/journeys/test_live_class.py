@@ -256,14 +256,24 @@ def test_pause_menu_takes_the_place_of_the_rest_panel(coach):
     assert coach.stored("G_ActionType") == str(EXERCISE)
 
 
-@pytest.mark.parametrize("opener, shown", [("start", "当前休息时间"), ("close", "继续训练")])
-def test_the_movement_list_opens_over_the_rest_panel_and_the_pause_menu(coach, opener, shown):
+def test_the_movement_list_opens_over_the_rest_panel(coach):
     start_with_strap(coach)
-    coach.tap(opener)
+    coach.tap("start")
     coach.tap("list")
     assert "动作列表" in coach.texts() and coach.nodes("closeList")
     coach.tap("closeList")
-    assert shown in coach.texts() and "动作列表" not in coach.texts()
+    assert "当前休息时间" in coach.texts() and "动作列表" not in coach.texts()
+
+
+def test_a_tap_under_the_pause_menu_reaches_nothing(coach):
+    start_with_strap(coach)
+    [button] = coach.nodes("list")
+    coach.tap("close")
+    coach.tap(button)
+    assert "继续训练" in coach.texts() and "动作列表" not in coach.texts()
+    coach.tap("继续训练")
+    coach.tap("list")
+    assert "动作列表" in coach.texts()
 
 
 def test_trouble_with_the_device_keeps_the_class_from_starting(coach, server):
