@@ -175,7 +175,7 @@ def test_every_handler_takes_a_request_as_the_app_sends_it(tmp_path):
             try:
                 replies[path] = client.call(path, **resolved(members, server, replies))
             except Refused as refused:
-                lines.append(f"{path}: {refused}")
+                lines.append(str(refused))
             except ConnectionError:
                 lines.append(f"{path}: the handler failed, with {last_error(log)}")
             if path == "login/" and path in replies:
