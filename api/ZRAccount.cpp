@@ -1,5 +1,6 @@
 #include "api/Endpoint.h"
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/ZRData.h"
 #include "api/requests/ZRGetUserInfoRequest.h"
 #include "api/requests/ZRRegistRequest.h"

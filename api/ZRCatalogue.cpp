@@ -1,5 +1,6 @@
 #include "api/Endpoint.h"
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/requests/add_movementRequest.h"
 #include "api/requests/get_all_movement_listRequest.h"
 #include "api/requests/get_equipmentRequest.h"

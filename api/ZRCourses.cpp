@@ -1,5 +1,6 @@
 #include "api/Endpoint.h"
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/requests/add_courseRequest.h"
 #include "api/requests/del_courseRequest.h"
 #include "api/requests/finish_courseRequest.h"

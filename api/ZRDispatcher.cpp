@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/ZRBaseRequest.h"
 #include "api/ZRData.h"
 #include "base/Json.h"

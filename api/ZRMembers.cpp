@@ -1,5 +1,6 @@
 #include "api/Endpoint.h"
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/requests/bind_studentRequest.h"
 #include "api/requests/get_idel_student_listRequest.h"
 #include "api/requests/get_source_listRequest.h"

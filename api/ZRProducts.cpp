@@ -1,5 +1,6 @@
 #include "api/Endpoint.h"
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/requests/add_productRequest.h"
 #include "api/requests/add_student_productRequest.h"
 #include "api/requests/confirm_student_orderRequest.h"

@@ -1,5 +1,6 @@
 #include "api/Endpoint.h"
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/requests/add_shopRequest.h"
 #include "api/requests/add_shop_managerRequest.h"
 #include "api/requests/del_shop_managerRequest.h"

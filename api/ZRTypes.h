@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "api/ZRAction.h"
 #include "base/Json.h"
 
 namespace zr {
 class ZRRef;
 }
+
+// Only declared, so that a new number rebuilds the few files that name one (they include `api/ZRAction.h`) and not
+// every screen.
+enum ZRAction : int;
 
 /// The "code" of a reply, which may be any number, or one of the client's own failures.
 enum ZRError : int {

@@ -1,6 +1,7 @@
 // The part of LogicMgr that brings the API client's reports to the main thread and reacts to the server's codes.
 
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "api/ZRCallbacks.h"
 #include "api/ZRData.h"
 #include "app/JavaMgr.h"

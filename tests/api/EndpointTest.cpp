@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "api/ZRAction.h"
 #include "tests/api/ApiTest.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "api/ZRAction.h"
 #include "api/ZRData.h"
 #include "base/Deployment.h"
 #include "platform/engine/Files.h"

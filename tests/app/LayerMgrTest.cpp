@@ -1,4 +1,5 @@
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "app/LayerPop.h"
 #include "app/Text.h"
 #include "tests/app/CoreTest.h"

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "api/ZR.h"
+#include "api/ZRAction.h"
 #include "app/LayerPop.h"
 #include "platform/engine/Files.h"
 #include "tests/app/CoreTest.h"

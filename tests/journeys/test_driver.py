@@ -8,7 +8,7 @@ import pytest
 from PIL import Image
 
 from tools.devserver.control import DevServer
-from tools.drive.client import ACCOUNT_BOX, DRIVER, ROOT, App, DriverError, demos
+from tools.drive.client import ACCOUNT_BOX, DRIVER, PASSWORD_BOX, ROOT, App, DriverError, demos
 
 LOGIN, HOME = 1, 3
 
@@ -25,6 +25,16 @@ def test_typed_text_arrives_unchanged(app):
     text = "张 'a' \"b\" \\"
     app.fill(ACCOUNT_BOX, text)
     assert text in app.texts()
+
+
+def test_a_text_is_tapped_also_without_its_spaces(app):
+    """The sign-in button reads "登 录"; no other spacing of it is a name."""
+    app.fill(ACCOUNT_BOX, app.server.account)
+    app.fill(PASSWORD_BOX, app.server.password)
+    with pytest.raises(DriverError, match="^tap"):
+        app.tap("登  录")
+    app.tap("登录")
+    assert app.screens() == [HOME]
 
 
 def test_the_first_screen_waits_for_neither_the_transfer_nor_the_image_library(server, tmp_path):

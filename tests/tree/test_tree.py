@@ -139,12 +139,33 @@ UNANSWERED = {
 
 def test_every_endpoint_is_tested_and_served():
     """A new request's path goes into the endpoint test and to the development server, or onto the list above."""
-    paths = {path for _, path in matches(r'"([A-Za-z_]+(?:/|\.do))"', "api/requests")}
-    assert len(paths) > 80
-    endpoint_test = (ROOT / "tests/api/EndpointTest.cpp").read_text()
+    test, handlers, requests = "tests/api/EndpointTest.cpp", "tools/devserver/", "api/requests/"
+    sent = where(r'"([A-Za-z_]+(?:/|\.do))"', requests)
+    assert len(sent) > 80
+    endpoint_test = (ROOT / test).read_text()
     # A row of the table, {action, "path", call, members}, or a test of what the server received on that path.
-    tested = re.findall(r'^ *\{\d+, "(?:second/)?([^"]+)", ', endpoint_test, re.M)
-    tested += re.findall(r'(?:requests\(|\["path"\]\.asString\(\), )"(?:second/)?([^"*]+)"\)', endpoint_test)
-    assert (paths - set(tested), set(tested) - paths) == (set(), set())
-    served = {path for _, path in matches(r'^@endpoint\("([^"]+)"', "tools/devserver")}
-    assert (paths - served, served - paths) == (UNANSWERED, set())
+    tested = set(re.findall(r'^ *\{\d+, "(?:second/)?([^"]+)", ', endpoint_test, re.M))
+    tested |= set(re.findall(r'(?:requests\(|\["path"\]\.asString\(\), )"(?:second/)?([^"*]+)"\)', endpoint_test))
+    served = where(r'^@endpoint\("([^"]+)"', handlers)
+
+    lines = [f"{path}: sent by {sent[path]}, but {test} has no row for it" for path in sent.keys() - tested]
+    lines += [f"{path}: in {test}, but no request of {requests} sends it" for path in tested - sent.keys()]
+    lines += [
+        f"{path}: sent by {sent[path]}, but no handler of {handlers} answers it, nor is it UNANSWERED"
+        for path in sent.keys() - served.keys() - UNANSWERED
+    ]
+    lines += [
+        f"{path}: answered in {served[path]}, but no request of {requests} sends it"
+        for path in served.keys() - sent.keys()
+    ]
+    lines += [f"{path}: UNANSWERED, but answered in {served[path]}" for path in UNANSWERED & served.keys()]
+    lines += [f"{path}: UNANSWERED, but no request of {requests} sends it" for path in UNANSWERED - sent.keys()]
+    assert not lines, "\n".join(sorted(lines))
+
+
+def where(pattern, *folders):
+    """Each match by the first file, in the order of the paths, in which it is found."""
+    found = {}
+    for name, match in sorted(matches(pattern, *folders)):
+        found.setdefault(match, name)
+    return found

@@ -1,5 +1,6 @@
 """Runs a development server for a test, and talks to it."""
 
+import contextlib
 import http.client
 import json
 import secrets
@@ -72,9 +73,11 @@ def _form(files, texts):
 class DevServer:
     """Use it in a `with` block, or call start and stop; a later start carries on with the same data and port."""
 
-    def __init__(self, state, members=None, test_controls=True, frozen=None):
-        """`frozen` stops the clock at that local time; see --frozen."""
+    def __init__(self, state, members=None, test_controls=True, frozen=None, log=None):
+        """`frozen` stops the clock at that local time; see --frozen. `log` is a file that takes what the server
+        writes on standard error (its SMS codes and the tracebacks of failed handlers) in place of the test's."""
         self.deployment = Deployment(state)
+        self._log = log
         self.url = self.account = self.password = None
         self._options = ["--test-controls"] if test_controls else []
         self._options += [] if members is None else ["--members", str(members)]
@@ -91,9 +94,10 @@ class DevServer:
 
     def start(self):
         command = [sys.executable, "-m", __package__, "--state", self.deployment.folder, "--exit-with-input"]
-        self._process = subprocess.Popen(
-            command + self._options, cwd=ROOT, stdin=subprocess.PIPE, stdout=subprocess.PIPE
-        )
+        with open(self._log, "ab") if self._log else contextlib.nullcontext() as log:
+            self._process = subprocess.Popen(
+                command + self._options, cwd=ROOT, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log
+            )
         line = self._process.stdout.readline()
         if not line:
             raise RuntimeError("the development server did not start")

@@ -66,7 +66,7 @@ void stroke(Vec2 from, Vec2 to, double seconds) {
 std::optional<Vec2> find(const std::string& target) {
     std::optional<Vec2> topmost;
     for (const Seen& node : visibleNodes()) {
-        if (target == node.name || target == node.text || target == node.placeholder) topmost = node.rect.center();
+        if (node.isCalled(target)) topmost = node.rect.center();
     }
     return target.empty() ? std::nullopt : topmost;
 }

@@ -49,7 +49,16 @@ std::vector<BaseLayer*> screensBelow(const Node& parent, int lowestNumber, int h
     return screens;
 }
 
+std::string withoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
 }  // namespace
+
+bool Seen::isCalled(std::string_view word) const {
+    return word == name || word == text || word == placeholder || word == withoutSpaces(text);
+}
 
 std::vector<Seen> visibleNodes() {
     std::vector<Seen> nodes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Geometry.h"
@@ -17,6 +18,10 @@ struct Seen {
     std::string placeholder;
     /// What shows of the node.
     engine::Rect rect;
+
+    /// By its name, its text or its placeholder. A text also matches without its spaces, so that a script taps 登录 on
+    /// the button whose title reads "登 录".
+    bool isCalled(std::string_view word) const;
 };
 
 /// The nodes with a name or a text, in drawing order. Those whose middle lies under an opaque colour layer, as every
