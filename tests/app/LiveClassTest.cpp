@@ -373,6 +373,7 @@ TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
     }
     EXPECT_TRUE(sent);
     EXPECT_THAT(uploadedRates(), ElementsAre("70", "71"));
+    startWithANewOutbox();
 }
 
 TEST_F(LiveClassTest, AGroupClassTellsEveryRateItGaveUpInOneLineAtItsEnd) {

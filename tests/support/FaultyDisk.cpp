@@ -7,11 +7,12 @@
 
 namespace {
 
+/// The failures switched on; none once it has gone, while files opened through it live on.
 FaultyDisk* disk = nullptr;
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs faulty{};
 
-/// The file of the real disk behind it, which is allocated right after it.
+/// The file of the real disk behind it.
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
@@ -29,23 +30,23 @@ int close(sqlite3_file* file) {
 }
 
 int read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    if (disk->unreadable) return SQLITE_IOERR_READ;
+    if (disk && disk->unreadable) return SQLITE_IOERR_READ;
     return realOf(file)->pMethods->xRead(realOf(file), buffer, amount, offset);
 }
 
 int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (disk->full) return SQLITE_FULL;
+    if (disk && disk->full) return SQLITE_FULL;
     return realOf(file)->pMethods->xWrite(realOf(file), buffer, amount, offset);
 }
 
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    if (disk->full) return SQLITE_FULL;
+    if (disk && disk->full) return SQLITE_FULL;
     return realOf(file)->pMethods->xTruncate(realOf(file), size);
 }
 
 int sync(sqlite3_file* file, int flags) {
-    if (disk->full) return SQLITE_IOERR_FSYNC;
-    ++disk->syncs;
+    if (disk && disk->full) return SQLITE_IOERR_FSYNC;
+    if (disk) ++disk->syncs;
     return realOf(file)->pMethods->xSync(realOf(file), flags);
 }
 
@@ -54,7 +55,7 @@ int fileSize(sqlite3_file* file, sqlite3_int64* size) {
 }
 
 int lock(sqlite3_file* file, int level) {
-    if (disk->busy) return SQLITE_BUSY;
+    if (disk && disk->busy) return SQLITE_BUSY;
     return realOf(file)->pMethods->xLock(realOf(file), level);
 }
 
@@ -79,7 +80,7 @@ int deviceCharacteristics(sqlite3_file* file) {
 }
 
 int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-    ++disk->sharedMemoryMaps;
+    if (disk) ++disk->sharedMemoryMaps;
     return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, memory);
 }
 
@@ -117,7 +118,7 @@ const sqlite3_io_methods methods = {
 
 int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     file->pMethods = nullptr;
-    if (disk->noDescriptors) return SQLITE_CANTOPEN;
+    if (disk && disk->noDescriptors) return SQLITE_CANTOPEN;
     auto* inner = static_cast<sqlite3_file*>(std::calloc(1, static_cast<std::size_t>(real->szOsFile)));
     if (!inner) return SQLITE_NOMEM;
     const int opened = real->xOpen(real, name, inner, flags, outFlags);

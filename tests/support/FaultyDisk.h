@@ -5,7 +5,7 @@
 #include <atomic>
 
 /// While it lives, the process's databases open their files through it: the real disk, but for the failures that are
-/// switched on. One at a time.
+/// switched on. One at a time; the files that it opened go on as the real disk's once it has gone.
 class FaultyDisk {
 public:
     FaultyDisk();
