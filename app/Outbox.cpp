@@ -168,10 +168,6 @@ void Outbox::keepChart(std::vector<int> rates) {
     commit();
 }
 
-void Outbox::syncNext() {
-    changes_->durable = true;
-}
-
 void Outbox::seat(OutboxBatch& batch, const Wearer& wearer) {
     if (batch.state != OutboxState::waiting) return;
     HeartRateUpload& upload = batch.upload;

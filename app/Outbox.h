@@ -290,8 +290,6 @@ public:
     /// The latest rates of the class's chart, which a restart draws again.
     const std::vector<int>& chart() const { return chart_; }
     void keepChart(std::vector<int> rates);
-    /// Syncs the next commit to the disk: the class has changed its phase or its members.
-    void syncNext();
 
     // ---- Sending
 

@@ -694,6 +694,9 @@ void TaughtClass::tellNotices() {
             tips_.emplace_back(outboxSetAside);
         } else if (std::holds_alternative<OutboxCommitsLost>(notice)) {
             tips_.emplace_back(outboxLost);
+            // Told once: from now on the store counts with the database that there is.
+            keepCommitsSeen();
+            store().flush();
         } else if (std::holds_alternative<OutboxWritesFailing>(notice)) {
             writesFailing_ = true;
             tips_.emplace_back(outboxNotWritten);

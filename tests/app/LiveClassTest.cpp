@@ -39,10 +39,11 @@ protected:
 
     static void sample(int bpm) { java(ToNativeAction_heartRate, std::to_string(bpm)); }
     static std::string outboxPath() { return engine::files::writablePath() + "Outbox.db"; }
-    /// The process ends, and the next start finds no outbox.
+    /// The process ends, and the next start finds no outbox, as on a device where the app is new.
     static void startWithANewOutbox() {
         logic().reloadClass();
         for (const char* suffix : {"", "-wal", "-shm"}) engine::files::remove(outboxPath() + suffix);
+        engine::KeyValueStore::get().erase("OutboxCommits");
     }
     /// The rates of each batch that the outbox holds and has not given up.
     static std::vector<std::string> unsent() {
@@ -374,6 +375,26 @@ TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
     EXPECT_TRUE(sent);
     EXPECT_THAT(uploadedRates(), ElementsAre("70", "71"));
     startWithANewOutbox();
+}
+
+TEST_F(LiveClassTest, AnOutboxThatLostCommitsThatTheStoreSawTellsTheCoach) {
+    logic().setUpload_number(2);
+    for (int bpm = 70; bpm < 75; ++bpm) sample(bpm);
+    settle();
+    // A change of phase writes the store, with the commits that it saw.
+    logic().setActionType(ActionType_rest);
+    settle();
+    engine::files::waitForWrites();
+    logic().reloadClass();
+    for (const char* suffix : {"", "-wal"}) engine::files::remove(outboxPath() + suffix);
+    logic().restartClassing();
+    EXPECT_THAT(linesShown("已丢失", 2), ElementsAre("部分未上传的心率记录已丢失"));
+
+    // Told once: the store now has what the new database holds.
+    settle();
+    logic().reloadClass();
+    logic().restartClassing();
+    EXPECT_THAT(linesShown("已丢失", 2), IsEmpty());
 }
 
 TEST_F(LiveClassTest, AGroupClassTellsEveryRateItGaveUpInOneLineAtItsEnd) {

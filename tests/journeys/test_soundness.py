@@ -50,7 +50,8 @@ def assert_nothing_escaped(app):
     for folder in list(app.writable.parents)[:3]:
         assert not list(folder.glob("*escaped*"))
     # Beside the app's files, the driver's own: its log, its shot, and the boot clock that its next start goes on from.
-    allowed = {"files", "stderr.txt", "shot.png", f"{app.writable.name}.boot-clock"}
+    clock = f"{app.writable.name}.boot-clock"
+    allowed = {"files", "stderr.txt", "shot.png", clock, clock + ".new"}
     assert {path.name for path in app.folder.iterdir()} <= allowed
 
 

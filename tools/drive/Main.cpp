@@ -71,6 +71,13 @@ std::string bootClockFile(const Options& options) {
     return folder + ".boot-clock";
 }
 
+/// Through a rename, as a kill may come at any moment.
+void keepBootClock(const Options& options) {
+    const std::string path = bootClockFile(options);
+    std::ofstream(path + ".new") << std::fixed << engine::clock::bootSeconds();
+    std::rename((path + ".new").c_str(), path.c_str());
+}
+
 int serve(const Options& options) {
     std::FILE* answers = drive::reserveOutput();
     double bootBefore = 0;
@@ -83,7 +90,7 @@ int serve(const Options& options) {
     for (std::string line; std::getline(std::cin, line);) {
         const std::string answer = drive::execute(phone, line);
         // Before the answer, which a kill may follow at once.
-        std::ofstream(bootClockFile(options)) << std::fixed << engine::clock::bootSeconds();
+        keepBootClock(options);
         std::fprintf(answers, "%s\n", answer.c_str());
         std::fflush(answers);
     }
