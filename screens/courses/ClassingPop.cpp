@@ -30,6 +30,9 @@ bool ClassingPop::init() {
     addCountdown();
     receiveConnected();
     refreshTime();
+    // The curve and the calories so far, as a class that comes back after a kill or from the class button has them.
+    drawCurve();
+    calories_.show(format("%.0f", std::trunc(logic().getBurned_calorie())));
 
     observe(notice::receiveConnectUUID, [this] { receiveConnected(); });
     observe(notice::updateHeartRate, [this](const Payload& bpm) { updateHeartRate(bpm); });
@@ -154,6 +157,10 @@ void ClassingPop::updateHeartRate(const Payload& bpm) {
     restHeartRate_.show(*bpm);
     calories_.show(format("%.0f", std::trunc(logic().getBurned_calorie())));
 
+    drawCurve();
+}
+
+void ClassingPop::drawCurve() {
     const std::vector<Vec2>& points = logic().getHPointArray();
     curve_->clear();
     curve_->drawSpline(points, 1, static_cast<int>(points.size()), color::green, curveWidth);

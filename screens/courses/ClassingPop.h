@@ -57,6 +57,7 @@ private:
     void showPhase();
     void refreshTime();
     void updateHeartRate(const Payload& bpm);
+    void drawCurve();
     void receiveConnected();
 
     /// The pause menu or the rest panel; null hides the overlay.

@@ -64,6 +64,7 @@ void ClassingPop::addChart() {
     auto* chart = ui::addStretchedImage(base_, "rate_bg.png", {band->width(), 0}, anchor::middleLeft,
                                         {120, base_->height() / 2 - 20});
     ui::place(chart, band, chart->center(), -2);
+    chart->setName("chart");
     curve_ = chart->addChild(Canvas::create(), -1);
     logic().setdraw_max_height(static_cast<int>(chart->height()));
 

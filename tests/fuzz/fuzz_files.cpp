@@ -238,13 +238,16 @@ void readUploads(const std::string& text) {
     const UploadJournal journal = UploadJournal::decode(text);
     const std::string written = journal.encode();
     require(UploadJournal::decode(written).encode() == written, "the unsent uploads read back as they were written");
-    // A device may hold anything, rates may not: a batch with the device's bytes for rates is taken whole or refused.
+    // A device may hold anything, rates may not: a batch with the device's bytes for rates is taken whole or refused,
+    // and what is taken is what the outbox can read back.
     for (const UploadJournal::Entry& entry : journal.entries()) {
+        require(numberList::read(entry.upload.rates).has_value() && !entry.upload.rates.empty(),
+                "the rates of a line that is read are a list of numbers");
         HeartRateUpload odd = entry.upload;
         odd.rates = odd.device;
         UploadJournal one;
-        const bool carried = odd.rates.find_first_of(std::string_view(" \n\0", 3)) == std::string::npos;
-        require(one.add(odd, entry.owner) == carried, "only rates that a line cannot carry are refused");
+        const bool carried = !odd.rates.empty() && numberList::read(odd.rates).has_value();
+        require(one.add(odd, entry.owner) == carried, "only rates that cannot be read back are refused");
         const UploadJournal read = UploadJournal::decode(one.encode());
         require(read.entries().size() == (carried ? 1u : 0u) && (!carried || read.entries()[0].upload == odd),
                 "taken rates read back as they were added");

@@ -31,6 +31,15 @@ def pixels(app, colour):
     return list(Image.open(app.shot()).convert("RGB").getdata()).count(colour)
 
 
+def chart_pixels(app, colour):
+    """Those of the chart alone, without the figures beside it."""
+    [chart] = app.nodes("chart")
+    picture = Image.open(app.shot()).convert("RGB")
+    top = picture.height - chart["y"] - chart["height"]
+    box = (chart["x"], top, chart["x"] + chart["width"], top + chart["height"])
+    return list(picture.crop(tuple(round(edge) for edge in box)).getdata()).count(colour)
+
+
 def from_the_top(app, *texts):
     """In the order in which the sideways phone shows them."""
     return sorted(texts, key=lambda text: -app.nodes(text)[-1]["x"])
@@ -115,13 +124,13 @@ def test_minimised_class_survives_the_background_and_a_kill(coach, server):
     coach.tap("李娜 - 私教减脂课")
     assert coach.screens() == [HOME, LIVE] and 100 <= clock(coach) - before <= 104
 
-    before, killed, curve = clock(coach), time.monotonic(), pixels(coach, CURVE)
+    before, killed, curve = clock(coach), time.monotonic(), chart_pixels(coach, CURVE)
     coach.kill()
     server.forget_requests()
     coach.start()
     assert coach.screens() == [HOME, LIVE] and "训练马上开始" not in coach.texts()
     # The curve as it was.
-    assert pixels(coach, CURVE) >= curve > 500
+    assert chart_pixels(coach, CURVE) >= curve > 500
     assert 0 <= clock(coach) - before <= time.monotonic() - killed + 2
     assert coach.messages(ToJava.CONNECT)[-1]["params"] == {"deviceId": STRAP["address"]}
 
