@@ -548,7 +548,8 @@ void TaughtClass::sendNextUpload() {
         attempt->msg = msg;
         if (error != ZRError_success) return;
         float burned = 0;
-        if (data.view()["burned_calorie"].get(burned)) setCalories(burned);
+        // With the store's next write, not a write of its own at each batch: the next reply brings it again.
+        if (data.view()["burned_calorie"].get(burned)) store().setDouble(key::burnedCalorie, burned);
     };
     const HeartRateUpload& upload = sent->upload;
     ZR::getInstance()->upload_course_hr(upload.student, upload.course, upload.device, upload.phase, upload.interval,
