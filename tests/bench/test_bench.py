@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from tools.bench.bench import BUSY, SAY, Groups, Row, compared, mark, report
+from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, mark, report
 
 LONG = "memory, 20 flat PNG avatars of 8192 x 8192 arrive, with a name longer than any other"
 ROWS = [
@@ -84,6 +84,24 @@ def test_two_figures_are_compared_by_what_a_fifth_of_the_rounds_of_each_reach(fi
     row = compared("that frame", figures, "with 20", references, "ms", 1.1)
     assert (row.name, row.reference_name, row.unit, row.limit) == ("that frame", "with 20", "ms", 1.1)
     assert (row.value, row.reference) == reached
+    assert mark(row) == judged
+
+
+@pytest.mark.parametrize(
+    "frames, bare, chosen, judged",
+    [
+        # A round that the machine held up, in its frames or in its bare ones, moves neither the row nor its verdict.
+        ([31.0, 31.5, 40.1, 30.5, 31.2], [30.5, 30.6, 31.0, 30.3, 40.0], (31.0, 30.5), "ok"),
+        # Frames made 15% slower are over, though one round's bare frames were held up more than its own.
+        ([35.3, 35.1, 34.5, 46.0, 35.5], [31.0, 30.5, 30.4, 44.0, 30.2], (35.3, 31.0), "OVER"),
+        # Frames that stand a little under their limit in some rounds and over it in others say nothing.
+        ([32.0, 34.5, 33.6, 35.0, 32.7], [30.0] * 5, (33.6, 30.0), BUSY),
+    ],
+)
+def test_frames_are_compared_round_by_round_with_the_bare_ones_drawn_in_turns_with_them(frames, bare, chosen, judged):
+    row = in_turns("a frame", frames, "bare GL", bare, "ms", 1.1)
+    assert (row.name, row.reference_name, row.unit, row.limit) == ("a frame", "bare GL", "ms", 1.1)
+    assert (row.value, row.reference) == chosen
     assert mark(row) == judged
 
 

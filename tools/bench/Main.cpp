@@ -266,10 +266,10 @@ Figures members(const Bench& bench) {
         drawFrame();
         slowedDown("frame", start);
     };
-    for (int i = 0; i < 100; ++i) nextFrame();
+    for (int i = 0; i < 30; ++i) nextFrame();
     const BareFrame bare(nextFrame, stage.visibleSize());
     if (bare.quads() == 0) fail("The member list did not scroll.");
-    for (int i = 0; i < 250; ++i) {
+    for (int i = 0; i < 80; ++i) {
         frames.push_back(milliseconds(nextFrame));
         bareFrames.push_back(milliseconds([&] {
             bare.draw();

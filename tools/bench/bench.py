@@ -44,12 +44,14 @@ class Studio:
         # Those of the student tab, as the server counts them.
         self.buyers = len(self.server.call("get_student_list/", student_status=4, limit=0, offset=0)["rows"])
 
-    def measure(self, kind, argument="", folder=None):
-        return self.run("vantor-bench", folder or self.app.writable, kind, argument)
+    def measure(self, kind, argument="", folder=None, environment=None):
+        return self.run("vantor-bench", folder or self.app.writable, kind, argument, environment=environment)
 
     def measure_members(self):
         """Refuses figures of a list that lacks some of its members: an empty list is quick to build and to scroll."""
-        figures = self.measure("members")
+        # The software rasterizer draws on the program's own thread: its helpers would each wait for a processor of a
+        # busy machine, and put a frame and the bare one that it is compared with in unlike shares of their time.
+        figures = self.measure("members", environment={"LP_NUM_THREADS": "0"})
         if figures["rows"] != self.buyers:
             raise SystemExit(f"The member list holds {figures['rows']:.0f} of the studio's {self.buyers} members.")
         return figures
@@ -59,7 +61,7 @@ class Studio:
     # Called as each measurement starts.
     before_measuring = staticmethod(lambda: None)
 
-    def run(self, program, *arguments):
+    def run(self, program, *arguments, environment=None):
         """The program's figures, and "total": the milliseconds until it printed them. Figures named in MOMENTS are
         moments on the monotonic clock, and become the milliseconds from the start to them."""
         Studio.before_measuring()
@@ -68,7 +70,7 @@ class Studio:
             begun = 1000 * time.clock_gettime(time.CLOCK_MONOTONIC)
             with subprocess.Popen(
                 [self.programs / program, *arguments],
-                env=os.environ | self.server.environment | FULL_LOG,
+                env=os.environ | self.server.environment | FULL_LOG | (environment or {}),
                 stdout=subprocess.PIPE,
                 stderr=log,
             ) as process:
@@ -196,17 +198,30 @@ def compared(name, figures, reference_name, references, unit, limit):
     return Row(name, reached(figures), reference_name, reached(references), unit, limit, unsettled)
 
 
+# A frame and the bare one beside it are drawn in turns in one process, so that whatever holds the process up holds
+# up both alike, and their ratio is that round's figure. The row is the round of the middle ratio. Where the rounds
+# of the middle half do not agree on the verdict, what the machine adds to some rounds and not to others outweighs
+# what the row measures.
+MIDDLE_HALF = 0.25
+
+
+def in_turns(name, figures, reference_name, references, unit, limit):
+    """The round of the middle ratio of a figure to its reference, the two taken in turns in each round."""
+    ratios = sorted((figure / reference, figure, reference) for figure, reference in zip(figures, references, strict=True))
+    low, high = (ratios[round(share * (len(ratios) - 1))][0] for share in (MIDDLE_HALF, 1 - MIDDLE_HALF))
+    _, value, reference = ratios[(len(ratios) - 1) // 2]
+    return Row(name, value, reference_name, reference, unit, limit, verdict(low, 1, limit) != verdict(high, 1, limit))
+
+
 def over_bare(runs):
-    """A studio's frame as a multiple of the bare GL frame that its own process drew in turns with it, and whether both
-    were settled."""
-    return reached(runs["frame"]) / reached(runs["bare"]), settled(runs["frame"]) and settled(runs["bare"])
+    """Each round's frame of a studio as a multiple of the bare GL frame that its process drew in turns with it."""
+    return [frame / bare for frame, bare in zip(runs["frame"], runs["bare"], strict=True)]
 
 
 def compared_over_bare(name, runs, reference_name, reference_runs, limit):
     """The frames of two studios, which come from two processes that a busy machine slows unalike, each through the
-    bare GL frame of its own process."""
-    (value, steady), (reference, reference_steady) = over_bare(runs), over_bare(reference_runs)
-    return Row(name, value, reference_name, reference, "x GL", limit, not (steady and reference_steady))
+    bare GL frame of its own process; the two processes of a round run one after the other."""
+    return in_turns(name, over_bare(runs), reference_name, over_bare(reference_runs), "x GL", limit)
 
 
 # A limit is the ratio of a figure's work to its reference's, times a margin for what the machine adds.
@@ -229,7 +244,7 @@ BUILD_MARGIN = 1.4
 def scrolling(runs, members):
     """A frame of a studio's member list while a finger scrolls it, beside bare GL's of the same triangles."""
     quads = middle(runs["quads"])
-    return compared(f"a frame, scrolling {members:,} ({quads:.0f} quads)", runs["frame"], "bare GL", runs["bare"], "ms", SAME * 1.1)
+    return in_turns(f"a frame, scrolling {members:,} ({quads:.0f} quads)", runs["frame"], "bare GL", runs["bare"], "ms", SAME * 1.1)
 
 
 def launches(studio):
@@ -253,7 +268,7 @@ def rows(few, hundred, thousand, huge, vast):
     small, middling, large, largest, most = rounds(*(studio.measure_members for studio in studios))
     yield compared_over_bare("a frame, scrolling 1,000 members, to bare GL", large, "with 20", small, SAME * 1.2)
     quads = middle(large["quads"])
-    yield compared(f"that frame ({quads:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", SAME * 1.5)
+    yield in_turns(f"that frame ({quads:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", SAME * 1.5)
     building = linear(1000, 100) * BUILD_MARGIN
     yield compared("building the list of 1,000", large["build"], "of 100", middling["build"], "ms", building)
     yield scrolling(largest, 10000)

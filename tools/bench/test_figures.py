@@ -1,5 +1,5 @@
-"""The bench's rows on the release build: a slower launch or frame fails its row, an unchanged build passes, however
-busy the machine."""
+"""The bench's rows on the release build: a slower launch or frame fails its row, and an unchanged build passes, however
+busy the machine; where it is too busy for a row to mean anything, the bench says so. Run by ./run --bench --check."""
 
 import subprocess
 from contextlib import ExitStack
