@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from tools.bench.bench import SAY, Groups, compared, report, verdict
+from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, mark, report
 
 LONG = "memory, 20 flat PNG avatars of 8192 x 8192 arrive, with a name longer than any other"
 ROWS = [
@@ -21,6 +21,11 @@ ROWS = [
     [
         (ROWS[:2], 0, "1 of 1 within their limits"),
         (ROWS, 1, "2 of 4 within their limits; over: building the list of 10,000; frames while hidden"),
+        (
+            ROWS[:2] + [Row("launch to the first screen", 90.0, "bare JVM and GL", 100.0, "ms", 1.1, unsettled=True)],
+            2,
+            "1 of 1 within their limits; the machine was too busy to measure launch to the first screen",
+        ),
     ],
 )
 def test_a_row_over_its_limit_fails_the_bench_and_is_named_last(rows, status, last, capsys):
@@ -53,19 +58,56 @@ def test_each_group_is_told_once_it_is_whole(capsys):
 
 
 @pytest.mark.parametrize(
-    "figures, references, chosen, within",
+    "figures, references, reached, judged",
     [
-        # Rounds that a busy moment held up, most of them, are passed over.
-        ([9.0, 9.4, 5.1, 8.0, 7.7], [5.0, 5.0, 5.0, 5.2, 5.0], (5.1, 5.0), True),
-        # A held-up reference makes its round the most lenient.
-        ([5.5, 5.0, 5.2], [5.0, 9.0, 5.0], (5.0, 9.0), True),
-        ([3.0, 6.0], [0, 5.0], (6.0, 5.0), False),
-        # A change of the work itself puts every round over.
-        ([6.0, 6.3, 5.6], [5.0, 5.1, 5.0], (5.6, 5.0), False),
+        # Busy moments of the reference no longer lower the row, nor do those of the figure raise it.
+        (
+            [5.4, 5.5, 5.4, 5.6, 9.4, 5.5, 5.4, 8.7, 5.5, 5.4],
+            [5.0, 9.0, 5.1, 5.0, 9.5, 5.0, 8.0, 5.1, 9.0, 5.0],
+            (5.4, 5.0),
+            "ok",
+        ),
+        # Work made 15% slower is over, whichever rounds the machine held up.
+        (
+            [6.3, 6.4, 6.3, 9.0, 6.35, 6.3, 6.6, 6.4, 6.3, 7.0],
+            [5.5, 5.6, 5.5, 5.5, 8.0, 5.5, 5.6, 5.5, 9.0, 5.5],
+            (6.3, 5.5),
+            "OVER",
+        ),
+        # A lone round far below the others is one that the machine held up less than the rest: on a machine that
+        # busy the row says nothing.
+        ([9.0, 9.4, 5.1, 8.0, 7.7, 9.2, 8.8, 8.1, 9.5, 7.9], [5.0] * 10, (7.7, 5.0), BUSY),
+        ([5.5] * 10, [9.0, 4.0, 8.0, 7.5, 9.2, 8.5, 8.8, 9.1, 7.9, 8.0], (5.5, 7.5), BUSY),
     ],
 )
-def test_two_figures_are_compared_in_the_round_least_over_so_that_only_a_change_fails(figures, references, chosen, within):
-    name, value, reference_name, reference, unit, limit = compared("that frame", figures, "with 20", references, "ms", 1.1)
-    assert (name, reference_name, unit, limit) == ("that frame", "with 20", "ms", 1.1)
-    assert (value, reference) == chosen
-    assert verdict(value, reference, limit) is within
+def test_two_figures_are_compared_by_what_a_fifth_of_the_rounds_of_each_reach(figures, references, reached, judged):
+    row = compared("that frame", figures, "with 20", references, "ms", 1.1)
+    assert (row.name, row.reference_name, row.unit, row.limit) == ("that frame", "with 20", "ms", 1.1)
+    assert (row.value, row.reference) == reached
+    assert mark(row) == judged
+
+
+@pytest.mark.parametrize(
+    "frames, bare, chosen, judged",
+    [
+        # A round that the machine held up, in its frames or in its bare ones, moves neither the row nor its verdict.
+        ([31.0, 31.5, 40.1, 30.5, 31.2], [30.5, 30.6, 31.0, 30.3, 40.0], (31.0, 30.5), "ok"),
+        # Frames made 15% slower are over, though one round's bare frames were held up more than its own.
+        ([35.3, 35.1, 34.5, 46.0, 35.5], [31.0, 30.5, 30.4, 44.0, 30.2], (35.3, 31.0), "OVER"),
+        # Frames that stand a little under their limit in some rounds and over it in others say nothing.
+        ([32.0, 34.5, 33.6, 35.0, 32.7], [30.0] * 5, (33.6, 30.0), BUSY),
+    ],
+)
+def test_frames_are_compared_round_by_round_with_the_bare_ones_drawn_in_turns_with_them(frames, bare, chosen, judged):
+    row = in_turns("a frame", frames, "bare GL", bare, "ms", 1.1)
+    assert (row.name, row.reference_name, row.unit, row.limit) == ("a frame", "bare GL", "ms", 1.1)
+    assert (row.value, row.reference) == chosen
+    assert mark(row) == judged
+
+
+def test_a_group_tells_its_rows_that_the_machine_was_too_busy_to_measure(capsys):
+    groups = Groups()
+    busy = Row("launch to the first screen", 90.0, "bare JVM and GL", 100.0, "ms", 1.1, unsettled=True)
+    list(groups.told(iter([busy, ROWS[2]])))
+    out = capsys.readouterr().out
+    assert out == "Measured launch to the first screen and 1 more, 1 over its limit, 1 unmeasured, the machine being too busy\n"

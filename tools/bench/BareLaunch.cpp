@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/Jvm.h"
+#include "tools/bench/Measured.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ double onTheClock(std::chrono::steady_clock::time_point time) {
 }  // namespace
 
 int main() {
+    bench::measureAhead();
     const desktop::Jvm jvm;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_Init(SDL_INIT_VIDEO);

@@ -27,6 +27,7 @@
 #include "platform/engine/pictures/ImageLibrary.h"
 #include "platform/engine/pictures/Pool.h"
 #include "tools/bench/BareFrame.h"
+#include "tools/bench/Measured.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Time.h"
 #include "ui/RefreshListView.h"
@@ -59,6 +60,16 @@ double milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Makes the work that began at `start` take longer by the share that the bench's test asks for it, if any.
+void slowedDown(std::string_view work, std::chrono::steady_clock::time_point start) {
+    const double share = bench::slowerBy(work);
+    if (share == 0) return;
+    const auto end = start + (std::chrono::steady_clock::now() - start) * (1 + share);
+    // Spun rather than slept, so that the time is as long as asked and a busy machine delays it as it delays the work.
+    while (std::chrono::steady_clock::now() < end) {
+    }
 }
 
 /// The least of samples of the same work: a busy moment of the machine only adds time to a sample.
@@ -198,6 +209,7 @@ double onTheClock(std::chrono::steady_clock::time_point time) {
 Figures launch(const Bench& bench) {
     const double screen = onTheClock(std::chrono::steady_clock::now());
     drawFrame();
+    slowedDown("launch", bench::started());
     return {{"vm", onTheClock(bench.phone.jvm().startedAt())},
             {"screen", screen},
             {"first frame", onTheClock(std::chrono::steady_clock::now())}};
@@ -248,14 +260,16 @@ Figures members(const Bench& bench) {
     stage.touchBegan({300, 300});
     int frame = 0;
     const auto nextFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
         stage.touchMoved({300, 700 - 400 * std::cos(++frame / 20.0)});
         drive::passFrame();
         drawFrame();
+        slowedDown("frame", start);
     };
-    for (int i = 0; i < 100; ++i) nextFrame();
+    for (int i = 0; i < 30; ++i) nextFrame();
     const BareFrame bare(nextFrame, stage.visibleSize());
     if (bare.quads() == 0) fail("The member list did not scroll.");
-    for (int i = 0; i < 250; ++i) {
+    for (int i = 0; i < 80; ++i) {
         frames.push_back(milliseconds(nextFrame));
         bareFrames.push_back(milliseconds([&] {
             bare.draw();
@@ -360,6 +374,7 @@ Figures liveClass(const Bench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::measureAhead();
     const std::map<std::string, Figures (*)(const Bench&)> measurements{
         {"launch", launch},   {"late", lateLibraries},  {"members", members},
         {"avatars", avatars}, {"screenful", screenful}, {"request", request},

@@ -14,6 +14,7 @@ import tempfile
 import time
 from contextlib import ExitStack
 from pathlib import Path
+from typing import NamedTuple
 
 from PIL import Image
 
@@ -21,7 +22,7 @@ from ..devserver.control import DevServer
 from ..drive.client import DRIVER, FULL_LOG, App
 
 ROUNDS = 5
-LAUNCHES = 15
+LAUNCHES = 30
 # Each round of the avatars fetches and decodes them anew.
 AVATAR_ROUNDS = 3
 SAY = "say"
@@ -43,20 +44,24 @@ class Studio:
         # Those of the student tab, as the server counts them.
         self.buyers = len(self.server.call("get_student_list/", student_status=4, limit=0, offset=0)["rows"])
 
-    def measure(self, kind, argument="", folder=None):
-        return self.run("vantor-bench", folder or self.app.writable, kind, argument)
+    def measure(self, kind, argument="", folder=None, environment=None):
+        return self.run("vantor-bench", folder or self.app.writable, kind, argument, environment=environment)
 
     def measure_members(self):
         """Refuses figures of a list that lacks some of its members: an empty list is quick to build and to scroll."""
-        figures = self.measure("members")
+        # The software rasterizer draws on the program's own thread: its helpers would each wait for a processor of a
+        # busy machine, and put a frame and the bare one that it is compared with in unlike shares of their time.
+        figures = self.measure("members", environment={"LP_NUM_THREADS": "0"})
         if figures["rows"] != self.buyers:
             raise SystemExit(f"The member list holds {figures['rows']:.0f} of the studio's {self.buyers} members.")
         return figures
 
+    # Where the measured programs are.
+    programs = DRIVER.parent
     # Called as each measurement starts.
     before_measuring = staticmethod(lambda: None)
 
-    def run(self, program, *arguments):
+    def run(self, program, *arguments, environment=None):
         """The program's figures, and "total": the milliseconds until it printed them. Figures named in MOMENTS are
         moments on the monotonic clock, and become the milliseconds from the start to them."""
         Studio.before_measuring()
@@ -64,8 +69,8 @@ class Studio:
             start = time.perf_counter()
             begun = 1000 * time.clock_gettime(time.CLOCK_MONOTONIC)
             with subprocess.Popen(
-                [DRIVER.with_name(program), *arguments],
-                env=os.environ | self.server.environment | FULL_LOG,
+                [self.programs / program, *arguments],
+                env=os.environ | self.server.environment | FULL_LOG | (environment or {}),
                 stdout=subprocess.PIPE,
                 stderr=log,
             ) as process:
@@ -150,23 +155,73 @@ def rounds(*measurements, count=ROUNDS):
     return [{name: [run[name] for run in runs] for name in runs[0]} for runs in zip(*taken)]
 
 
-def over_bare(runs):
-    """Each round's frame as a multiple of the bare GL frame beside it."""
-    return [frame / bare for frame, bare in zip(runs["frame"], runs["bare"], strict=True)]
-
-
 def middle(figures):
     """The median of a figure's rounds, for a figure that is only told."""
     return statistics.median(figures)
 
 
+# A busy moment of the machine only adds time to a round. The figure of many rounds of the same work is the least
+# that a fifth of them reach, which a lone round that the machine held up less than the others does not lower. Where
+# that fifth lies far above the least of all, the machine was too busy for the figure to mean anything.
+REACHED_SHARE = 0.2
+BUSY_SPREAD = 0.25
+
+
+def reached(figures):
+    """The least that a fifth of the rounds reach."""
+    return sorted(figures)[int(REACHED_SHARE * (len(figures) - 1))]
+
+
+def settled(figures):
+    """Whether the rounds that reach that least lie close together."""
+    return reached(figures) <= min(figures) * (1 + BUSY_SPREAD)
+
+
+class Row(NamedTuple):
+    """A figure beside its reference, their unit and the most that their ratio may be: None for a count that must be
+    0, and SAY for a figure that is only told. An unsettled row was taken on a machine too busy for it to mean anything,
+    and is judged neither within nor over."""
+
+    name: str
+    value: float
+    reference_name: str
+    reference: float
+    unit: str
+    limit: float | str | None
+    unsettled: bool = False
+
+
 def compared(name, figures, reference_name, references, unit, limit):
-    """The row of the round in which the figure stands least above its reference. A busy moment of the machine only
-    adds time, to a figure or to its reference, so it puts a row over its limit only if it weighs on the figure more
-    than on the reference in every round; a change of the work itself puts every round over."""
-    pairs = zip(figures, references, strict=True)
-    value, reference = min(pairs, key=lambda pair: pair[0] / pair[1] if pair[1] else math.inf)
-    return name, value, reference_name, reference, unit, limit
+    """The figure that its rounds reach beside the one that its reference's reach. Each comes down to what an idle
+    machine gives as rounds are added, whichever rounds the other's busy moments fell in."""
+    unsettled = not (settled(figures) and settled(references))
+    return Row(name, reached(figures), reference_name, reached(references), unit, limit, unsettled)
+
+
+# A frame and the bare one beside it are drawn in turns in one process, so that whatever holds the process up holds
+# up both alike, and their ratio is that round's figure. The row is the round of the middle ratio. Where the rounds
+# of the middle half do not agree on the verdict, what the machine adds to some rounds and not to others outweighs
+# what the row measures.
+MIDDLE_HALF = 0.25
+
+
+def in_turns(name, figures, reference_name, references, unit, limit):
+    """The round of the middle ratio of a figure to its reference, the two taken in turns in each round."""
+    ratios = sorted((figure / reference, figure, reference) for figure, reference in zip(figures, references, strict=True))
+    low, high = (ratios[round(share * (len(ratios) - 1))][0] for share in (MIDDLE_HALF, 1 - MIDDLE_HALF))
+    _, value, reference = ratios[(len(ratios) - 1) // 2]
+    return Row(name, value, reference_name, reference, unit, limit, verdict(low, 1, limit) != verdict(high, 1, limit))
+
+
+def over_bare(runs):
+    """Each round's frame of a studio as a multiple of the bare GL frame that its process drew in turns with it."""
+    return [frame / bare for frame, bare in zip(runs["frame"], runs["bare"], strict=True)]
+
+
+def compared_over_bare(name, runs, reference_name, reference_runs, limit):
+    """The frames of two studios, which come from two processes that a busy machine slows unalike, each through the
+    bare GL frame of its own process; the two processes of a round run one after the other."""
+    return in_turns(name, over_bare(runs), reference_name, over_bare(reference_runs), "x GL", limit)
 
 
 # A limit is the ratio of a figure's work to its reference's, times a margin for what the machine adds.
@@ -186,28 +241,44 @@ def linear(count, reference_count):
 BUILD_MARGIN = 1.4
 
 
+def scrolling(runs, members):
+    """A frame of a studio's member list while a finger scrolls it, beside bare GL's of the same triangles."""
+    quads = middle(runs["quads"])
+    return in_turns(f"a frame, scrolling {members:,} ({quads:.0f} quads)", runs["frame"], "bare GL", runs["bare"], "ms", SAME * 1.1)
+
+
+def launches(studio):
+    """The app's launches into the studio, signed in, and the bare ones, in turns. A launch is short, and the moments
+    when the machine's scheduler or disk hold a process up make a few of them far longer: more rounds than the others
+    take give more chances of ones that nothing held up."""
+    return rounds(
+        lambda: studio.measure("launch", folder=studio.folder / "new"), lambda: studio.run("vantor-bare-launch"), count=LAUNCHES
+    )
+
+
+def launched(own, bare):
+    """The app starts as the bare JVM and GL do, and adds its own early work."""
+    return compared("launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", SAME * 1.3)
+
+
 def rows(few, hundred, thousand, huge, vast):
     """Each is a figure, its reference, their unit and the most that their ratio may be: None for a count that must be
     0, and SAY for a figure that is only told."""
     studios = (few, hundred, thousand, huge, vast)
     small, middling, large, largest, most = rounds(*(studio.measure_members for studio in studios))
-    # Frames of two studios come from two processes, which a busy machine slows unalike; each is compared through the
-    # bare GL frame that its own process drew in turns with it, of the same picture.
-    yield compared("a frame, scrolling 1,000 members, to bare GL", over_bare(large), "with 20", over_bare(small), "x GL", SAME * 1.2)
+    yield compared_over_bare("a frame, scrolling 1,000 members, to bare GL", large, "with 20", small, SAME * 1.2)
     quads = middle(large["quads"])
-    yield compared(f"that frame ({quads:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", SAME * 1.5)
+    yield in_turns(f"that frame ({quads:.0f} quads)", large["frame"], "bare GL", large["bare"], "ms", SAME * 1.5)
     building = linear(1000, 100) * BUILD_MARGIN
     yield compared("building the list of 1,000", large["build"], "of 100", middling["build"], "ms", building)
-    quads = middle(largest["quads"])
-    yield compared(f"a frame, scrolling 10,000 ({quads:.0f} quads)", largest["frame"], "bare GL", largest["bare"], "ms", SAME * 1.1)
-    yield compared("that frame, to bare GL", over_bare(largest), "with 20", over_bare(small), "x GL", SAME * 1.1)
+    yield scrolling(largest, 10000)
+    yield compared_over_bare("that frame, to bare GL", largest, "with 20", small, SAME * 1.1)
     # What bare GL draws of it, which the rows out of view must not add to; the list of 20 draws a tenth fewer.
     yield compared("its quads", largest["quads"], "with 20", small["quads"], "quads", SAME * 1.2)
     building = linear(10000, 1000) * BUILD_MARGIN
     yield compared("building the list of 10,000", largest["build"], "of 1,000", large["build"], "ms", building)
     yield "memory with 10,000 members open", middle(largest["memory"]), "with 20", middle(small["memory"]), "MB", SAY
-    quads = middle(most["quads"])
-    yield compared(f"a frame, scrolling 50,000 ({quads:.0f} quads)", most["frame"], "bare GL", most["bare"], "ms", SAME * 1.1)
+    yield scrolling(most, 50000)
     building = linear(50000, 10000) * BUILD_MARGIN
     yield compared("building the list of 50,000", most["build"], "of 10,000", largest["build"], "ms", building)
     yield "memory with 50,000 members open", middle(most["memory"]), "with 20", middle(small["memory"]), "MB", SAY
@@ -218,13 +289,8 @@ def rows(few, hundred, thousand, huge, vast):
     batch = few.measure("outbox")
     yield "a batch, until the outbox's writer has it", batch["own"], "the store's write of its line", batch["store"], "ms", SAY
 
-    # The app starts as the bare JVM and GL do, and adds its own early work: at most 30% more. A launch is short, and
-    # the moments when the machine's scheduler or disk hold a process up make a few of them far longer: more rounds
-    # than the others take give more chances of one that nothing held up.
-    own, bare = rounds(
-        lambda: few.measure("launch", folder=few.folder / "new"), lambda: few.run("vantor-bare-launch"), count=LAUNCHES
-    )
-    yield compared("launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", SAME * 1.3)
+    own, bare = launches(few)
+    yield launched(own, bare)
     # Told only: the VM's start and the GL library's loading each wait for the other's hold on the dynamic loader,
     # in whichever order they come, so the phases share their time out as the order has it.
     yield "the launch, to the VM", middle(own["vm"]), "bare JVM", middle(bare["vm"]), "ms", SAY
@@ -283,30 +349,46 @@ def verdict(value, reference, limit):
     return value == 0 if limit is None else value <= limit * reference
 
 
+# The mark of a row that the machine was too busy to measure.
+BUSY = "busy"
+
+
+def mark(row):
+    """"ok", "OVER", BUSY, or nothing for a row that is only told."""
+    within = verdict(row.value, row.reference, row.limit)
+    if within is None:
+        return ""
+    return BUSY if row.unsettled else "ok" if within else "OVER"
+
+
 def report(measured):
     """Prints the rows as a table, each column as wide as its widest entry, and returns the exit status: 1 when a row
-    is over its limit, which the last line names."""
+    is over its limit, else 2 when the machine was too busy to measure one; the last line names them."""
     table = []
-    for name, value, reference_name, reference, unit, limit in measured:
-        within = verdict(value, reference, limit)
-        mark = "" if within is None else "ok" if within else "OVER"
-        if limit is None:
-            table.append([mark, name, f"{value:.0f}", "", "", "", "", "", "at most none"])
+    for row in map(lambda row: Row(*row), measured):
+        if row.limit is None:
+            table.append([mark(row), row.name, f"{row.value:.0f}", "", "", "", "", "", "at most none"])
             continue
-        ratio = f"{value / (reference or 1):.2f} x"
-        bound = "" if limit == SAY else f"at most {limit:g}"
-        table.append([mark, name, f"{value:.2f}", unit, reference_name, f"{reference:.2f}", unit, ratio, bound])
+        ratio = f"{row.value / (row.reference or 1):.2f} x"
+        bound = "" if row.limit == SAY else f"at most {row.limit:g}"
+        reference = f"{row.reference:.2f}"
+        table.append([mark(row), row.name, f"{row.value:.2f}", row.unit, row.reference_name, reference, row.unit, ratio, bound])
     widths = [max((len(row[column]) for row in table), default=0) for column in range(9)]
     # The figures stand to the right, the words to the left.
     right = {2, 5, 7}
     for row in table:
         cells = [cell.rjust(width) if column in right else cell.ljust(width) for column, (cell, width) in enumerate(zip(row, widths))]
         print("  ".join(cells).rstrip(), flush=True)
-    judged = [(row[1], row[0] == "ok") for row in table if row[0]]
-    over = [name for name, within in judged if not within]
+    judged = [(row[1], row[0]) for row in table if row[0] and row[0] != BUSY]
+    over = [name for name, within in judged if within == "OVER"]
+    busy = [row[1] for row in table if row[0] == BUSY]
     summary = f"{len(judged) - len(over)} of {len(judged)} within their limits"
-    print(f"{summary}; over: {'; '.join(over)}" if over else summary, flush=True)
-    return 1 if over else 0
+    if over:
+        summary += f"; over: {'; '.join(over)}"
+    if busy:
+        summary += f"; the machine was too busy to measure {'; '.join(busy)}"
+    print(summary, flush=True)
+    return 1 if over else 2 if busy else 0
 
 
 class Groups:
@@ -326,10 +408,12 @@ class Groups:
         if not self.group:
             return
         names = [row[0] for row in self.group]
-        over = sum(verdict(row[1], row[3], row[5]) is False for row in self.group)
+        marks = [mark(Row(*row)) for row in self.group]
         more = f" and {len(names) - 1} more" if len(names) > 1 else ""
-        limits = "its limit" if over == 1 else "their limits"
-        print(f"Measured {names[0]}{more}{f', {over} over {limits}' if over else ''}", flush=True)
+        over, busy = marks.count("OVER"), marks.count(BUSY)
+        notes = [f"{over} over {'its limit' if over == 1 else 'their limits'}"] if over else []
+        notes += [f"{busy} unmeasured, the machine being too busy"] if busy else []
+        print(f"Measured {names[0]}{more}{''.join(', ' + note for note in notes)}", flush=True)
         self.group = []
 
 

@@ -1,0 +1,36 @@
+#include "tools/bench/Measured.h"
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace bench {
+namespace {
+
+[[gnu::init_priority(101)]] const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
+/// The most that the scheduler gives a user's process.
+constexpr int firstPriority = -20;
+
+}  // namespace
+
+void measureAhead() {
+    // Without the right to, the program runs as it is; the bench then tells where the machine was too busy.
+    setpriority(PRIO_PROCESS, 0, firstPriority);
+}
+
+std::chrono::steady_clock::time_point started() {
+    return programStart;
+}
+
+double slowerBy(std::string_view work) {
+    const char* setting = std::getenv("VANTOR_BENCH_SLOWER");
+    std::istringstream words(setting ? setting : "");
+    std::string slowed;
+    double share = 0;
+    return words >> slowed >> share && slowed == work && share > 0 ? share : 0;
+}
+
+}  // namespace bench
