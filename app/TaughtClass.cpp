@@ -542,8 +542,8 @@ void TaughtClass::sendNextUpload() {
     // The callback alone holds the attempt, so that a request refused at once ends it at once.
     auto attempt = std::make_shared<UploadAttempt>(
         [this, id](std::optional<ZRError> code, const std::string& msg) { uploadEnded(id, code, msg); });
-    const auto storeCalories = [this, attempt = std::move(attempt)](ZRAction, ZRError error, const std::string& msg,
-                                                                    const json::Shared& data) {
+    const auto storeCalories = [attempt = std::move(attempt)](ZRAction, ZRError error, const std::string& msg,
+                                                              const json::Shared& data) {
         attempt->code = error;
         attempt->msg = msg;
         if (error != ZRError_success) return;
