@@ -60,6 +60,37 @@ Bytes contentOf(std::FILE* file) {
     return content;
 }
 
+/// A JPEG encoder that writes into memory, of a picture of these sides.
+class JpegInMemory {
+public:
+    JpegInMemory(int width, int height) {
+        encoder.err = jpeg_std_error(&errors_);
+        jpeg_create_compress(&encoder);
+        jpeg_mem_dest(&encoder, &buffer_, &size_);
+        encoder.image_width = width;
+        encoder.image_height = height;
+    }
+    JpegInMemory(const JpegInMemory&) = delete;
+    JpegInMemory& operator=(const JpegInMemory&) = delete;
+    ~JpegInMemory() {
+        jpeg_destroy_compress(&encoder);
+        std::free(buffer_);
+    }
+
+    /// Once every row is written.
+    Bytes finish() {
+        jpeg_finish_compress(&encoder);
+        return {reinterpret_cast<const char*>(buffer_), size_};
+    }
+
+    jpeg_compress_struct encoder{};
+
+private:
+    jpeg_error_mgr errors_{};
+    unsigned char* buffer_ = nullptr;
+    unsigned long size_ = 0;
+};
+
 }  // namespace
 
 Bytes jpeg(Jpeg kind, int orientation) {
@@ -67,15 +98,8 @@ Bytes jpeg(Jpeg kind, int orientation) {
 }
 
 Bytes jpeg(Jpeg kind, int width, int height, int orientation) {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = width;
-    encoder.image_height = height;
+    JpegInMemory out(width, height);
+    jpeg_compress_struct& encoder = out.encoder;
     const bool inks = kind == Jpeg::inks || kind == Jpeg::inksAsLumaAndChroma;
     const bool grey = kind == Jpeg::grey || kind == Jpeg::progressiveGrey;
     encoder.input_components = grey ? 1 : inks ? 4 : 3;
@@ -121,11 +145,7 @@ Bytes jpeg(Jpeg kind, int width, int height, int orientation) {
         JSAMPROW rows = row.data();
         jpeg_write_scanlines(&encoder, &rows, 1);
     }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    Bytes file(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return file;
+    return out.finish();
 }
 
 Bytes jpegOfScans(int extraScans, const Bytes& file) {
@@ -345,15 +365,8 @@ Bytes bmp() {
 }
 
 Bytes jpegOfTwoComponents() {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = quartersWidth;
-    encoder.image_height = quartersHeight;
+    JpegInMemory out(quartersWidth, quartersHeight);
+    jpeg_compress_struct& encoder = out.encoder;
     encoder.input_components = 2;
     encoder.in_color_space = JCS_UNKNOWN;
     jpeg_set_defaults(&encoder);
@@ -363,11 +376,7 @@ Bytes jpegOfTwoComponents() {
         auto* rows = const_cast<JSAMPROW>(row.data());
         jpeg_write_scanlines(&encoder, &rows, 1);
     }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    Bytes file(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return file;
+    return out.finish();
 }
 
 Bytes webp() {
