@@ -579,6 +579,13 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
     const std::string sound = folder.read("outbox.db");
     ASSERT_GT(sound.size(), 8192u);
 
+    // The sound database, changed by another program.
+    const auto altered = [&](const char* sql) {
+        return [&, sql] {
+            folder.write("outbox.db", sound);
+            Peer(path).run(sql);
+        };
+    };
     const struct {
         const char* name;
         std::function<void()> damage;
@@ -593,36 +600,15 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
          }},
         {"a folder in its place", [&] { folder.run("rm outbox.db && mkdir outbox.db && touch outbox.db/file"); }},
         {"another program's database", [&] { Peer(path).run("CREATE TABLE batch (x)"); }},
-        {"a layout of another version",
-         [&] {
-             folder.write("outbox.db", sound);
-             Peer(path).run("PRAGMA user_version=7");
-         }},
+        {"a layout of another version", altered("PRAGMA user_version=7")},
         {"a table that is not STRICT",
-         [&] {
-             folder.write("outbox.db", sound);
-             Peer(path).run(
-                 "CREATE TABLE loose AS SELECT * FROM buffer; DROP TABLE buffer; ALTER TABLE loose RENAME TO "
-                 "buffer");
-         }},
+         altered("CREATE TABLE loose AS SELECT * FROM buffer; DROP TABLE buffer; ALTER TABLE loose RENAME TO buffer")},
         {"a view in place of a table",
-         [&] {
-             folder.write("outbox.db", sound);
-             Peer(path).run(
-                 "DROP TABLE ended_class; CREATE VIEW ended_class AS SELECT 1 AS id, 2 AS course, 3 AS mark");
-         }},
-        {"a column missing",
-         [&] {
-             folder.write("outbox.db", sound);
-             Peer(path).run("ALTER TABLE batch DROP COLUMN code");
-         }},
+         altered("DROP TABLE ended_class; CREATE VIEW ended_class AS SELECT 1 AS id, 2 AS course, 3 AS mark")},
+        {"a column missing", altered("ALTER TABLE batch DROP COLUMN code")},
         {"a column more that takes no default",
-         [&] {
-             folder.write("outbox.db", sound);
-             Peer(path).run(
-                 "DROP TABLE progress; CREATE TABLE progress (id INTEGER PRIMARY KEY, commits INTEGER NOT "
-                 "NULL, chart TEXT NOT NULL, owner TEXT NOT NULL) STRICT");
-         }},
+         altered("DROP TABLE progress; CREATE TABLE progress (id INTEGER PRIMARY KEY, commits INTEGER NOT NULL, "
+                 "chart TEXT NOT NULL, owner TEXT NOT NULL) STRICT")},
     };
     int number = 0;
     for (const auto& [name, damage] : cases) {
