@@ -15,7 +15,7 @@ extern "C" const char* __ubsan_default_options() {
 
 namespace desktop {
 
-Jvm::Jvm(const std::vector<std::string>& options) {
+Jvm::Jvm(Start start) {
     std::vector<std::string> texts = {
         "-Djava.class.path=" + classPath(),
         "-Dvantor.version=" VANTOR_VERSION,
@@ -32,9 +32,9 @@ Jvm::Jvm(const std::vector<std::string>& options) {
         "-XX:-UsePerfData",
         "-Xms16m",
     };
-    texts.insert(texts.end(), options.begin(), options.end());
+    texts.insert(texts.end(), start.options.begin(), start.options.end());
 
-    start_ = std::async(std::launch::async, [this, texts = std::move(texts)]() mutable -> JavaVM* {
+    start_ = std::async(std::launch::async, [this, texts = std::move(texts), start = std::move(start)]() mutable -> JavaVM* {
         std::vector<JavaVMOption> vmOptions;
         for (std::string& text : texts) vmOptions.push_back({text.data()});
         JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
@@ -43,7 +43,8 @@ Jvm::Jvm(const std::vector<std::string>& options) {
         const bool started = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) == JNI_OK;
         startedAt_ = std::chrono::steady_clock::now();
         if (!started) return nullptr;
-        // The owner's thread takes over; this one ends.
+        if (!start.firstClass.empty() && !env->FindClass(start.firstClass.c_str())) env->ExceptionClear();
+        // The owner's thread takes over; this one ends, and its local references with it.
         vm->DetachCurrentThread();
         return vm;
     });

@@ -16,8 +16,17 @@ namespace desktop {
 /// `env` waits for it. Those calls, like the destructor, belong to the thread that constructed the object.
 class Jvm {
 public:
-    /// `options` are added to the usual ones; the VM has no display unless they hold "-Djava.awt.headless=false".
-    explicit Jvm(const std::vector<std::string>& options = {});
+    /// What the VM's thread does besides the VM's start, so that the owner's does other work meanwhile.
+    struct Start {
+        /// Added to the usual ones; the VM has no display unless they hold "-Djava.awt.headless=false".
+        std::vector<std::string> options;
+        /// Named with slashes, loaded and initialised once the VM is up: the first class of the class path opens its
+        /// jars and defines their packages, which takes milliseconds. A class that cannot be loaded then fails where
+        /// its owner looks it up.
+        std::string firstClass;
+    };
+
+    explicit Jvm(Start start = {});
 
     /// Waits for the other attached threads to end.
     ~Jvm();

@@ -397,7 +397,8 @@ int main(int argc, char** argv) {
 
     std::string members;
     for (const auto& [name, value] : measurements.at(kind)(bench)) {
-        members += engine::format(R"(%s"%s":%g)", members.empty() ? "" : ",", name.c_str(), value);
+        // Whole: a moment on the steady clock has more digits than a short format keeps.
+        members += engine::format(R"(%s"%s":%.17g)", members.empty() ? "" : ",", name.c_str(), value);
     }
     std::fprintf(output, "{%s}\n", members.c_str());
     std::fflush(output);
