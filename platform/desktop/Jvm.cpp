@@ -34,20 +34,21 @@ Jvm::Jvm(Start start) {
     };
     texts.insert(texts.end(), start.options.begin(), start.options.end());
 
-    start_ = std::async(std::launch::async, [this, texts = std::move(texts), start = std::move(start)]() mutable -> JavaVM* {
-        std::vector<JavaVMOption> vmOptions;
-        for (std::string& text : texts) vmOptions.push_back({text.data()});
-        JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
-        JavaVM* vm = nullptr;
-        JNIEnv* env = nullptr;
-        const bool started = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) == JNI_OK;
-        startedAt_ = std::chrono::steady_clock::now();
-        if (!started) return nullptr;
-        if (!start.firstClass.empty() && !env->FindClass(start.firstClass.c_str())) env->ExceptionClear();
-        // The owner's thread takes over; this one ends, and its local references with it.
-        vm->DetachCurrentThread();
-        return vm;
-    });
+    start_ =
+        std::async(std::launch::async, [this, texts = std::move(texts), start = std::move(start)]() mutable -> JavaVM* {
+            std::vector<JavaVMOption> vmOptions;
+            for (std::string& text : texts) vmOptions.push_back({text.data()});
+            JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(vmOptions.size()), vmOptions.data(), JNI_FALSE};
+            JavaVM* vm = nullptr;
+            JNIEnv* env = nullptr;
+            const bool started = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) == JNI_OK;
+            startedAt_ = std::chrono::steady_clock::now();
+            if (!started) return nullptr;
+            if (!start.firstClass.empty() && !env->FindClass(start.firstClass.c_str())) env->ExceptionClear();
+            // The owner's thread takes over; this one ends, and its local references with it.
+            vm->DetachCurrentThread();
+            return vm;
+        });
 }
 
 Jvm::~Jvm() {

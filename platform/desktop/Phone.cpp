@@ -94,7 +94,7 @@ bool fail(const std::string& reason) {
 Phone::Phone(Mode mode)
     : mode_(withVideo(mode)),
       javaPartProblem_(problemWithJavaPart(classPath())),
-      jvm_(vmOptions(mode, javaPartProblem_.empty())) {
+      jvm_({.options = vmOptions(mode, javaPartProblem_.empty()), .firstClass = bridgeClass}) {
     // Once the VM's thread has begun, which loads libraries of its own early on.
     engine::Window::loadGraphicsAside();
 }
