@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, mark, report
+from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, launched, mark, report
 
 LONG = "memory, 20 flat PNG avatars of 8192 x 8192 arrive, with a name longer than any other"
 ROWS = [
@@ -83,6 +83,30 @@ def test_each_group_is_told_once_it_is_whole(capsys):
 def test_two_figures_are_compared_by_what_a_fifth_of_the_rounds_of_each_reach(figures, references, reached, judged):
     row = compared("that frame", figures, "with 20", references, "ms", 1.1)
     assert (row.name, row.reference_name, row.unit, row.limit) == ("that frame", "with 20", "ms", 1.1)
+    assert (row.value, row.reference) == reached
+    assert mark(row) == judged
+
+
+def launches(totals, held_up):
+    return {"total": totals, "held up": held_up}
+
+
+@pytest.mark.parametrize(
+    "own, bare, reached, judged",
+    [
+        # Beside 30 busy processes the app's launch, of more threads, lost more than the bare one: the machine was too
+        # busy for the row to say anything.
+        (launches([145] * 10, [0.8] * 10), launches([100] * 10, [0.7] * 10), (145, 100), BUSY),
+        # The rounds that it held up are left out, and the row stands on those that it let be.
+        (launches([110] * 6 + [150] * 4, [0.05] * 6 + [0.9] * 4), launches([100] * 10, [0.02] * 10), (110, 100), "ok"),
+        # Not where it left too few to stand on.
+        (launches([110] * 4 + [150] * 6, [0.05] * 4 + [0.9] * 6), launches([100] * 10, [0.02] * 10), (110, 100), BUSY),
+        # A machine that does not tell how long its processes waited has every round counted.
+        (launches([120] * 10, [None] * 10), launches([100] * 10, [None] * 10), (120, 100), "ok"),
+    ],
+)
+def test_a_launch_stands_on_the_rounds_that_no_other_process_held_up(own, bare, reached, judged):
+    row = launched(own, bare)
     assert (row.value, row.reference) == reached
     assert mark(row) == judged
 

@@ -11,3 +11,4 @@ def test_a_launch_tells_its_moments_in_the_order_they_came():
         studio = Studio(stack, 20)
         figures = studio.measure("launch", folder=studio.folder / "new")
     assert 0 < figures["vm"] < figures["screen"] < figures["first frame"] < figures["total"], figures
+    assert figures["held up"] is None or figures["held up"] >= 0, figures

@@ -62,10 +62,12 @@ class Studio:
     before_measuring = staticmethod(lambda: None)
 
     def run(self, program, *arguments, environment=None):
-        """The program's figures, and "total": the milliseconds until it printed them. Figures named in MOMENTS are
-        moments on the monotonic clock, and become the milliseconds from the start to them."""
+        """The program's figures, "total": the milliseconds until it printed them, and "held up": the share of them in
+        which some process of the machine waited for a processor, or None where the machine does not tell. Figures
+        named in MOMENTS are moments on the monotonic clock, and become the milliseconds from the start to them."""
         Studio.before_measuring()
         with tempfile.TemporaryFile() as log:
+            waited = waiting()
             start = time.perf_counter()
             begun = 1000 * time.clock_gettime(time.CLOCK_MONOTONIC)
             with subprocess.Popen(
@@ -76,11 +78,22 @@ class Studio:
             ) as process:
                 line = process.stdout.readline()
                 total = 1000 * (time.perf_counter() - start)
+                held = None if waited is None else (waiting() - waited) / 1000 / total
             if not line:
                 log.seek(0)
                 raise SystemExit(f"{program} failed:\n{log.read()[-2000:].decode(errors='replace')}")
         figures = json.loads(line)
-        return figures | {name: figures[name] - begun for name in MOMENTS if name in figures} | {"total": total}
+        moments = {name: figures[name] - begun for name in MOMENTS if name in figures}
+        return figures | moments | {"total": total, "held up": held}
+
+
+def waiting():
+    """The microseconds in which some process of the machine waited for a processor, since the machine started."""
+    try:
+        with open("/proc/pressure/cpu") as pressure:
+            return int(pressure.readline().split("total=")[1])
+    except (OSError, IndexError, ValueError):
+        return None
 
 
 # The phases of a launch, as the app and the bare launch tell them.
@@ -256,9 +269,27 @@ def launches(studio):
     )
 
 
+# A round in which some process waited for a processor for a quarter of its time was held up by others: a launch's
+# own threads make less than a tenth on an idle machine. The app's launch, of more threads than the bare one, loses
+# more to a busy machine, and those rounds would put its row over. The row stands on at least half of its rounds,
+# never on the few that a busy machine let be.
+HELD_UP = 0.25
+KEPT_SHARE = 0.5
+
+
+def unheld(runs, name):
+    """The figures of the rounds that no other process held up; all of them where the machine does not tell."""
+    return [figure for figure, held in zip(runs[name], runs["held up"], strict=True) if held is None or held < HELD_UP]
+
+
 def launched(own, bare):
     """The app starts as the bare JVM and GL do, and adds its own early work."""
-    return compared("launch to the first screen", own["total"], "bare JVM and GL", bare["total"], "ms", SAME * 1.3)
+    figures, references = unheld(own, "total"), unheld(bare, "total")
+    kept = min(len(figures) / len(own["total"]), len(references) / len(bare["total"]))
+    if kept < KEPT_SHARE:
+        figures, references = own["total"], bare["total"]
+    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.3)
+    return row._replace(unsettled=row.unsettled or kept < KEPT_SHARE)
 
 
 def rows(few, hundred, thousand, huge, vast):
