@@ -11,6 +11,7 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/pictures/Decoding.h"
 #include "platform/engine/pictures/Pool.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/TempFolder.h"
@@ -590,27 +591,24 @@ bool waitUntil(const std::function<bool()>& condition) {
 }
 
 TEST_F(DecodingTest, ADecodingThatWaitsToRunAloneIsSkippedWhenItsPictureGoesMeanwhile) {
-    // The first reads its picture many times over, and holds its turn for long.
-    const std::string first = folder.write("1.jpg", jpegOfScans(60, jpeg(Jpeg::progressive, largest, largest)));
-    const std::string second = folder.write("2.jpg", jpeg(Jpeg::progressive, largest, largest));
-    const TexturePtr running = textures::load(first);
-    TexturePtr waiting = textures::load(second);
-    ASSERT_TRUE(running && waiting);
-    const std::size_t before = resident("VmRSS");
+    const std::string path = folder.write("1.jpg", jpeg(Jpeg::progressive, largest, largest));
+    TexturePtr waiting = textures::load(path);
+    ASSERT_NE(waiting, nullptr);
     testing::internal::CaptureStderr();
-    int held = 0;
-    running->pixels(7, held);
-    ASSERT_TRUE(waitUntil([&] { return resident("VmRSS") > before + textures::usualShare(); }));
-    waiting->pixels(7, held);
-    // Its file is open once it waits for its turn.
-    ASSERT_TRUE(waitUntil([&] { return isOpen(second); }));
-    waiting.reset();
-    textures::evict(second);
+    {
+        // Another decoding that runs alone holds its turn until the picture has gone, however slow the machine.
+        const pictures::Turn running(true, textures::largerShare());
+        int held = 0;
+        waiting->pixels(7, held);
+        // Its file is open once it waits for its turn.
+        const bool opened = waitUntil([&] { return isOpen(path); });
+        waiting.reset();
+        textures::evict(path);
+        ASSERT_TRUE(opened);
+    }
     textures::finishDecodes();
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Decoding the picture " + first), std::string::npos) << log;
-    EXPECT_EQ(log.find("Decoding the picture " + second), std::string::npos) << log;
-    EXPECT_TRUE(isRed(shown(*running, 7)));
+    EXPECT_EQ(log.find("Decoding the picture " + path), std::string::npos) << log;
 }
 
 }  // namespace

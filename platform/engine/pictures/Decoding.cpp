@@ -73,23 +73,17 @@ DecodingGate& gate() {
     return *gate;
 }
 
-/// A decoding's turn, for as long as it runs.
-class Turn {
-public:
-    Turn(bool alone, std::size_t bytes, bool enters) : alone_(alone), bytes_(bytes), enters_(enters) {
-        if (enters_) gate().enter(alone_, bytes_);
-    }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() {
-        if (enters_) gate().leave(alone_, bytes_);
-    }
+}  // namespace
 
-private:
-    bool alone_;
-    std::size_t bytes_;
-    bool enters_;
-};
+Turn::Turn(bool alone, std::size_t bytes, bool enters) : alone_(alone), bytes_(bytes), enters_(enters) {
+    if (enters_) gate().enter(alone_, bytes_);
+}
+
+Turn::~Turn() {
+    if (enters_) gate().leave(alone_, bytes_);
+}
+
+namespace {
 
 /// What a decoding that failed for a cause that passes found, which the log says.
 Decoded failed(const std::string& path, const char* why) {

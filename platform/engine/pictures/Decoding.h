@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,22 @@ struct Decoded {
     Verdict verdict = Verdict::broken;
     /// Of the file that was read.
     Header header;
+};
+
+/// A decoding's turn, for as long as it lives. One that runs `alone` waits until no other runs, and those that come
+/// after it wait until it has run; the others run side by side while the `bytes` that they may take stay within the
+/// larger share. One that does not `enter` takes no turn.
+class Turn {
+public:
+    Turn(bool alone, std::size_t bytes, bool enters = true);
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn();
+
+private:
+    bool alone_;
+    std::size_t bytes_;
+    bool enters_;
 };
 
 /// The picture halved so many times (for a check, below zero: about as much as a row draws it), upright. With
