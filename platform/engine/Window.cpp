@@ -16,6 +16,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Stage.h"
@@ -203,7 +204,10 @@ bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted
         return false;
     }
     SDL_StopTextInput();
-    renderer = std::make_unique<Renderer>();
+    // Kept with the app's files, where it has them.
+    const std::string& files = files::writablePath();
+    renderer = std::make_unique<Renderer>(files.empty() ? ProgramStore()
+                                                        : ProgramStore(files + "programs/", SDL_GL_GetProcAddress));
     renderer->warmUp(pixels());
     return true;
 }

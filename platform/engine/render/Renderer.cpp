@@ -97,8 +97,10 @@ Renderer::Program& Renderer::program(Shading shading) {
     static constexpr std::array<const char*, shadingCount> bodies{
         "gl_FragColor = tint * texture2D(image, spot);",
         "if (texture2D(image, spot).a <= threshold) discard; gl_FragColor = tint;"};
+    static constexpr std::array<const char*, shadingCount> names{"tinted", "stencil"};
     std::optional<Program>& program = programs_[shading];
-    if (!program) program = link(std::string(fragmentPreamble) + "void main() {" + bodies[shading] + "}");
+    if (!program)
+        program = link(std::string(fragmentPreamble) + "void main() {" + bodies[shading] + "}", store_, names[shading]);
     return *program;
 }
 
@@ -110,24 +112,30 @@ const Renderer::Program& Renderer::use(Shading shading) {
     return used;
 }
 
-Renderer::Program Renderer::link(const std::string& fragmentShader) {
+Renderer::Program Renderer::link(const std::string& fragmentShader, const ProgramStore& programs,
+                                 const std::string& name) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
-    glBindAttribLocation(program, positionAttribute, "position");
-    glBindAttribLocation(program, colorAttribute, "color");
-    glBindAttribLocation(program, uvAttribute, "uv");
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        log("Renderer: the shading program does not link: %s",
-            infoLog<glGetProgramInfoLog, glGetProgramiv>(program).c_str());
+    const std::string sources = std::string(vertexShader) + '\0' + fragmentShader;
+    if (!programs.load(program, name, sources)) {
+        attachShader(program, GL_VERTEX_SHADER, vertexShader);
+        attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+        glBindAttribLocation(program, positionAttribute, "position");
+        glBindAttribLocation(program, colorAttribute, "color");
+        glBindAttribLocation(program, uvAttribute, "uv");
+        glLinkProgram(program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked) {
+            programs.keep(program, name, sources);
+        } else {
+            log("Renderer: the shading program does not link: %s",
+                infoLog<glGetProgramInfoLog, glGetProgramiv>(program).c_str());
+        }
     }
     return {program, glGetUniformLocation(program, "pixelSize"), glGetUniformLocation(program, "threshold")};
 }
 
-Renderer::Renderer() {
+Renderer::Renderer(ProgramStore programs) : store_(std::move(programs)) {
     currentRenderer = this;
     for (const GLuint attribute : {positionAttribute, colorAttribute, uvAttribute})
         glEnableVertexAttribArray(attribute);

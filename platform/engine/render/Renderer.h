@@ -11,6 +11,7 @@
 
 #include "platform/engine/Texture.h"
 #include "platform/engine/render/Atlas.h"
+#include "platform/engine/render/ProgramStore.h"
 #include "platform/engine/render/Vertex.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ public:
     /// Null while there is no drawing surface.
     static Renderer* current();
 
-    Renderer();
+    /// Links its programs from what `programs` kept, and keeps those that it links from their sources.
+    explicit Renderer(ProgramStore programs = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -87,9 +89,11 @@ public:
         int threshold;
         Size pixels;  ///< for which `pixelSize` is set
     };
-    /// Builds a program of the common vertex shader and this fragment shader. A shader that does not compile, or a
-    /// program that does not link, is reported on the engine's log with the driver's own account, and draws nothing.
-    static Program link(const std::string& fragmentShader);
+    /// Builds a program of the common vertex shader and this fragment shader, or takes the one that `programs` kept
+    /// under that name for them, and keeps one built anew. A shader that does not compile, or a program that does not
+    /// link, is reported on the engine's log with the driver's own account, and draws nothing.
+    static Program link(const std::string& fragmentShader, const ProgramStore& programs = {},
+                        const std::string& name = "");
 
 private:
     enum Shading { tinted, stencil, shadingCount };
@@ -120,6 +124,7 @@ private:
     void writeMask(unsigned operation, float alphaThreshold, const std::function<void()>& mask);
     bool isUpright() const;
 
+    ProgramStore store_;
     std::array<std::optional<Program>, shadingCount> programs_;
     Atlas atlas_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;

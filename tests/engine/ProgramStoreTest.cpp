@@ -1,0 +1,100 @@
+#include "platform/engine/render/ProgramStore.h"
+
+#include <SDL_video.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/render/Renderer.h"
+#include "tests/support/StageTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr auto red = "precision mediump float; void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }";
+constexpr auto sources = "the sources of red";
+
+class ProgramStoreTest : public StageTest {
+protected:
+    // Which opens the surface and makes its context current.
+    ProgramStoreTest() { stage.capture(); }
+
+    ProgramStore store() const { return ProgramStore(folder.path("programs/"), SDL_GL_GetProcAddress); }
+
+    /// Whether a new program is linked from what the store kept.
+    bool loads(const ProgramStore& programs, const std::string& name = "red", const std::string& made = sources) {
+        const GLuint program = glCreateProgram();
+        const bool loaded = programs.load(program, name, made);
+        glDeleteProgram(program);
+        return loaded;
+    }
+
+    void keepRed(const ProgramStore& programs) {
+        const Renderer::Program linked = Renderer::link(red);
+        programs.keep(linked.handle, "red", sources);
+        glDeleteProgram(linked.handle);
+        files::waitForWrites();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ProgramStoreTest, AProgramKeptIsLinkedByTheNextStartOnlyForTheSameSources) {
+    const ProgramStore programs = store();
+    EXPECT_FALSE(loads(programs));
+    keepRed(programs);
+    // As a later start finds it.
+    EXPECT_TRUE(loads(store()));
+    EXPECT_FALSE(loads(store(), "red", "other sources"));
+    EXPECT_FALSE(loads(store(), "blue"));
+    // Without the writable folder, nothing is kept.
+    EXPECT_FALSE(loads(ProgramStore()));
+}
+
+TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFromItsSourcesAndKeptAnew) {
+    const std::string path = folder.path("programs/red");
+    const struct {
+        const char* what;
+        void (*spoil)(std::string& content);
+    } cases[] = {
+        {"cut short", [](std::string& content) { content.resize(content.size() / 2); }},
+        {"of one byte of the driver's changed", [](std::string& content) { content[content.size() - 9] ^= 0x5a; }},
+        // The name of the driver comes first among what it was made of, after the length of that.
+        {"of another driver", [](std::string& content) { content[4] ^= 0x20; }},
+        {"of a format that the driver does not know",
+         [](std::string& content) {
+             const std::size_t made = static_cast<unsigned char>(content[0]) | static_cast<unsigned char>(content[1])
+                                                                                   << 8;
+             content[4 + made] ^= 0x7f;
+         }},
+        {"empty", [](std::string& content) { content.clear(); }},
+    };
+    for (const auto& spoilt : cases) {
+        keepRed(store());
+        std::string content = folder.read("programs/red");
+        spoilt.spoil(content);
+        folder.write("programs/red", content);
+        EXPECT_FALSE(loads(store())) << spoilt.what;
+        // A refusal leaves no error for the renderer's own checks.
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << spoilt.what;
+
+        const Renderer::Program linked = Renderer::link(red, store(), "red");
+        GLint status = GL_FALSE;
+        glGetProgramiv(linked.handle, GL_LINK_STATUS, &status);
+        EXPECT_EQ(status, GL_TRUE) << spoilt.what;
+        glDeleteProgram(linked.handle);
+        files::waitForWrites();
+        EXPECT_NE(folder.read("programs/red"), content) << spoilt.what;
+    }
+}
+
+TEST_F(ProgramStoreTest, AFolderInAProgramsPlaceIsLeftAlone) {
+    std::filesystem::create_directories(folder.path("programs/red"));
+    EXPECT_FALSE(loads(store()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("programs/red")));
+}
+
+}  // namespace
+}  // namespace engine
