@@ -17,7 +17,11 @@ namespace desktop {
 
 Jvm::Jvm(Start start) {
     std::vector<std::string> texts = {
-        "-Djava.class.path=" + classPath(),
+        // Read by the VM's own loader, which finds a class in the jars without the Java code of the class path's
+        // loader: its first class opens the jars and defines their packages and the rights of their code, some
+        // milliseconds on the way to the first frame, as do the Java part's start and the classes that it loads.
+        "-Xbootclasspath/a:" + classPath(),
+        "-Djava.class.path=",
         "-Dvantor.version=" VANTOR_VERSION,
         "-Djava.awt.headless=true",
         "-Dfile.encoding=UTF-8",

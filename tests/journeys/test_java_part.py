@@ -25,7 +25,8 @@ def foreign_archive(folder):
     class_path = ":".join([jar, *CLASS_PATH.split(":")[1:]])
     archive = folder / "foreign.jsa"
     java = ["java", f"-XX:ArchiveClassesAtExit={archive}", "-Xlog:cds=off", "-Xlog:cds+dynamic=off"]
-    subprocess.run([*java, "-Djava.awt.headless=true", "-cp", class_path, "com.adapter.ClassArchive"], check=True)
+    boot = [f"-Xbootclasspath/a:{class_path}", "-Djava.class.path="]
+    subprocess.run([*java, "-Djava.awt.headless=true", *boot, "com.adapter.ClassArchive", jar], check=True)
     script = BUILD.parents[1] / "platform/desktop/ArchiveSum.cmake"
     subprocess.run(["cmake", f"-Darchive={archive}", f"-Dclass_path={class_path}", "-P", script], check=True)
     return archive

@@ -14,10 +14,11 @@ public final class ClassArchive {
 
     private ClassArchive() {}
 
+    /** Takes the path of the jar. */
     public static void main(String[] arguments) throws Exception {
+        // The VM's own loader, as the launcher reads the jars.
         ClassLoader loader = ClassArchive.class.getClassLoader();
-        File jarFile = new File(ClassArchive.class.getProtectionDomain().getCodeSource().getLocation().toURI());
-        try (JarFile jar = new JarFile(jarFile)) {
+        try (JarFile jar = new JarFile(new File(arguments[0]))) {
             for (JarEntry entry : Collections.list(jar.entries())) {
                 String name = entry.getName();
                 if (!name.endsWith(SUFFIX) || name.equals("module-info.class")) continue;
