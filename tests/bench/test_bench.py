@@ -98,11 +98,11 @@ def launches(totals, held_up):
         # busy for the row to say anything.
         (launches([145] * 10, [0.8] * 10), launches([100] * 10, [0.7] * 10), (145, 100), BUSY),
         # The rounds that it held up are left out, and the row stands on those that it let be.
-        (launches([110] * 6 + [150] * 4, [0.05] * 6 + [0.9] * 4), launches([100] * 10, [0.02] * 10), (110, 100), "ok"),
+        (launches([110] * 6 + [150] * 4, [0.05] * 6 + [0.2] * 4), launches([100] * 10, [0.02] * 10), (110, 100), "ok"),
         # Not where it left too few to stand on.
-        (launches([110] * 4 + [150] * 6, [0.05] * 4 + [0.9] * 6), launches([100] * 10, [0.02] * 10), (110, 100), BUSY),
+        (launches([110] * 4 + [150] * 6, [0.05] * 4 + [0.2] * 6), launches([100] * 10, [0.02] * 10), (110, 100), BUSY),
         # A machine that does not tell how long its processes waited has every round counted.
-        (launches([120] * 10, [None] * 10), launches([100] * 10, [None] * 10), (120, 100), "ok"),
+        (launches([110] * 10, [None] * 10), launches([100] * 10, [None] * 10), (110, 100), "ok"),
     ],
 )
 def test_a_launch_stands_on_the_rounds_that_no_other_process_held_up(own, bare, reached, judged):

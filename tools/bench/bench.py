@@ -269,11 +269,11 @@ def launches(studio):
     )
 
 
-# A round in which some process waited for a processor for a quarter of its time was held up by others: a launch's
-# own threads make less than a tenth on an idle machine. The app's launch, of more threads than the bare one, loses
-# more to a busy machine, and those rounds would put its row over. The row stands on at least half of its rounds,
-# never on the few that a busy machine let be.
-HELD_UP = 0.25
+# A round in which some process waited for a processor for a tenth of its time was held up by others: a launch's own
+# threads make a few hundredths on an idle machine, and one busy process for each core but one makes some fifths. The
+# app's launch, of more threads than the bare one, loses more to a busy machine, and those rounds would put its row
+# over. The row stands on at least half of its rounds, never on the few that a busy machine let be.
+HELD_UP = 0.1
 KEPT_SHARE = 0.5
 
 
@@ -283,12 +283,13 @@ def unheld(runs, name):
 
 
 def launched(own, bare):
-    """The app starts as the bare JVM and GL do, and adds its own early work."""
+    """The app starts as the bare JVM and GL do, and adds its own early work, a few hundredths of theirs: a launch made
+    15 % slower is over."""
     figures, references = unheld(own, "total"), unheld(bare, "total")
     kept = min(len(figures) / len(own["total"]), len(references) / len(bare["total"]))
     if kept < KEPT_SHARE:
         figures, references = own["total"], bare["total"]
-    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.3)
+    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.15)
     return row._replace(unsettled=row.unsettled or kept < KEPT_SHARE)
 
 
