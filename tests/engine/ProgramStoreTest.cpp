@@ -70,6 +70,7 @@ TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFrom
              content[4 + made] ^= 0x7f;
          }},
         {"empty", [](std::string& content) { content.clear(); }},
+        {"larger than a program can be", [](std::string& content) { content.resize(5 << 20, 'x'); }},
     };
     for (const auto& spoilt : cases) {
         keepRed(store());
@@ -88,6 +89,14 @@ TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFrom
         files::waitForWrites();
         EXPECT_NE(folder.read("programs/red"), content) << spoilt.what;
     }
+}
+
+TEST_F(ProgramStoreTest, WhatAKillLeftHalfWrittenIsRemovedWhenTheStoreOpens) {
+    folder.write("programs/red.new.abcd1234", "half a program");
+    folder.write("programs/red.kept", "not ours to remove");
+    const ProgramStore programs = store();
+    EXPECT_FALSE(std::filesystem::exists(folder.path("programs/red.new.abcd1234")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path("programs/red.kept")));
 }
 
 TEST_F(ProgramStoreTest, AFolderInAProgramsPlaceIsLeftAlone) {

@@ -37,7 +37,7 @@ void append(std::string& content, std::uint32_t number) {
 }
 
 /// Takes a number from the front of `rest`; false where it is too short for one.
-bool take(std::string_view& rest, std::uint32_t& number) {
+bool takeNumber(std::string_view& rest, std::uint32_t& number) {
     if (rest.size() < sizeof number) return false;
     std::memcpy(&number, rest.data(), sizeof number);
     rest.remove_prefix(sizeof number);
@@ -68,9 +68,9 @@ bool ProgramStore::load(GLuint program, const std::string& name, std::string_vie
     std::string_view rest = found.content;
     std::uint32_t length = 0;
     std::uint32_t format = 0;
-    if (!take(rest, length) || rest.substr(0, length) != madeOf(sources)) return false;
+    if (!takeNumber(rest, length) || rest.substr(0, length) != madeOf(sources)) return false;
     rest.remove_prefix(length);
-    if (!take(rest, format) || rest.empty()) return false;
+    if (!takeNumber(rest, format) || rest.empty()) return false;
     take_(program, format, rest.data(), static_cast<GLint>(rest.size()));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
