@@ -20,9 +20,8 @@ public:
     struct Start {
         /// Added to the usual ones; the VM has no display unless they hold "-Djava.awt.headless=false".
         std::vector<std::string> options;
-        /// Named with slashes, loaded and initialised once the VM is up: the first class of the class path opens its
-        /// jars and defines their packages, which takes milliseconds. A class that cannot be loaded then fails where
-        /// its owner looks it up.
+        /// Named with slashes, loaded and initialised once the VM is up: the first class opens the jars, which takes
+        /// milliseconds. A class that cannot be loaded then fails where its owner looks it up.
         std::string firstClass;
     };
 
