@@ -87,13 +87,20 @@ TEST(Json, ANumberOutOfRangeIsAbsentAloneAndAZeroIsAZeroWhateverItsExponent) {
             EXPECT_EQ(row.has("a"), !std::isnan(value));
         }
         if (std::isnan(value)) continue;
-        const double read = document["a"].asDouble(none);
-        EXPECT_EQ(read, value);
-        EXPECT_EQ(std::signbit(read), std::signbit(value));
+        for (const json::View row : {document.root(), again.root()}) {
+            const double read = row["a"].asDouble(none);
+            EXPECT_EQ(read, value) << written.substr(0, 60);
+            EXPECT_EQ(std::signbit(read), std::signbit(value)) << written.substr(0, 60);
+        }
     }
 
-    // A whole zero is an integer, and keeps its sign where it is read as a decimal.
-    const json::Document wholeZeros(R"([0,-0,{"x":0,"y":-0,"z":-0.0},[-0,0]])");
+    // A whole zero is an integer, and keeps its sign where it is read as a decimal, and where it is written, in a
+    // part of its document too.
+    const std::string zerosText = R"([0,-0,{"x":0,"y":-0,"z":-0.0},[-0,0]])";
+    const json::Document wholeZeros(zerosText);
+    EXPECT_EQ(wholeZeros.root().text(), zerosText);
+    EXPECT_EQ(wholeZeros.root()[3].text(), "[-0,0]");
+    EXPECT_EQ(wholeZeros.root()[2]["y"].text(), "-0");
     const json::View root = wholeZeros.root();
     std::vector<bool> negative;
     for (const json::View zero : {root[0], root[1], root[2]["x"], root[2]["y"], root[3][0], root[3][1]}) {
