@@ -355,10 +355,40 @@ bool View::get(std::string& field) const {
     return true;
 }
 
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+/// Writes the value as the writer does, but for the whole zeros written "-0", which the parser keeps as a plain 0.
+bool write(const Tree& tree, const rapidjson::Value& value, Writer& writer) {
+    if (tree.negativeZeros.empty()) return value.Accept(writer);
+    if (tree.isNegativeZero(&value)) return writer.RawValue("-0", 2, rapidjson::kNumberType);
+    if (value.IsObject()) {
+        if (!writer.StartObject()) return false;
+        for (const auto& member : value.GetObject()) {
+            if (!writer.Key(member.name.GetString(), member.name.GetStringLength()) ||
+                !write(tree, member.value, writer)) {
+                return false;
+            }
+        }
+        return writer.EndObject(value.MemberCount());
+    }
+    if (value.IsArray()) {
+        if (!writer.StartArray()) return false;
+        for (const auto& element : value.GetArray()) {
+            if (!write(tree, element, writer)) return false;
+        }
+        return writer.EndArray(value.Size());
+    }
+    return value.Accept(writer);
+}
+
+}  // namespace
+
 std::string View::text() const {
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    if (!value_ || !node(value_).Accept(writer)) return {};
+    Writer writer(buffer);
+    if (!value_ || !(tree_ ? write(*tree_, node(value_), writer) : node(value_).Accept(writer))) return {};
     return {buffer.GetString(), buffer.GetSize()};
 }
 

@@ -64,8 +64,8 @@ public:
     bool asBool(bool fallback = false) const { return valueOr(fallback); }
     std::string asString(std::string_view fallback = {}) const { return valueOr(std::string(fallback)); }
 
-    /// The value as compact JSON: "null" for a null and for a number out of a double's range, empty for a value that
-    /// is missing.
+    /// The value as compact JSON: "null" for a null and for a number out of a double's range, "-0" for a whole zero
+    /// that came as one, empty for a value that is missing.
     std::string text() const;
 
 private:

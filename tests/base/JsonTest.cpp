@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -85,13 +87,20 @@ TEST(Json, ANumberOutOfRangeIsAbsentAloneAndAZeroIsAZeroWhateverItsExponent) {
             EXPECT_EQ(row.has("a"), !std::isnan(value));
         }
         if (std::isnan(value)) continue;
-        const double read = document["a"].asDouble(none);
-        EXPECT_EQ(read, value);
-        EXPECT_EQ(std::signbit(read), std::signbit(value));
+        for (const json::View row : {document.root(), again.root()}) {
+            const double read = row["a"].asDouble(none);
+            EXPECT_EQ(read, value) << written.substr(0, 60);
+            EXPECT_EQ(std::signbit(read), std::signbit(value)) << written.substr(0, 60);
+        }
     }
 
-    // A whole zero is an integer, and keeps its sign where it is read as a decimal.
-    const json::Document wholeZeros(R"([0,-0,{"x":0,"y":-0,"z":-0.0},[-0,0]])");
+    // A whole zero is an integer, and keeps its sign where it is read as a decimal, and where it is written, in a
+    // part of its document too.
+    const std::string zerosText = R"([0,-0,{"x":0,"y":-0,"z":-0.0},[-0,0]])";
+    const json::Document wholeZeros(zerosText);
+    EXPECT_EQ(wholeZeros.root().text(), zerosText);
+    EXPECT_EQ(wholeZeros.root()[3].text(), "[-0,0]");
+    EXPECT_EQ(wholeZeros.root()[2]["y"].text(), "-0");
     const json::View root = wholeZeros.root();
     std::vector<bool> negative;
     for (const json::View zero : {root[0], root[1], root[2]["x"], root[2]["y"], root[3][0], root[3][1]}) {
@@ -131,6 +140,59 @@ TEST(Json, EveryDecimalIsTheNearestDoubleOrAbsentAndLosesNothingBeside) {
         } else {
             EXPECT_EQ(read.asDouble(std::numeric_limits<double>::quiet_NaN()), nearest) << text;
             EXPECT_EQ(std::signbit(read.asDouble()), std::signbit(nearest)) << text;
+        }
+    }
+}
+
+TEST(Json, ADocumentWithANumberPastTheLargestKeepsEveryOtherValueAsItCame) {
+    // An element of a document: a string, which reads as `reads`; a decimal, which reads as strtod reads its digits;
+    // or a number past the largest double, which is absent.
+    struct Element {
+        std::string json;
+        enum { string, decimal, absent } kind;
+        std::string reads = {};
+    };
+    const Element past{"1e400", Element::absent};
+    const Element wide{"-1" + std::string(400, '0') + ".5", Element::absent};
+    const Element third{"0.30000000000000004", Element::decimal};
+    const Element tiny{"-4.9406564584124654e-324", Element::decimal};
+    const Element largest{"1.7976931348623157e308", Element::decimal};
+    const Element inner{"6.0221407599999999E+23", Element::decimal};
+    const Element said{R"("say \"0.1\" twice")", Element::string, R"(say "0.1" twice)"};
+    const Element slash{R"("C:\\")", Element::string, R"(C:\)"};
+    const Element both{R"("\\\"1e400\\\"")", Element::string, R"(\"1e400\")"};
+    const Element lone{R"("\"")", Element::string, R"(")"};
+    const Element digits{R"("0.30000000000000004")", Element::string, "0.30000000000000004"};
+    const std::vector<Element> documents[] = {
+        {said, past, third},
+        {third, tiny, past, said},
+        {lone, past, lone, inner},
+        {slash, past, largest, slash},
+        {both, wide, both, third},
+        {said, lone, slash, both, digits, past, tiny, largest, inner},
+        {past, digits, lone, third, said, wide},
+    };
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    for (const std::vector<Element>& elements : documents) {
+        std::string text = "[";
+        for (const Element& element : elements) text += (text.size() > 1 ? "," : "") + element.json;
+        text += "]";
+        SCOPED_TRACE(text.substr(0, 120));
+        const json::Document document(text);
+        const std::string written = document.root().text();
+        const json::Document again(written);
+        for (const json::View root : {document.root(), again.root()}) {
+            ASSERT_EQ(root.size(), elements.size()) << written.substr(0, 120);
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                const Element& element = elements[i];
+                switch (element.kind) {
+                    case Element::string: EXPECT_EQ(root[i].asString("none"), element.reads) << i; break;
+                    case Element::decimal:
+                        EXPECT_EQ(bits(root[i].asDouble()), bits(std::strtod(element.json.c_str(), nullptr))) << i;
+                        break;
+                    case Element::absent: EXPECT_FALSE(root[i]) << i; break;
+                }
+            }
         }
     }
 }

@@ -3,13 +3,12 @@
 // second byte chooses a reader of server rows, which reads every object of what the parser accepts as a row and every
 // array as a list of them. Every value is also read in each way that a handler may read it.
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -101,8 +100,8 @@ void readAll(json::View value, const std::function<void(json::View)>& reader, bo
     value.get(real);
     value.get(flag);
     value.get(text);
-    // What is written out reads as it was, as a request may send on what a reply held. A decimal of 16 or 17 digits
-    // may come back a unit of its last place apart, as the parser reads decimals quickly rather than exactly.
+    // What is written out reads as it was, as a request may send on what a reply held: a number to its last bit and
+    // its sign, a whole -0 too.
     const std::string written = value.text();
     // As the dispatcher takes data that writes as nothing for no data.
     require(written.empty() != there, "what is there can be written");
@@ -111,8 +110,8 @@ void readAll(json::View value, const std::function<void(json::View)>& reader, bo
     if (value.isInt()) require(again.root().asInt() == whole, "an int reads as it was written");
     if (value.isNumber()) {
         const double back = again.root().asDouble();
-        require(std::abs(back - real) <= std::abs(real) * 4 * std::numeric_limits<double>::epsilon(),
-                "a decimal reads as it was written");
+        require(std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(real),
+                "a number reads as it was written");
     }
     if (value.isObject() || value.isArray()) reader(value);
     for (const json::Member& member : value.members()) readAll(member.value, reader);
