@@ -3,6 +3,8 @@
 #include <SDL_video.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine/Files.h"
@@ -53,6 +55,19 @@ TEST_F(ProgramStoreTest, AProgramKeptIsLinkedByTheNextStartOnlyForTheSameSources
     EXPECT_FALSE(loads(ProgramStore()));
 }
 
+/// The length that a kept program gives to what it was made of, which comes first.
+std::uint32_t madeLength(const std::string& content) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, content.data(), sizeof length);
+    return length;
+}
+
+/// Ends the kept program just after what it was made of, with that length in place of its own.
+void endAfterMadeOf(std::string& content, std::uint32_t length) {
+    content.resize(sizeof length + madeLength(content));
+    std::memcpy(content.data(), &length, sizeof length);
+}
+
 TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFromItsSourcesAndKeptAnew) {
     const std::string path = folder.path("programs/red");
     const struct {
@@ -64,11 +79,12 @@ TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFrom
         // The name of the driver comes first among what it was made of, after the length of that.
         {"of another driver", [](std::string& content) { content[4] ^= 0x20; }},
         {"of a format that the driver does not know",
-         [](std::string& content) {
-             const std::size_t made = static_cast<unsigned char>(content[0]) | static_cast<unsigned char>(content[1])
-                                                                                   << 8;
-             content[4 + made] ^= 0x7f;
-         }},
+         [](std::string& content) { content[4 + madeLength(content)] ^= 0x7f; }},
+        {"ending after its format", [](std::string& content) { content.resize(8 + madeLength(content)); }},
+        // What it was made of matches as far as the file goes.
+        {"of a length past its end", [](std::string& content) { endAfterMadeOf(content, 0xffffffff); }},
+        {"of a length eight bytes past its end",
+         [](std::string& content) { endAfterMadeOf(content, madeLength(content) + 8); }},
         {"empty", [](std::string& content) { content.clear(); }},
         {"larger than a program can be", [](std::string& content) { content.resize(5 << 20, 'x'); }},
     };

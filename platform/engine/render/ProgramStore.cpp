@@ -66,9 +66,10 @@ bool ProgramStore::load(GLuint program, const std::string& name, std::string_vie
     if (!take_) return false;
     const files::Found found = files::readAtMost(folder_ + name, largest);
     std::string_view rest = found.content;
+    const std::string made = madeOf(sources);
     std::uint32_t length = 0;
     std::uint32_t format = 0;
-    if (!takeNumber(rest, length) || rest.substr(0, length) != madeOf(sources)) return false;
+    if (!takeNumber(rest, length) || length != made.size() || !rest.starts_with(made)) return false;
     rest.remove_prefix(length);
     if (!takeNumber(rest, format) || rest.empty()) return false;
     take_(program, format, rest.data(), static_cast<GLint>(rest.size()));
