@@ -17,25 +17,28 @@ namespace {
 
 constexpr auto red = "precision mediump float; void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }";
 constexpr auto sources = "the sources of red";
+/// As the renderer binds them.
+constexpr ProgramStore::Attribute bound[] = {{0, "position"}, {1, "color"}, {2, "uv"}};
 
 class ProgramStoreTest : public StageTest {
 protected:
     // Which opens the surface and makes its context current.
     ProgramStoreTest() { stage.capture(); }
 
-    ProgramStore store() const { return ProgramStore(folder.path("programs/"), SDL_GL_GetProcAddress); }
+    ProgramStore store() const { return ProgramStore(folder.path("programs/"), {SDL_GL_GetProcAddress}); }
 
     /// Whether a new program is linked from what the store kept.
-    bool loads(const ProgramStore& programs, const std::string& name = "red", const std::string& made = sources) {
+    bool loads(const ProgramStore& programs, const std::string& name = "red", const std::string& made = sources,
+               ProgramStore::Attributes attributes = bound) {
         const GLuint program = glCreateProgram();
-        const bool loaded = programs.load(program, name, made);
+        const bool loaded = programs.load(program, name, made, attributes);
         glDeleteProgram(program);
         return loaded;
     }
 
     void keepRed(const ProgramStore& programs) {
         const Renderer::Program linked = Renderer::link(red);
-        programs.keep(linked.handle, "red", sources);
+        programs.keep(linked.handle, "red", sources, bound);
         glDeleteProgram(linked.handle);
         files::waitForWrites();
     }
@@ -43,13 +46,19 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(ProgramStoreTest, AProgramKeptIsLinkedByTheNextStartOnlyForTheSameSources) {
+TEST_F(ProgramStoreTest, AProgramKeptIsLinkedByTheNextStartOnlyForTheSameSourcesAndAttributes) {
     const ProgramStore programs = store();
     EXPECT_FALSE(loads(programs));
     keepRed(programs);
-    // As a later start finds it.
-    EXPECT_TRUE(loads(store()));
+    // As a later start finds it, with the locations that it was linked with.
+    const GLuint program = glCreateProgram();
+    EXPECT_TRUE(store().load(program, "red", sources, bound));
+    EXPECT_EQ(glGetAttribLocation(program, "position"), 0);
+    glDeleteProgram(program);
     EXPECT_FALSE(loads(store(), "red", "other sources"));
+    // As a build that numbers them otherwise binds them.
+    constexpr ProgramStore::Attribute renumbered[] = {{2, "position"}, {0, "color"}, {1, "uv"}};
+    EXPECT_FALSE(loads(store(), "red", sources, renumbered));
     EXPECT_FALSE(loads(store(), "blue"));
     // Without the writable folder, nothing is kept.
     EXPECT_FALSE(loads(ProgramStore()));
