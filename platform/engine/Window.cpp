@@ -207,7 +207,7 @@ bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted
     // Kept with the app's files, where it has them.
     const std::string& files = files::writablePath();
     renderer = std::make_unique<Renderer>(files.empty() ? ProgramStore()
-                                                        : ProgramStore(files + "programs/", SDL_GL_GetProcAddress));
+                                                        : ProgramStore(files + "programs/", {SDL_GL_GetProcAddress}));
     renderer->warmUp(pixels());
     return true;
 }

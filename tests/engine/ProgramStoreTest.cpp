@@ -3,6 +3,8 @@
 #include <SDL_video.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine/Files.h"
@@ -15,25 +17,28 @@ namespace {
 
 constexpr auto red = "precision mediump float; void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }";
 constexpr auto sources = "the sources of red";
+/// As the renderer binds them.
+constexpr ProgramStore::Attribute bound[] = {{0, "position"}, {1, "color"}, {2, "uv"}};
 
 class ProgramStoreTest : public StageTest {
 protected:
     // Which opens the surface and makes its context current.
     ProgramStoreTest() { stage.capture(); }
 
-    ProgramStore store() const { return ProgramStore(folder.path("programs/"), SDL_GL_GetProcAddress); }
+    ProgramStore store() const { return ProgramStore(folder.path("programs/"), {SDL_GL_GetProcAddress}); }
 
     /// Whether a new program is linked from what the store kept.
-    bool loads(const ProgramStore& programs, const std::string& name = "red", const std::string& made = sources) {
+    bool loads(const ProgramStore& programs, const std::string& name = "red", const std::string& made = sources,
+               ProgramStore::Attributes attributes = bound) {
         const GLuint program = glCreateProgram();
-        const bool loaded = programs.load(program, name, made);
+        const bool loaded = programs.load(program, name, made, attributes);
         glDeleteProgram(program);
         return loaded;
     }
 
     void keepRed(const ProgramStore& programs) {
         const Renderer::Program linked = Renderer::link(red);
-        programs.keep(linked.handle, "red", sources);
+        programs.keep(linked.handle, "red", sources, bound);
         glDeleteProgram(linked.handle);
         files::waitForWrites();
     }
@@ -41,16 +46,35 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(ProgramStoreTest, AProgramKeptIsLinkedByTheNextStartOnlyForTheSameSources) {
+TEST_F(ProgramStoreTest, AProgramKeptIsLinkedByTheNextStartOnlyForTheSameSourcesAndAttributes) {
     const ProgramStore programs = store();
     EXPECT_FALSE(loads(programs));
     keepRed(programs);
-    // As a later start finds it.
-    EXPECT_TRUE(loads(store()));
+    // As a later start finds it, with the locations that it was linked with.
+    const GLuint program = glCreateProgram();
+    EXPECT_TRUE(store().load(program, "red", sources, bound));
+    EXPECT_EQ(glGetAttribLocation(program, "position"), 0);
+    glDeleteProgram(program);
     EXPECT_FALSE(loads(store(), "red", "other sources"));
+    // As a build that numbers them otherwise binds them.
+    constexpr ProgramStore::Attribute renumbered[] = {{2, "position"}, {0, "color"}, {1, "uv"}};
+    EXPECT_FALSE(loads(store(), "red", sources, renumbered));
     EXPECT_FALSE(loads(store(), "blue"));
     // Without the writable folder, nothing is kept.
     EXPECT_FALSE(loads(ProgramStore()));
+}
+
+/// The length that a kept program gives to what it was made of, which comes first.
+std::uint32_t madeLength(const std::string& content) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, content.data(), sizeof length);
+    return length;
+}
+
+/// Ends the kept program just after what it was made of, with that length in place of its own.
+void endAfterMadeOf(std::string& content, std::uint32_t length) {
+    content.resize(sizeof length + madeLength(content));
+    std::memcpy(content.data(), &length, sizeof length);
 }
 
 TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFromItsSourcesAndKeptAnew) {
@@ -64,11 +88,12 @@ TEST_F(ProgramStoreTest, AKeptProgramThatIsNotWholeOrNotOfThisDriverIsLinkedFrom
         // The name of the driver comes first among what it was made of, after the length of that.
         {"of another driver", [](std::string& content) { content[4] ^= 0x20; }},
         {"of a format that the driver does not know",
-         [](std::string& content) {
-             const std::size_t made = static_cast<unsigned char>(content[0]) | static_cast<unsigned char>(content[1])
-                                                                                   << 8;
-             content[4 + made] ^= 0x7f;
-         }},
+         [](std::string& content) { content[4 + madeLength(content)] ^= 0x7f; }},
+        {"ending after its format", [](std::string& content) { content.resize(8 + madeLength(content)); }},
+        // What it was made of matches as far as the file goes.
+        {"of a length past its end", [](std::string& content) { endAfterMadeOf(content, 0xffffffff); }},
+        {"of a length eight bytes past its end",
+         [](std::string& content) { endAfterMadeOf(content, madeLength(content) + 8); }},
         {"empty", [](std::string& content) { content.clear(); }},
         {"larger than a program can be", [](std::string& content) { content.resize(5 << 20, 'x'); }},
     };

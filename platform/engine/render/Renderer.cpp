@@ -19,6 +19,10 @@ Renderer* currentRenderer = nullptr;
 
 enum Attribute : GLuint { positionAttribute, colorAttribute, uvAttribute };
 
+/// What each program binds, which a program kept by an earlier build must have been linked with too.
+constexpr ProgramStore::Attribute attributes[] = {
+    {positionAttribute, "position"}, {colorAttribute, "color"}, {uvAttribute, "uv"}};
+
 constexpr char vertexShader[] = R"(
     uniform vec2 pixelSize;
     attribute vec2 position;
@@ -116,17 +120,15 @@ Renderer::Program Renderer::link(const std::string& fragmentShader, const Progra
                                  const std::string& name) {
     const GLuint program = glCreateProgram();
     const std::string sources = std::string(vertexShader) + '\0' + fragmentShader;
-    if (!programs.load(program, name, sources)) {
+    if (!programs.load(program, name, sources, attributes)) {
         attachShader(program, GL_VERTEX_SHADER, vertexShader);
         attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
-        glBindAttribLocation(program, positionAttribute, "position");
-        glBindAttribLocation(program, colorAttribute, "color");
-        glBindAttribLocation(program, uvAttribute, "uv");
+        for (const auto& [location, attribute] : attributes) glBindAttribLocation(program, location, attribute);
         glLinkProgram(program);
         GLint linked = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
         if (linked) {
-            programs.keep(program, name, sources);
+            programs.keep(program, name, sources, attributes);
         } else {
             log("Renderer: the shading program does not link: %s",
                 infoLog<glGetProgramInfoLog, glGetProgramiv>(program).c_str());
@@ -137,8 +139,7 @@ Renderer::Program Renderer::link(const std::string& fragmentShader, const Progra
 
 Renderer::Renderer(ProgramStore programs) : store_(std::move(programs)) {
     currentRenderer = this;
-    for (const GLuint attribute : {positionAttribute, colorAttribute, uvAttribute})
-        glEnableVertexAttribArray(attribute);
+    for (const auto& attribute : attributes) glEnableVertexAttribArray(attribute.location);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
