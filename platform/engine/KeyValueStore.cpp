@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -255,7 +256,9 @@ std::int64_t KeyValueStore::getInt64(const std::string& key, std::int64_t fallba
 }
 
 double KeyValueStore::getDouble(const std::string& key, double fallback) const {
-    return parse<double>(getString(key)).value_or(fallback);
+    // The app writes only finite numbers; a "nan" or "inf" of the file is no value of it.
+    const std::optional<double> number = parse<double>(getString(key));
+    return number && std::isfinite(*number) ? *number : fallback;
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool fallback) const {

@@ -69,6 +69,19 @@ TEST(KeyValueStoreTest, ValuesSurviveAndAnyCutOfTheFileGivesAnEmptyStore) {
     }
 }
 
+TEST(KeyValueStoreTest, AValueThatIsNoNumberReadsAsTheFallback) {
+    // A file is anybody's: a stamp written as "nan" must not become a clock's undefined second.
+    TempFolder folder;
+    KeyValueStore store(folder.path("store"));
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "", "0x10", "3 kcal"}) {
+        store.setString("value", text);
+        EXPECT_EQ(store.getDouble("value", 7), 7) << text;
+        EXPECT_EQ(store.getInt("value", 7), 7) << text;
+    }
+    store.setString("value", "-2.5e3");
+    EXPECT_EQ(store.getDouble("value", 7), -2500);
+}
+
 TEST(KeyValueStoreTest, ValuesSetInABatchReachTheFileTogether) {
     TempFolder folder;
     KeyValueStore store(folder.path("store"));
