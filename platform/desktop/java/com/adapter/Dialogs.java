@@ -57,7 +57,10 @@ final class Dialogs {
 
     private static boolean lookApplied;
     /** The dialogs open now, the last one shown first. */
-    private static final Deque<JDialog> open = new ArrayDeque<>();
+    private static final Deque<Shown> open = new ArrayDeque<>();
+
+    /** A dialog and the picture that dims the app behind it; null when the screen could not be read. */
+    private record Shown(JDialog dialog, JWindow dimmer) {}
 
     private Dialogs() {}
 
@@ -201,21 +204,33 @@ final class Dialogs {
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
         // Blocked by the dialog, the dimmer takes no tap and does not rise above it; it goes with the dialog.
-        JWindow dimmer = dim(Look.current().screen);
-        open.push(dialog);
+        Shown shown = new Shown(dialog, dim(Look.current().screen));
+        open.push(shown);
         try {
             dialog.setVisible(true);
         } finally {
-            open.remove(dialog);
-            if (dimmer != null) dimmer.dispose();
+            open.remove(shown);
+            if (shown.dimmer() != null) shown.dimmer().dispose();
         }
     }
 
     /** Closes the dialog on top, as its cancel button would; false when none is open. */
     static boolean cancelTop() {
-        JDialog top = open.peek();
-        if (top != null) top.dispose();
+        Shown top = open.peek();
+        if (top != null) top.dialog().dispose();
         return top != null;
+    }
+
+    /**
+     * Lays the open dialogs, each over its dimmer, above the app's window again, which a click may have raised where
+     * no window manager keeps them on top; the one on top takes the focus.
+     */
+    static void bringForward() {
+        open.descendingIterator().forEachRemaining(shown -> {
+            if (shown.dimmer() != null) shown.dimmer().toFront();
+            shown.dialog().toFront();
+        });
+        if (!open.isEmpty()) open.peek().dialog().requestFocus();
     }
 
     /**
