@@ -32,13 +32,16 @@ void holdWindow(JNIEnv*, jclass, jboolean held) {
     Stage::get().window()->hold(held != JNI_FALSE);
 }
 
-/// Left, top, width and height, so that the dialogs can cover the app's screen as a phone's pickers do.
+/// Left, top, width and height of the app's screen, so that the dialogs can cover it as a phone's pickers do; then
+/// those of the whole window, which their dimmer covers.
 jintArray screenOnDisplay(JNIEnv* env, jclass) {
-    const engine::Rect shown = Window::shownOnDisplay();
-    const jint place[] = {jint(std::lround(shown.x)), jint(std::lround(shown.y)), jint(std::lround(shown.width)),
-                          jint(std::lround(shown.height))};
-    jintArray array = env->NewIntArray(4);
-    if (array) env->SetIntArrayRegion(array, 0, 4, place);
+    jint place[8];
+    jint* next = place;
+    for (const engine::Rect& rect : {Window::shownOnDisplay(), Window::onDisplay()}) {
+        for (const float value : {rect.x, rect.y, rect.width, rect.height}) *next++ = jint(std::lround(value));
+    }
+    jintArray array = env->NewIntArray(8);
+    if (array) env->SetIntArrayRegion(array, 0, 8, place);
     return array;
 }
 

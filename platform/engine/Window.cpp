@@ -33,6 +33,7 @@ std::atomic<bool> looping = false;
 std::atomic<bool> closing = false;
 std::mutex placeLock;
 Rect place;
+Rect windowPlace;
 // Of the main thread.
 /// Whether SDL's video has started; empty before it is first tried.
 std::optional<bool> video;
@@ -312,6 +313,7 @@ void Window::Surface::notePlace() const {
     const Rect shown = view(size()).apply(Stage::get().visibleRect());
     const std::scoped_lock lock(placeLock);
     place = {left + shown.x, top + size().height - shown.top(), shown.width, shown.height};
+    windowPlace = {double(left), double(top), size().width, size().height};
 }
 
 Window::Window(Options options) : options_(std::move(options)) {}
@@ -367,7 +369,7 @@ void Window::run(const std::function<void(Key)>& onKey) {
     }
     looping = closing = false;
     const std::scoped_lock lock(placeLock);
-    place = {};
+    place = windowPlace = {};
 }
 
 void Window::close() {
@@ -399,6 +401,11 @@ void Window::hold(bool held) {
 Rect Window::shownOnDisplay() {
     const std::scoped_lock lock(placeLock);
     return place;
+}
+
+Rect Window::onDisplay() {
+    const std::scoped_lock lock(placeLock);
+    return windowPlace;
 }
 
 Renderer* Window::beginFrame(Size visible) {

@@ -55,6 +55,8 @@ public:
     /// Where the screen shows on the display, in the display's coordinates with y down, upright or turned. Empty while
     /// there is no window. From any thread.
     static Rect shownOnDisplay();
+    /// Where the whole window is on the display, with any margin beside the screen, as `shownOnDisplay`.
+    static Rect onDisplay();
 
 private:
     friend class Stage;

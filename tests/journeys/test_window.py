@@ -307,6 +307,24 @@ def test_the_app_under_a_dialog_takes_no_turn_and_no_click(dialog, display, mous
     assert width < height, "the app turned under the dialog"
 
 
+def test_the_dim_covers_the_margins_of_a_widened_window(mouse, display, tmp_path):
+    mouse.see("李娜")
+    _, _, width, height = display.frame(mouse.window)
+    display.do("windowsize", "--sync", mouse.window, width + 300, height)
+
+    def margin_shows(colour):
+        margin = display.picture(mouse.window).convert("RGB").crop((0, 0, 100, height)).resize((4, 16))
+        return distance(margin, Image.new("RGB", margin.size, colour)) < ALIKE
+
+    black = (0, 0, 0)
+    assert comes_true(lambda: margin_shows(black), PATIENCE), "the widened window has no margin"
+    back_key_in_the_app(mouse)
+    display.wait_for_window("JavaBridge")
+    dimmed = comes_true(lambda: margin_shows(tuple(round(level * DIM_OPACITY) for level in DIM)), PATIENCE)
+    display.picture(mouse.window).save(tmp_path / "widened.png")
+    assert dimmed, f"the margin beside the screen is not dimmed: {tmp_path / 'widened.png'}"
+
+
 def shows_dimmed(mouse, dialog, picture):
     """Whether the window, beside the dialog, shows the rehearsal's screen under the dimming colour. Keeps what it
     saw as `picture`."""

@@ -204,7 +204,7 @@ final class Dialogs {
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
         // Blocked by the dialog, the dimmer takes no tap and does not rise above it; it goes with the dialog.
-        Shown shown = new Shown(dialog, dim(Look.current().screen));
+        Shown shown = new Shown(dialog, dim(Look.current().window));
         open.push(shown);
         try {
             dialog.setVisible(true);
@@ -234,7 +234,7 @@ final class Dialogs {
     }
 
     /**
-     * Covers the app's screen with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
+     * Covers the app's window with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
      * A picture, for a window without a compositor cannot be translucent. Null when the screen cannot be read.
      */
     private static JWindow dim(Rectangle screen) {
