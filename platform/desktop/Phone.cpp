@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "base/Deployment.h"
 #include "platform/desktop/JavaPart.h"
@@ -115,6 +116,8 @@ bool Phone::launch(const std::string& writableFolder) {
     engine::Application::doEarlyWork();
     if (engine::Window* window = engine::Stage::get().window()) window->open();
     if (!jvm_.vm() || !startJavaPart(folder)) return fail("The Java part did not start");
+    javaPartStarted_ = true;
+    for (const Native& native : std::exchange(natives_, {})) implement(native);
     return engine::Stage::get().launch() || fail("The launch failed");
 }
 
@@ -126,10 +129,16 @@ bool Phone::startJavaPart(const std::string& writableFolder) {
 }
 
 void Phone::provide(const char* className, const char* method, const char* signature, void* function) {
+    Native native{className, method, signature, function};
+    javaPartStarted_ ? implement(native) : natives_.push_back(std::move(native));
+}
+
+void Phone::implement(const Native& native) {
     JNIEnv* env = jvm_.env();
     const LocalFrame frame(env);
-    const JNINativeMethod entry{const_cast<char*>(method), const_cast<char*>(signature), function};
-    if (jclass owner = env->FindClass(className)) env->RegisterNatives(owner, &entry, 1);
+    const JNINativeMethod entry{const_cast<char*>(native.method.c_str()), const_cast<char*>(native.signature.c_str()),
+                                native.function};
+    if (jclass owner = env->FindClass(native.className.c_str())) env->RegisterNatives(owner, &entry, 1);
     threw(env);
 }
 
@@ -143,6 +152,12 @@ void Phone::pressBackKey() {
     JNIEnv* env = jvm_.env();
     const LocalFrame frame(env);
     callBridge(env, "pressBackKey", "()V");
+}
+
+void Phone::bringDialogsForward() {
+    JNIEnv* env = jvm_.env();
+    const LocalFrame frame(env);
+    callBridge(env, "bringDialogsForward", "()V");
 }
 
 std::string Phone::takeMessages() {

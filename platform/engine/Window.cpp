@@ -33,6 +33,7 @@ std::atomic<bool> looping = false;
 std::atomic<bool> closing = false;
 std::mutex placeLock;
 Rect place;
+Rect windowPlace;
 // Of the main thread.
 /// Whether SDL's video has started; empty before it is first tried.
 std::optional<bool> video;
@@ -168,6 +169,7 @@ struct Window::Surface {
     Affine view(Size target) const;
     Vec2 toScene(int x, int y) const { return view(size()).inverse().apply(Vec2(x, size().height - y)); }
     void handle(const SDL_Event& event, const std::function<void(Key)>& onKey);
+    void handleHeld(const SDL_Event& event, const std::function<void(Key)>& onKey);
     void handle(const SDL_WindowEvent& event);
     void followFocus();
     void notePlace() const;
@@ -180,6 +182,8 @@ struct Window::Surface {
     bool shown = false;
     bool turned = false;
     bool minimised = false;
+    /// Whether the stage has a touch that began here and has not ended.
+    bool touching = false;
 };
 
 bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted) {
@@ -240,10 +244,14 @@ void Window::Surface::handle(const SDL_Event& event, const std::function<void(Ke
         case SDL_QUIT: closing = true; break;
         case SDL_WINDOWEVENT: handle(event.window); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) stage.touchBegan(toScene(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            touching = true;
+            stage.touchBegan(toScene(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) stage.touchEnded(toScene(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            touching = false;
+            stage.touchEnded(toScene(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) stage.touchMoved(toScene(event.motion.x, event.motion.y));
@@ -259,6 +267,22 @@ void Window::Surface::handle(const SDL_Event& event, const std::function<void(Ke
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_ESCAPE) onKey(Key::back);
             if (event.key.keysym.sym == SDLK_F2) onKey(Key::turn);
+    }
+}
+
+/// The window and its lifecycle go on, and what the user does reaches the app only as the back key, or as a reach
+/// for the window, which the holder answers by coming forward.
+void Window::Surface::handleHeld(const SDL_Event& event, const std::function<void(Key)>& onKey) {
+    if (std::exchange(touching, false)) Stage::get().touchCancelled();
+    switch (event.type) {
+        case SDL_QUIT: closing = true; break;
+        case SDL_WINDOWEVENT:
+            handle(event.window);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) onKey(Key::held);
+            break;
+        case SDL_MOUSEBUTTONDOWN: onKey(Key::held); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) onKey(Key::back);
     }
 }
 
@@ -289,6 +313,7 @@ void Window::Surface::notePlace() const {
     const Rect shown = view(size()).apply(Stage::get().visibleRect());
     const std::scoped_lock lock(placeLock);
     place = {left + shown.x, top + size().height - shown.top(), shown.width, shown.height};
+    windowPlace = {double(left), double(top), size().width, size().height};
 }
 
 Window::Window(Options options) : options_(std::move(options)) {}
@@ -337,14 +362,14 @@ void Window::run(const std::function<void(Key)>& onKey) {
         bool arrived = idle ? waitUntil(std::max(frameEnd, clock::seconds() + *idle)) : SDL_WaitEvent(&event);
         // Input is handled as it comes, so that the speed of a fling is measured truly; frames keep their pace.
         for (; arrived; arrived = waitUntil(frameEnd)) {
-            surface_->handle(event, onKey);
+            held_ ? surface_->handleHeld(event, onKey) : surface_->handle(event, onKey);
             surface_->followFocus();
         }
         surface_->notePlace();
     }
     looping = closing = false;
     const std::scoped_lock lock(placeLock);
-    place = {};
+    place = windowPlace = {};
 }
 
 void Window::close() {
@@ -369,9 +394,18 @@ void Window::turn() {
     Stage::get().requestDraw();
 }
 
+void Window::hold(bool held) {
+    held_ = held;
+}
+
 Rect Window::shownOnDisplay() {
     const std::scoped_lock lock(placeLock);
     return place;
+}
+
+Rect Window::onDisplay() {
+    const std::scoped_lock lock(placeLock);
+    return windowPlace;
 }
 
 Renderer* Window::beginFrame(Size visible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ public:
         Size screen{750, 1334};
         bool offscreen = false;
     };
-    enum class Key { back, turn };  ///< Escape and F2.
+    /// Escape, F2, and a reach for the window while it is held: a click on it, or its focus.
+    enum class Key { back, turn, held };
 
     /// Costs nothing: the surface is made by `open`, or when the first frame is drawn.
     explicit Window(Options options);
@@ -46,9 +48,15 @@ public:
     void close();
     /// Lays the window on its left side, as one turns a phone, or stands it up again.
     void turn();
+    /// From any thread. While held, as by a dialog of the platform that lies over the screen, the window takes no
+    /// touch, no text and no F2; Escape stays the back key, for the dialog's own. A touch under way when the hold
+    /// begins is cancelled.
+    void hold(bool held);
     /// Where the screen shows on the display, in the display's coordinates with y down, upright or turned. Empty while
     /// there is no window. From any thread.
     static Rect shownOnDisplay();
+    /// Where the whole window is on the display, with any margin beside the screen, as `shownOnDisplay`.
+    static Rect onDisplay();
 
 private:
     friend class Stage;
@@ -62,6 +70,7 @@ private:
 
     Options options_;
     std::unique_ptr<Surface> surface_;
+    std::atomic<bool> held_ = false;
 };
 
 }  // namespace engine

@@ -77,8 +77,9 @@ def coach(saved_session, server, tmp_path):
 
 
 @pytest.fixture
-def display():
-    with desktop() as display:
+def display(request):
+    """With a window manager, unless a test asks for "bare" as its parameter."""
+    with desktop(managed=getattr(request, "param", "managed") != "bare") as display:
         yield display
 
 

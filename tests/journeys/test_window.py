@@ -266,6 +266,65 @@ def test_the_back_key_closes_only_the_open_picker(screen, mouse, rehearsal, serv
     display.wait_for_window("JavaBridge")
 
 
+@pytest.mark.parametrize("display", ["managed", "bare"], indirect=True)
+@pytest.mark.parametrize("dialog", ["time picker", "quit dialog"])
+def test_the_app_under_a_dialog_takes_no_turn_and_no_click(dialog, display, mouse, rehearsal, server, tmp_path):
+    if dialog == "time picker":
+        open_morning(mouse)
+        opener = cell(rehearsal, demo_day(server), 8)
+        mouse.press(*opener)
+    else:
+        mouse.see("李娜")
+        back_key_in_the_app(mouse)
+    shown = display.wait_for_window("JavaBridge")
+    shows_dimmed(mouse, shown, tmp_path / "dimmed.png")
+    looks = display.picture(shown).resize((16, 16))
+
+    if display.managed():
+        # The window manager's title bar: the app gets the focus, and the mouse nothing.
+        x, y, width, _ = display.frame(mouse.window)
+        display.do("mousemove", x + width // 2, y - 8, "click", 1)
+    else:
+        # Where nothing keeps the dialog on top, the app's window can come above it. A click on it falls on a tab, and
+        # brings the dialog back over the dimmed app.
+        display.do("windowraise", mouse.window)
+        mouse.press(*centre(rehearsal.nodes("我的")[0]))
+        brought_back = comes_true(lambda: distance(looks, display.picture(shown).resize((16, 16))) < ALIKE, PATIENCE)
+        assert brought_back, "the dialog stays behind the app"
+        shows_dimmed(mouse, shown, tmp_path / "brought-back.png")
+    display.do("windowfocus", "--sync", mouse.window, "key", "F2")
+    back_key_in_the_app(mouse)
+    assert comes_true(lambda: not _dialogs(display), PATIENCE), "the back key leaves the dialog open"
+
+    if dialog == "time picker":
+        rehearsal.messages()
+        rehearsal.tap(*opener, settle=False)
+        (asked,) = [message for message in rehearsal.messages() if message["id"] == COLUMN_PICKER]
+        rehearsal.java(6, asked["params"]["msgName"])
+    # The same screen, upright.
+    mouse.see(WHOLE_SCREEN)
+    width, height = display.size(mouse.window)
+    assert width < height, "the app turned under the dialog"
+
+
+def test_the_dim_covers_the_margins_of_a_widened_window(mouse, display, tmp_path):
+    mouse.see("李娜")
+    _, _, width, height = display.frame(mouse.window)
+    display.do("windowsize", "--sync", mouse.window, width + 300, height)
+
+    def margin_shows(colour):
+        margin = display.picture(mouse.window).convert("RGB").crop((0, 0, 100, height)).resize((4, 16))
+        return distance(margin, Image.new("RGB", margin.size, colour)) < ALIKE
+
+    black = (0, 0, 0)
+    assert comes_true(lambda: margin_shows(black), PATIENCE), "the widened window has no margin"
+    back_key_in_the_app(mouse)
+    display.wait_for_window("JavaBridge")
+    dimmed = comes_true(lambda: margin_shows(tuple(round(level * DIM_OPACITY) for level in DIM)), PATIENCE)
+    display.picture(mouse.window).save(tmp_path / "widened.png")
+    assert dimmed, f"the margin beside the screen is not dimmed: {tmp_path / 'widened.png'}"
+
+
 def shows_dimmed(mouse, dialog, picture):
     """Whether the window, beside the dialog, shows the rehearsal's screen under the dimming colour. Keeps what it
     saw as `picture`."""

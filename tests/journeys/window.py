@@ -24,17 +24,21 @@ DIMMED = b"dimmed"
 
 
 @contextmanager
-def desktop():
+def desktop(managed=True):
     """An X server with a light window manager on it, as a user's desktop has: windows get frames, and can be closed,
-    minimised and restored. It takes a free display, or the one that VANTOR_DISPLAY names."""
+    minimised and restored; or, not `managed`, a bare one, where windows lie as their clients place and stack them. It
+    takes a free display, or the one that VANTOR_DISPLAY names."""
     chosen = [f":{os.environ['VANTOR_DISPLAY']}"] if os.environ.get("VANTOR_DISPLAY") else []
     command = ["Xvfb", *chosen, "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"]
     with subprocess.Popen(command, stdout=subprocess.PIPE) as xvfb:
         display = Display(int(xvfb.stdout.readline()))
-        with subprocess.Popen(["openbox"], env=display.environment, stderr=subprocess.DEVNULL) as manager:
-            assert comes_true(display.managed, 30), "the window manager does not start"
+        if not managed:
             yield display
-            manager.terminate()
+        else:
+            with subprocess.Popen(["openbox"], env=display.environment, stderr=subprocess.DEVNULL) as manager:
+                assert comes_true(display.managed, 30), "the window manager does not start"
+                yield display
+                manager.terminate()
         xvfb.terminate()
 
 

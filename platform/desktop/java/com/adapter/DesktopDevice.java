@@ -3,12 +3,11 @@ package com.adapter;
 import java.awt.EventQueue;
 import java.io.File;
 import java.time.Instant;
-import java.util.concurrent.atomic.AtomicInteger;
 
 /** The device of an app in a window: dialogs for the pickers, files for the camera, simulated heart-rate straps. */
 final class DesktopDevice implements Device {
     /** The dialogs asked for and not yet closed, also those that Swing has yet to show. */
-    private static final AtomicInteger dialogs = new AtomicInteger();
+    private static int dialogs;
 
     private final Straps straps = new Straps();
     private final Photos photos;
@@ -59,9 +58,14 @@ final class DesktopDevice implements Device {
      */
     @Override
     public boolean takeBackKey() {
-        if (dialogs.get() == 0) return false;
+        if (!holding()) return false;
         EventQueue.invokeLater(Dialogs::cancelTop);
         return true;
+    }
+
+    @Override
+    public void bringDialogsForward() {
+        EventQueue.invokeLater(Dialogs::bringForward);
     }
 
     @Override
@@ -85,17 +89,31 @@ final class DesktopDevice implements Device {
         });
     }
 
+    /**
+     * The app's window is held from the moment that a dialog is asked for, so that no click reaches the app before the
+     * dialog shows, until the last one has closed.
+     */
     private static void show(Runnable dialog) {
-        dialogs.incrementAndGet();
+        count(1);
         EventQueue.invokeLater(() -> {
             try {
                 Dialogs.applyLook();
                 Look.remeasure();
                 dialog.run();
             } finally {
-                dialogs.decrementAndGet();
+                count(-1);
             }
         });
+    }
+
+    // Under the lock, so that the window learns of the changes in their order.
+    private static synchronized void count(int change) {
+        dialogs += change;
+        holdWindow(dialogs > 0);
+    }
+
+    private static synchronized boolean holding() {
+        return dialogs > 0;
     }
 
     private static void offerToQuit() {
@@ -106,4 +124,6 @@ final class DesktopDevice implements Device {
     private static native void quit();
 
     private static native void keepScreenOn(boolean on);
+
+    private static native void holdWindow(boolean held);
 }

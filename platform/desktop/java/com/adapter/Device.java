@@ -10,5 +10,8 @@ interface Device {
         return false;
     }
 
+    /** After a click on the app's screen or its focus while the device's dialogs hold it: they come over it again. */
+    default void bringDialogsForward() {}
+
     long epochSeconds();
 }

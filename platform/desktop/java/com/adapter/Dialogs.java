@@ -57,7 +57,10 @@ final class Dialogs {
 
     private static boolean lookApplied;
     /** The dialogs open now, the last one shown first. */
-    private static final Deque<JDialog> open = new ArrayDeque<>();
+    private static final Deque<Shown> open = new ArrayDeque<>();
+
+    /** A dialog and the picture that dims the app behind it; null when the screen could not be read. */
+    private record Shown(JDialog dialog, JWindow dimmer) {}
 
     private Dialogs() {}
 
@@ -201,25 +204,37 @@ final class Dialogs {
         dialog.setAlwaysOnTop(true);
         dialog.setBounds(place);
         // Blocked by the dialog, the dimmer takes no tap and does not rise above it; it goes with the dialog.
-        JWindow dimmer = dim(Look.current().screen);
-        open.push(dialog);
+        Shown shown = new Shown(dialog, dim(Look.current().window));
+        open.push(shown);
         try {
             dialog.setVisible(true);
         } finally {
-            open.remove(dialog);
-            if (dimmer != null) dimmer.dispose();
+            open.remove(shown);
+            if (shown.dimmer() != null) shown.dimmer().dispose();
         }
     }
 
     /** Closes the dialog on top, as its cancel button would; false when none is open. */
     static boolean cancelTop() {
-        JDialog top = open.peek();
-        if (top != null) top.dispose();
+        Shown top = open.peek();
+        if (top != null) top.dialog().dispose();
         return top != null;
     }
 
     /**
-     * Covers the app's screen with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
+     * Lays the open dialogs, each over its dimmer, above the app's window again, which a click may have raised where
+     * no window manager keeps them on top; the one on top takes the focus.
+     */
+    static void bringForward() {
+        open.descendingIterator().forEachRemaining(shown -> {
+            if (shown.dimmer() != null) shown.dimmer().toFront();
+            shown.dialog().toFront();
+        });
+        if (!open.isEmpty()) open.peek().dialog().requestFocus();
+    }
+
+    /**
+     * Covers the app's window with a picture of it under the dimming colour, as a phone dims what lies behind a dialog.
      * A picture, for a window without a compositor cannot be translucent. Null when the screen cannot be read.
      */
     private static JWindow dim(Rectangle screen) {

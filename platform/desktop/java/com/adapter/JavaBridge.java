@@ -58,6 +58,11 @@ public final class JavaBridge {
         if (!device.takeBackKey()) send(ToNative.BACK_KEY, "");
     }
 
+    /** A click on the launcher's window, or its focus, while a dialog holds it. */
+    static void bringDialogsForward() {
+        device.bringDialogsForward();
+    }
+
     /** Sends a message on behalf of the launcher or the driver; the data is in UTF-8. */
     static void relay(int action, int code, byte[] data) {
         sendMessageToNative(action, code, text(data));

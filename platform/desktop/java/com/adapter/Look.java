@@ -25,12 +25,14 @@ final class Look {
 
     private static Look current;
 
-    /** On the display, in pixels. */
+    /** On the display, in pixels: the app's screen, and the whole window that shows it. */
     final Rectangle screen;
+    final Rectangle window;
     private final double pixelsPerPoint;
 
-    private Look(Rectangle screen) {
+    private Look(Rectangle screen, Rectangle window) {
         this.screen = screen;
+        this.window = window;
         pixelsPerPoint = Math.min(screen.width, screen.height) / (double) POINTS_ACROSS;
     }
 
@@ -55,17 +57,21 @@ final class Look {
     private static Look measure() {
         try {
             int[] place = screenOnDisplay();
-            if (place[2] > 0 && place[3] > 0) return new Look(new Rectangle(place[0], place[1], place[2], place[3]));
+            if (place[2] > 0 && place[3] > 0) {
+                return new Look(new Rectangle(place[0], place[1], place[2], place[3]),
+                        new Rectangle(place[4], place[5], place[6], place[7]));
+            }
         } catch (UnsatisfiedLinkError noWindow) {
             // Without the launcher's window, as large as it would open.
         }
         Rectangle display = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
         int height = (int) (DISPLAY_SHARE * Math.min(display.height, display.width * POINTS_HIGH / POINTS_ACROSS));
         int width = height * POINTS_ACROSS / POINTS_HIGH;
-        return new Look(new Rectangle(
-                display.x + (display.width - width) / 2, display.y + (display.height - height) / 2, width, height));
+        Rectangle screen = new Rectangle(
+                display.x + (display.width - width) / 2, display.y + (display.height - height) / 2, width, height);
+        return new Look(screen, screen);
     }
 
-    // Registered by the launcher.
+    /** The app's screen, then the whole window, each as left, top, width and height. Registered by the launcher. */
     private static native int[] screenOnDisplay();
 }
