@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -60,6 +61,7 @@ enum class OutboxState {
     givenUp,
 };
 
+/// Numbered from 0 one after the other, each with its names in `namesOf`.
 enum class GiveUpReason {
     /// Refused three times with the code of a class or a member that is not there.
     gone,
@@ -76,6 +78,16 @@ enum class GiveUpReason {
     /// Its row in the database could not be read.
     unreadable,
 };
+
+/// What a reason is called: in the database, which keeps it by that name, and in the log.
+struct GiveUpReasonNames {
+    const char* stored = "";
+    const char* said = "";
+};
+/// The one table of the reasons' names, which the build does not let a reason lack.
+GiveUpReasonNames namesOf(GiveUpReason reason);
+/// The reason that the database keeps under `stored`; none for a name of no reason.
+std::optional<GiveUpReason> reasonNamed(std::string_view stored);
 
 /// One row of the outbox.
 struct OutboxBatch {

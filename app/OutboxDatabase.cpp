@@ -92,33 +92,9 @@ const char* nameOf(OutboxState state) {
     return "";
 }
 
-constexpr std::pair<GiveUpReason, const char*> reasonNames[] = {
-    {GiveUpReason::gone, "gone"},
-    {GiveUpReason::refused, "refused"},
-    {GiveUpReason::unsent, "unsent"},
-    {GiveUpReason::ownerGone, "owner gone"},
-    {GiveUpReason::noWearer, "no wearer"},
-    {GiveUpReason::severalMembers, "several members"},
-    {GiveUpReason::unreadable, "unreadable"},
-};
-
-const char* nameOf(GiveUpReason reason) {
-    for (const auto& [value, name] : reasonNames) {
-        if (value == reason) return name;
-    }
-    return "";
-}
-
 std::optional<OutboxState> stateNamed(std::string_view name) {
     for (OutboxState state : {OutboxState::waiting, OutboxState::ready, OutboxState::givenUp}) {
         if (name == nameOf(state)) return state;
-    }
-    return {};
-}
-
-std::optional<GiveUpReason> reasonNamed(std::string_view name) {
-    for (const auto& [value, named] : reasonNames) {
-        if (name == named) return value;
     }
     return {};
 }
@@ -498,7 +474,7 @@ private:
             if (!done(put->run(batch->id, nameOf(batch->state), batch->owner.user, batch->owner.shop, batch->title,
                                upload.student, upload.course, upload.device, upload.phase, upload.interval,
                                upload.rates, upload.begin, upload.end, batch->refusals, batch->since,
-                               batch->firstRefusal, batch->notBefore, nameOf(batch->reason), batch->code))) {
+                               batch->firstRefusal, batch->notBefore, namesOf(batch->reason).stored, batch->code))) {
                 return false;
             }
         }
