@@ -160,6 +160,8 @@ struct BatchGivenUp {
 struct OutboxSetAside {
     std::string aside;
     std::string why;
+    /// It was made by a later version of the app, whose layout this one cannot read: nothing was damaged.
+    bool laterVersion = false;
 };
 /// The database takes no writes: the outbox goes on in memory and tries again every second.
 struct OutboxWritesFailing {
@@ -255,10 +257,10 @@ public:
     using Options = OutboxOptions;
 
     /// Opens the database at `path`, or makes it. Only a damaged one (what SQLite calls corrupt or no database, or one
-    /// that fails its check or has a layout that is not this code's) is renamed to `path` + ".unreadable" (or the first
-    /// free "-2", "-3" after it), never deleted, and a new one made; the first `takeNotices` tells of it. One that
-    /// cannot be opened or read for the moment is tried again every second and taken in once it can be. Waits for the
-    /// reading, not for any write. One outbox a file.
+    /// that fails its check or has a layout that is not this code's) or one of a later version is renamed, unchanged,
+    /// to `path` + ".unreadable" (or the first free "-2", "-3" after it), never deleted, and a new one made; the first
+    /// `takeNotices` tells of it. One that cannot be opened or read for the moment is tried again every second and
+    /// taken in once it can be. Waits for the reading, not for any write. One outbox a file.
     static std::unique_ptr<Outbox> open(const std::string& path, Clock clock = deviceClock, Options options = {});
     /// The rules alone, on `contents`: nothing is kept.
     explicit Outbox(Clock clock = deviceClock, Contents contents = {});

@@ -6,13 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -26,31 +28,43 @@ namespace {
 constexpr int schemaVersion = 2;
 constexpr int firstVersion = 1;
 
+struct Table {
+    const char* name;
+    /// The version of the layout that brought it.
+    int since;
+    const char* statement;
+};
+
 /// STRICT, so that a row holds only the types that it is read as.
-constexpr const char* schema[] = {
-    "CREATE TABLE batch ("
-    " id INTEGER PRIMARY KEY,"
-    " state TEXT NOT NULL CHECK (state IN ('waiting', 'ready', 'given up')),"
-    " user INTEGER NOT NULL, shop INTEGER NOT NULL, title TEXT NOT NULL,"
-    " student INTEGER NOT NULL, course INTEGER NOT NULL, device TEXT NOT NULL, phase INTEGER NOT NULL,"
-    " interval_ms INTEGER NOT NULL, rates TEXT NOT NULL, begin_date INTEGER NOT NULL, end_date INTEGER NOT NULL,"
-    " refusals INTEGER NOT NULL, since REAL NOT NULL, first_refusal REAL NOT NULL, next_try REAL NOT NULL,"
-    " reason TEXT NOT NULL, code INTEGER NOT NULL) STRICT",
-    "CREATE TABLE buffer ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1),"
-    " user INTEGER NOT NULL, shop INTEGER NOT NULL, course INTEGER NOT NULL, title TEXT NOT NULL,"
-    " phase INTEGER NOT NULL, student INTEGER NOT NULL, device TEXT NOT NULL, rates TEXT NOT NULL,"
-    " begin_date INTEGER NOT NULL, seconds INTEGER NOT NULL, boot_begin REAL NOT NULL) STRICT",
+constexpr Table schema[] = {
+    {"batch", firstVersion,
+     "CREATE TABLE batch ("
+     " id INTEGER PRIMARY KEY,"
+     " state TEXT NOT NULL CHECK (state IN ('waiting', 'ready', 'given up')),"
+     " user INTEGER NOT NULL, shop INTEGER NOT NULL, title TEXT NOT NULL,"
+     " student INTEGER NOT NULL, course INTEGER NOT NULL, device TEXT NOT NULL, phase INTEGER NOT NULL,"
+     " interval_ms INTEGER NOT NULL, rates TEXT NOT NULL, begin_date INTEGER NOT NULL, end_date INTEGER NOT NULL,"
+     " refusals INTEGER NOT NULL, since REAL NOT NULL, first_refusal REAL NOT NULL, next_try REAL NOT NULL,"
+     " reason TEXT NOT NULL, code INTEGER NOT NULL) STRICT"},
+    {"buffer", firstVersion,
+     "CREATE TABLE buffer ("
+     " id INTEGER PRIMARY KEY CHECK (id = 1),"
+     " user INTEGER NOT NULL, shop INTEGER NOT NULL, course INTEGER NOT NULL, title TEXT NOT NULL,"
+     " phase INTEGER NOT NULL, student INTEGER NOT NULL, device TEXT NOT NULL, rates TEXT NOT NULL,"
+     " begin_date INTEGER NOT NULL, seconds INTEGER NOT NULL, boot_begin REAL NOT NULL) STRICT"},
     // Where its time stood at the last change of a batch, and whether the key/value store's lines are in.
-    "CREATE TABLE outbox ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1),"
-    " elapsed REAL NOT NULL, boot REAL NOT NULL, boot_id TEXT NOT NULL, date INTEGER NOT NULL,"
-    " journal_taken_in INTEGER NOT NULL) STRICT",
-    "CREATE TABLE ended_class ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1), course INTEGER NOT NULL, mark INTEGER NOT NULL) STRICT",
+    {"outbox", firstVersion,
+     "CREATE TABLE outbox ("
+     " id INTEGER PRIMARY KEY CHECK (id = 1),"
+     " elapsed REAL NOT NULL, boot REAL NOT NULL, boot_id TEXT NOT NULL, date INTEGER NOT NULL,"
+     " journal_taken_in INTEGER NOT NULL) STRICT"},
+    {"ended_class", schemaVersion,
+     "CREATE TABLE ended_class ("
+     " id INTEGER PRIMARY KEY CHECK (id = 1), course INTEGER NOT NULL, mark INTEGER NOT NULL) STRICT"},
     // The commits so far, which a lost WAL lowers, and the latest rates of the class's chart.
-    "CREATE TABLE progress ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1), commits INTEGER NOT NULL, chart TEXT NOT NULL) STRICT",
+    {"progress", schemaVersion,
+     "CREATE TABLE progress ("
+     " id INTEGER PRIMARY KEY CHECK (id = 1), commits INTEGER NOT NULL, chart TEXT NOT NULL) STRICT"},
 };
 
 /// Small pages: a commit a rate writes two of them.
@@ -81,7 +95,6 @@ constexpr char putState[] =
     "INSERT OR REPLACE INTO outbox (id, elapsed, boot, boot_id, date, journal_taken_in) VALUES (1, ?, ?, ?, ?, ?)";
 constexpr char selectProgress[] = "SELECT commits, chart FROM progress";
 constexpr char putProgress[] = "INSERT OR REPLACE INTO progress (id, commits, chart) VALUES (1, ?, ?)";
-constexpr char selectLayout[] = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
 
 const char* nameOf(OutboxState state) {
     switch (state) {
@@ -213,42 +226,223 @@ BatchGivenUp unreadableRow(const Statement& row, int user, int shop, int course,
             .owner = {.user = row.whole(user).value_or(0), .shop = row.whole(shop).value_or(0)}};
 }
 
-/// Every table, index, view and trigger, with the statement that made it.
-using Layout = std::vector<std::tuple<std::string, std::string, std::string>>;
+/// The words, names, numbers, strings and signs of a statement or an expression, without its comments and spacing:
+/// words and names in lower case and without quotes, strings as they are.
+std::vector<std::string> tokensOf(std::string_view text) {
+    const auto lower = [](std::string_view word) {
+        std::string lowered(word);
+        for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return lowered;
+    };
+    const auto inWord = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || (c & 0x80) != 0;
+    };
+    std::vector<std::string> tokens;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++at;
+        } else if (text.substr(at, 2) == "--") {
+            at = std::min(text.find('\n', at), text.size());
+        } else if (text.substr(at, 2) == "/*") {
+            const std::size_t end = text.find("*/", at + 2);
+            at = end == std::string_view::npos ? text.size() : end + 2;
+        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            // A quote within is doubled; a bracket ends at the first closing one.
+            const char closing = c == '[' ? ']' : c;
+            std::size_t end = at + 1;
+            for (; end < text.size(); ++end) {
+                if (text[end] != closing) continue;
+                if (closing == ']' || end + 1 == text.size() || text[end + 1] != closing) break;
+                ++end;
+            }
+            const std::size_t past = std::min(end + 1, text.size());
+            tokens.push_back(c == '\'' ? std::string(text.substr(at, past - at))
+                                       : lower(text.substr(at + 1, end - at - 1)));
+            at = past;
+        } else if (inWord(c)) {
+            std::size_t end = at;
+            while (end < text.size() && inWord(text[end])) ++end;
+            tokens.push_back(lower(text.substr(at, end - at)));
+            at = end;
+        } else {
+            tokens.emplace_back(1, c);
+            ++at;
+        }
+    }
+    return tokens;
+}
 
-std::optional<Layout> layoutOf(sqlite3* database) {
-    Statement statement(database, selectLayout);
-    Layout objects;
-    int step = SQLITE_ROW;
-    while ((step = statement.step()) == SQLITE_ROW) {
-        objects.emplace_back(statement.text(0).value_or(""), statement.text(1).value_or(""),
-                             statement.text(2).value_or(""));
+std::string joined(const std::vector<std::string>& tokens, std::size_t from = 0, std::size_t to = std::string::npos) {
+    std::string text;
+    for (std::size_t at = from; at < std::min(to, tokens.size()); ++at) text += (at > from ? " " : "") + tokens[at];
+    return text;
+}
+
+/// The checks of a table, which SQLite keeps in the statement that made it alone: each as its tokens.
+std::vector<std::string> checksOf(std::string_view statement) {
+    const std::vector<std::string> tokens = tokensOf(statement);
+    std::vector<std::string> checks;
+    for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+        if (tokens[at] != "check" || tokens[at + 1] != "(") continue;
+        std::size_t end = at + 1;
+        for (int depth = 0; end < tokens.size(); ++end) {
+            depth += tokens[end] == "(" ? 1 : tokens[end] == ")" ? -1 : 0;
+            if (depth == 0) break;
+        }
+        checks.push_back("check " + joined(tokens, at + 1, end + 1));
+    }
+    return checks;
+}
+
+/// What SQLite reports of a table, a line each: its kind and STRICT; each column with its type, default and
+/// constraints; the indexes that constrain it (those of its keys and unique ones, not an index that only speeds it
+/// up); its foreign keys; its checks; and whether a trigger acts on it. Sorted, so that two tables compare as their
+/// lists; empty when the file has no such table, none when it cannot be read for the moment. Reads alone.
+std::optional<std::vector<std::string>> reportOf(sqlite3* database, const char* table) {
+    std::vector<std::string> lines;
+    Statement kind(database, "SELECT type, wr, strict FROM pragma_table_list(?) WHERE schema = 'main'");
+    int step = kind.run(table);
+    if (step == SQLITE_DONE) return lines;
+    if (step != SQLITE_ROW) return {};
+    lines.push_back(engine::format("%s, without rowid %lld, strict %lld", kind.text(0).value_or("").c_str(),
+                                   static_cast<long long>(kind.integer(1).value_or(-1)),
+                                   static_cast<long long>(kind.integer(2).value_or(-1))));
+
+    Statement columns(database,
+                      "SELECT lower(name), upper(type), \"notnull\", dflt_value, pk, hidden"
+                      " FROM pragma_table_xinfo(?, 'main')");
+    for (step = columns.run(table); step == SQLITE_ROW; step = columns.step()) {
+        const auto given = columns.text(3);
+        lines.push_back(engine::format(
+            "column %s %s, not null %lld, default %s, key %lld, hidden %lld", columns.text(0).value_or("").c_str(),
+            columns.text(1).value_or("").c_str(), static_cast<long long>(columns.integer(2).value_or(-1)),
+            given ? joined(tokensOf(*given)).c_str() : "none", static_cast<long long>(columns.integer(4).value_or(-1)),
+            static_cast<long long>(columns.integer(5).value_or(-1))));
     }
     if (step != SQLITE_DONE) return {};
-    return objects;
+
+    Statement indexes(database,
+                      "SELECT name, \"unique\", origin, partial FROM pragma_index_list(?, 'main')"
+                      " WHERE \"unique\" OR origin <> 'c'");
+    Statement keys(database,
+                   "SELECT ifnull(lower(name), 'an expression'), desc, lower(coll) FROM pragma_index_xinfo(?, 'main')"
+                   " WHERE key ORDER BY seqno");
+    for (step = indexes.run(table); step == SQLITE_ROW; step = indexes.step()) {
+        std::string line =
+            engine::format("index of %s, unique %lld, partial %lld, on", indexes.text(2).value_or("").c_str(),
+                           static_cast<long long>(indexes.integer(1).value_or(-1)),
+                           static_cast<long long>(indexes.integer(3).value_or(-1)));
+        int key = SQLITE_ROW;
+        for (key = keys.run(indexes.text(0).value_or("")); key == SQLITE_ROW; key = keys.step()) {
+            line += engine::format(" %s %s %s", keys.text(0).value_or("").c_str(),
+                                   keys.integer(1).value_or(0) ? "desc" : "asc", keys.text(2).value_or("").c_str());
+        }
+        if (key != SQLITE_DONE) return {};
+        lines.push_back(std::move(line));
+    }
+    if (step != SQLITE_DONE) return {};
+
+    Statement foreign(database,
+                      "SELECT \"table\", \"from\", ifnull(\"to\", ''), on_update, on_delete, \"match\""
+                      " FROM pragma_foreign_key_list(?, 'main')");
+    for (step = foreign.run(table); step == SQLITE_ROW; step = foreign.step()) {
+        std::string line = "foreign key";
+        for (int column = 0; column < 6; ++column) line += " " + foreign.text(column).value_or("");
+        lines.push_back(std::move(line));
+    }
+    if (step != SQLITE_DONE) return {};
+
+    Statement made(database,
+                   "SELECT sql, (SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1"
+                   " COLLATE NOCASE) FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    if ((step = made.run(table)) == SQLITE_ROW) {
+        std::ranges::move(checksOf(made.text(0).value_or("")), std::back_inserter(lines));
+        if (made.integer(1).value_or(0) > 0) lines.emplace_back("a trigger acts on it");
+    } else if (step != SQLITE_DONE) {
+        return {};
+    }
+    std::ranges::sort(lines);
+    return lines;
 }
 
-/// The layout that this code makes, as SQLite keeps it: what a database must have to be read here.
-const std::optional<Layout>& ourLayout() {
-    static const std::optional<Layout> layout = []() -> std::optional<Layout> {
+using Reports = std::map<std::string, std::vector<std::string>>;
+
+/// What SQLite reports of each table that this code makes, in a database of its own: what a database must have to be
+/// read here.
+const std::optional<Reports>& ourTables() {
+    static const std::optional<Reports> tables = []() -> std::optional<Reports> {
         sqlite3* reference = nullptr;
-        std::optional<Layout> made;
-        if (sqlite3_open(":memory:", &reference) == SQLITE_OK && std::ranges::all_of(schema, [&](const char* table) {
-                return sqlite3_exec(reference, table, nullptr, nullptr, nullptr) == SQLITE_OK;
-            })) {
-            made = layoutOf(reference);
+        Reports made;
+        bool whole = sqlite3_open(":memory:", &reference) == SQLITE_OK;
+        for (const Table& table : schema) {
+            whole = whole && sqlite3_exec(reference, table.statement, nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        for (const Table& table : schema) {
+            if (!whole) break;
+            auto report = reportOf(reference, table.name);
+            whole = report && !report->empty();
+            if (whole) made[table.name] = std::move(*report);
         }
         sqlite3_close(reference);
+        if (!whole) return {};
         return made;
     }();
-    return layout;
+    return tables;
 }
 
-/// The name of the table that a statement of the layout makes.
-std::string tableOf(std::string_view statement) {
-    constexpr std::string_view opening = "CREATE TABLE ";
-    statement.remove_prefix(opening.size());
-    return std::string(statement.substr(0, statement.find(' ')));
+/// What the layout of a database is to this code.
+struct Judgement {
+    enum Kind {
+        /// This version's.
+        ours,
+        /// An earlier one's, or one without its number, whose tables are this code's as far as it has them: the
+        /// tables that it lacks are to be made.
+        earlier,
+        /// A later version's, which this code cannot read.
+        later,
+        /// Not this code's.
+        foreign,
+    } kind = ours;
+    std::string why;
+};
+
+/// Judges the layout of a database whose version is `version` by what SQLite reports of it, reading alone. An index
+/// that only speeds up a table, as another program may make, is no part of it, nor a table of another name. None when
+/// it cannot be read for the moment.
+std::optional<Judgement> judge(sqlite3* database, std::int64_t version) {
+    if (version > schemaVersion) {
+        return Judgement{Judgement::later,
+                         engine::format("its layout is version %lld", static_cast<long long>(version))};
+    }
+    if (version < 0) {
+        return Judgement{Judgement::foreign,
+                         engine::format("its layout is version %lld", static_cast<long long>(version))};
+    }
+    if (!ourTables()) return {};
+    std::map<std::string, bool> present;
+    for (const Table& table : schema) {
+        const auto report = reportOf(database, table.name);
+        if (!report) return {};
+        present[table.name] = !report->empty();
+        if (report->empty()) continue;
+        const std::vector<std::string>& ours = ourTables()->at(table.name);
+        if (*report == ours) continue;
+        std::vector<std::string> differences;
+        std::ranges::set_symmetric_difference(*report, ours, std::back_inserter(differences));
+        return Judgement{Judgement::foreign, engine::format("its table %s is not the outbox's: %s", table.name,
+                                                            differences.empty() ? "" : differences[0].c_str())};
+    }
+    // One without its number is of the version whose tables it has.
+    const bool whole = std::ranges::all_of(schema, [&](const Table& table) { return present[table.name]; });
+    const std::int64_t as = version != 0 ? version : whole ? schemaVersion : firstVersion;
+    for (const Table& table : schema) {
+        if (table.since <= as && !present[table.name]) {
+            return Judgement{Judgement::foreign, engine::format("its table %s is missing", table.name)};
+        }
+    }
+    return Judgement{version == schemaVersion ? Judgement::ours : Judgement::earlier, ""};
 }
 
 }  // namespace
@@ -299,13 +493,19 @@ struct OutboxDatabase::Connection {
         if (const auto number = statement.integer(0)) return std::to_string(*number);
         return {};
     }
+    std::optional<std::int64_t> number(const char* sql) {
+        Statement statement(database, sql);
+        if (statement.step() != SQLITE_ROW) return {};
+        return statement.integer(0);
+    }
     /// Makes the tables of the layout that it lacks, which are all of them in a new file. False with the error's code.
     bool makeTables(int& failed) {
-        Statement exists(database, "SELECT count(*) FROM sqlite_schema WHERE name = ?");
+        Statement exists(database,
+                         "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
         bool made = execute("BEGIN IMMEDIATE");
-        for (const char* table : schema) {
-            made = made && exists.run(tableOf(table)) == SQLITE_ROW &&
-                   (exists.integer(0).value_or(0) > 0 || execute(table));
+        for (const Table& table : schema) {
+            made = made && exists.run(table.name) == SQLITE_ROW &&
+                   (exists.integer(0).value_or(0) > 0 || execute(table.statement));
         }
         made = made && execute(engine::format("PRAGMA user_version=%d", schemaVersion).c_str()) && execute("COMMIT");
         if (!made) {
@@ -683,9 +883,9 @@ bool OutboxDatabase::connect(Outbox::Contents& read, std::string& why) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         Outbox::Contents contents;
         const Opening opening = open(contents, why);
-        if (opening == Opening::damaged) {
+        if (opening == Opening::damaged || opening == Opening::later) {
             const std::string cause = why;
-            if (!setAside(cause, why)) return false;
+            if (!setAside(cause, why, opening == Opening::later)) return false;
             continue;
         }
         if (opening == Opening::failed) return false;
@@ -720,6 +920,10 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
     sqlite3_extended_result_codes(connection->database, 1);
     // Another process that holds the file for a moment is waited for a little, then tried again a second later.
     sqlite3_busy_timeout(connection->database, 100);
+    // Nothing is written to a file before it is judged the outbox's: not even its WAL into it, as a close would.
+    if (sqlite3_db_config(connection->database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+        return failure(connection->error());
+    }
     // Before the first read: the file stays locked for this connection, and its WAL index in its memory.
     if (connection->answer("PRAGMA locking_mode=EXCLUSIVE").value_or("") != "exclusive") {
         return failure("its lock cannot be set: " + connection->error());
@@ -732,15 +936,22 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
         std::ranges::replace(why, '\n', ' ');
         return Opening::damaged;
     }
-    const auto version = connection->answer("PRAGMA user_version");
-    const auto tables = connection->answer("SELECT count(*) FROM sqlite_schema");
-    if (!version || !tables) return failure(connection->error());
+    const auto version = connection->number("PRAGMA user_version");
+    const auto objects = connection->number("SELECT count(*) FROM sqlite_schema");
+    if (!version || !objects) return failure(connection->error());
     // A file made before its tables were is as a new one.
-    const bool empty = *version == "0" && *tables == "0";
-    if (!empty && *version != std::to_string(schemaVersion) && *version != std::to_string(firstVersion)) {
-        why = "its layout is version " + *version;
-        return Opening::damaged;
+    const bool empty = *version == 0 && *objects == 0;
+    Judgement judged;
+    if (!empty) {
+        const auto judgement = judge(connection->database, *version);
+        if (!judgement) return failure(connection->error());
+        judged = *judgement;
+        why = judged.why;
+        if (judged.kind == Judgement::later) return Opening::later;
+        if (judged.kind == Judgement::foreign) return Opening::damaged;
     }
+
+    // The outbox's: from here on it is written.
     if (empty && !connection->execute(engine::format("PRAGMA page_size=%d", pageSize).c_str())) {
         return failure(connection->error());
     }
@@ -752,15 +963,12 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
         !connection->execute(engine::format("PRAGMA journal_size_limit=%d", walLimit).c_str())) {
         return failure("its journal cannot be set: " + connection->error());
     }
-    if (int failed = SQLITE_OK;
-        (empty || *version == std::to_string(firstVersion)) && !connection->makeTables(failed)) {
+    if (int failed = SQLITE_OK; (empty || judged.kind == Judgement::earlier) && !connection->makeTables(failed)) {
         return failure("its tables cannot be made", failed);
     }
-    const auto layout = layoutOf(connection->database);
-    if (!layout) return failure(connection->error());
-    if (!ourLayout() || *layout != *ourLayout()) {
-        why = "its tables are not the outbox's";
-        return Opening::damaged;
+    // Its WAL goes into it at the close, as it goes at a checkpoint.
+    if (sqlite3_db_config(connection->database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr) != SQLITE_OK) {
+        return failure(connection->error());
     }
     if (!connection->prepare()) return failure(connection->error());
 
@@ -789,7 +997,7 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
     return Opening::open;
 }
 
-bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
+bool OutboxDatabase::setAside(const std::string& cause, std::string& why, bool laterVersion) {
     // Its journal holds its last transactions, and goes with it; the index of a WAL of before too.
     const std::string aside = engine::files::keepAside(path_, {"-wal", "-shm"});
     if (aside.empty()) {
@@ -797,10 +1005,10 @@ bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
         return false;
     }
     engine::files::syncFolderOf(path_);
-    engine::log("The outbox %s is damaged (%s): it is kept as %s, and a new one is made", path_.c_str(), cause.c_str(),
-                aside.c_str());
+    engine::log("The outbox %s is %s (%s): it is kept as %s, and a new one is made", path_.c_str(),
+                laterVersion ? "of a later version" : "damaged", cause.c_str(), aside.c_str());
     // The new one goes on counting from the commits that the app saw: its loss is told here, once.
     commits_ = std::max(commits_.load(), options_.commitsSeen);
-    tell(OutboxSetAside{.aside = aside, .why = cause});
+    tell(OutboxSetAside{.aside = aside, .why = cause, .laterVersion = laterVersion});
     return true;
 }
