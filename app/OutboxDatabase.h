@@ -17,6 +17,8 @@
 
 #include "app/Outbox.h"
 
+struct OutboxConnection;
+
 /// What one call of the outbox changed, to be written as a whole. Later changes of the same row replace earlier ones.
 struct OutboxTransaction {
     /// The row as it now is, or none when it has gone.
@@ -80,7 +82,6 @@ public:
     std::vector<OutboxNotice> takeNotices();
 
 private:
-    struct Connection;
     /// `later`: a later version's, which this code cannot read.
     enum class Opening { open, failed, damaged, later };
 
@@ -99,7 +100,7 @@ private:
     const std::string path_;
     const Options options_;
     /// Only the writer thread touches these.
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<OutboxConnection> connection_;
     /// The outbox has not taken in what the database holds: nothing but a whole transaction is written.
     bool unread_ = false;
 
