@@ -16,20 +16,33 @@ double pause(int inARow) {
     return std::min(Outbox::firstPause * std::exp2(std::min(inARow - 1, 8)), Outbox::lastPause);
 }
 
-const char* said(GiveUpReason reason) {
+}  // namespace
+
+GiveUpReasonNames namesOf(GiveUpReason reason) {
+    // No default: a reason without its case does not build.
     switch (reason) {
-        case GiveUpReason::gone: return "the server refused them three times: the class or the member is gone";
-        case GiveUpReason::refused: return "the server refused them for a day";
-        case GiveUpReason::unsent: return "their session did not come back for a day";
-        case GiveUpReason::ownerGone: return "their user no longer has their shop";
-        case GiveUpReason::noWearer: return "they never had both their member and their device";
-        case GiveUpReason::severalMembers: return "they were taken for nobody in particular in a class of several";
-        case GiveUpReason::unreadable: return "their row in the database could not be read";
+        case GiveUpReason::gone:
+            return {"gone", "the server refused them three times: the class or the member is gone"};
+        case GiveUpReason::refused: return {"refused", "the server refused them for a day"};
+        case GiveUpReason::unsent: return {"unsent", "their session did not come back for a day"};
+        case GiveUpReason::ownerGone: return {"owner gone", "their user no longer has their shop"};
+        case GiveUpReason::noWearer: return {"no wearer", "they never had both their member and their device"};
+        case GiveUpReason::severalMembers:
+            return {"several members", "they were taken for nobody in particular in a class of several"};
+        case GiveUpReason::unreadable: return {"unreadable", "their row in the database could not be read"};
     }
-    return "";
+    return {};
 }
 
-}  // namespace
+std::optional<GiveUpReason> reasonNamed(std::string_view stored) {
+    // The reasons are numbered from 0 without a gap: the first without a name lies past the last.
+    for (int value = 0;; ++value) {
+        const auto reason = static_cast<GiveUpReason>(value);
+        const char* name = namesOf(reason).stored;
+        if (*name == '\0') return {};
+        if (stored == name) return reason;
+    }
+}
 
 HeartRateUpload OutboxBuffer::upload() const {
     const std::int64_t milliseconds = (std::int64_t{seconds} + 1) * 1000;
@@ -318,7 +331,7 @@ void Outbox::giveUp(OutboxBatch& batch, GiveUpReason reason, int code) {
     engine::log(
         "The %d heart rates of member %d in class %d from %d to %d are given up: %s (refused %d times, last "
         "with code %d)",
-        numberList::count(upload.rates), upload.student, upload.course, upload.begin, upload.end, said(reason),
+        numberList::count(upload.rates), upload.student, upload.course, upload.begin, upload.end, namesOf(reason).said,
         batch.refusals, code);
     batch.state = OutboxState::givenUp;
     batch.reason = reason;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -60,6 +61,7 @@ enum class OutboxState {
     givenUp,
 };
 
+/// Numbered from 0 one after the other, each with its names in `namesOf`.
 enum class GiveUpReason {
     /// Refused three times with the code of a class or a member that is not there.
     gone,
@@ -76,6 +78,16 @@ enum class GiveUpReason {
     /// Its row in the database could not be read.
     unreadable,
 };
+
+/// What a reason is called: in the database, which keeps it by that name, and in the log.
+struct GiveUpReasonNames {
+    const char* stored = "";
+    const char* said = "";
+};
+/// The one table of the reasons' names, which the build does not let a reason lack.
+GiveUpReasonNames namesOf(GiveUpReason reason);
+/// The reason that the database keeps under `stored`; none for a name of no reason.
+std::optional<GiveUpReason> reasonNamed(std::string_view stored);
 
 /// One row of the outbox.
 struct OutboxBatch {
@@ -148,6 +160,8 @@ struct BatchGivenUp {
 struct OutboxSetAside {
     std::string aside;
     std::string why;
+    /// It was made by a later version of the app, whose layout this one cannot read: nothing was damaged.
+    bool laterVersion = false;
 };
 /// The database takes no writes: the outbox goes on in memory and tries again every second.
 struct OutboxWritesFailing {
@@ -243,10 +257,10 @@ public:
     using Options = OutboxOptions;
 
     /// Opens the database at `path`, or makes it. Only a damaged one (what SQLite calls corrupt or no database, or one
-    /// that fails its check or has a layout that is not this code's) is renamed to `path` + ".unreadable" (or the first
-    /// free "-2", "-3" after it), never deleted, and a new one made; the first `takeNotices` tells of it. One that
-    /// cannot be opened or read for the moment is tried again every second and taken in once it can be. Waits for the
-    /// reading, not for any write. One outbox a file.
+    /// that fails its check or has a layout that is not this code's) or one of a later version is renamed, unchanged,
+    /// to `path` + ".unreadable" (or the first free "-2", "-3" after it), never deleted, and a new one made; the first
+    /// `takeNotices` tells of it. One that cannot be opened or read for the moment is tried again every second and
+    /// taken in once it can be. Waits for the reading, not for any write. One outbox a file.
     static std::unique_ptr<Outbox> open(const std::string& path, Clock clock = deviceClock, Options options = {});
     /// The rules alone, on `contents`: nothing is kept.
     explicit Outbox(Clock clock = deviceClock, Contents contents = {});

@@ -10,48 +10,14 @@
 #include <chrono>
 #include <cstring>
 #include <future>
-#include <limits>
-#include <string_view>
-#include <tuple>
-#include <type_traits>
 #include <utility>
 
+#include "app/OutboxConnection.h"
+#include "app/OutboxLayout.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 
 namespace {
-
-/// The layout that this code writes. The first lacked the tables of ended classes and of progress, which are made
-/// where they are missing; a database of any other is read by no one here.
-constexpr int schemaVersion = 2;
-constexpr int firstVersion = 1;
-
-/// STRICT, so that a row holds only the types that it is read as.
-constexpr const char* schema[] = {
-    "CREATE TABLE batch ("
-    " id INTEGER PRIMARY KEY,"
-    " state TEXT NOT NULL CHECK (state IN ('waiting', 'ready', 'given up')),"
-    " user INTEGER NOT NULL, shop INTEGER NOT NULL, title TEXT NOT NULL,"
-    " student INTEGER NOT NULL, course INTEGER NOT NULL, device TEXT NOT NULL, phase INTEGER NOT NULL,"
-    " interval_ms INTEGER NOT NULL, rates TEXT NOT NULL, begin_date INTEGER NOT NULL, end_date INTEGER NOT NULL,"
-    " refusals INTEGER NOT NULL, since REAL NOT NULL, first_refusal REAL NOT NULL, next_try REAL NOT NULL,"
-    " reason TEXT NOT NULL, code INTEGER NOT NULL) STRICT",
-    "CREATE TABLE buffer ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1),"
-    " user INTEGER NOT NULL, shop INTEGER NOT NULL, course INTEGER NOT NULL, title TEXT NOT NULL,"
-    " phase INTEGER NOT NULL, student INTEGER NOT NULL, device TEXT NOT NULL, rates TEXT NOT NULL,"
-    " begin_date INTEGER NOT NULL, seconds INTEGER NOT NULL, boot_begin REAL NOT NULL) STRICT",
-    // Where its time stood at the last change of a batch, and whether the key/value store's lines are in.
-    "CREATE TABLE outbox ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1),"
-    " elapsed REAL NOT NULL, boot REAL NOT NULL, boot_id TEXT NOT NULL, date INTEGER NOT NULL,"
-    " journal_taken_in INTEGER NOT NULL) STRICT",
-    "CREATE TABLE ended_class ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1), course INTEGER NOT NULL, mark INTEGER NOT NULL) STRICT",
-    // The commits so far, which a lost WAL lowers, and the latest rates of the class's chart.
-    "CREATE TABLE progress ("
-    " id INTEGER PRIMARY KEY CHECK (id = 1), commits INTEGER NOT NULL, chart TEXT NOT NULL) STRICT",
-};
 
 /// Small pages: a commit a rate writes two of them.
 constexpr int pageSize = 1024;
@@ -59,220 +25,10 @@ constexpr int pageSize = 1024;
 constexpr int checkpointPages = 1000;
 constexpr int walLimit = checkpointPages * pageSize;
 
-constexpr char selectBatches[] =
-    "SELECT id, state, user, shop, title, student, course, device, phase, interval_ms, rates, begin_date, end_date,"
-    " refusals, since, first_refusal, next_try, reason, code FROM batch ORDER BY id";
-constexpr char putBatch[] =
-    "INSERT OR REPLACE INTO batch (id, state, user, shop, title, student, course, device, phase, interval_ms, rates,"
-    " begin_date, end_date, refusals, since, first_refusal, next_try, reason, code)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr char eraseBatch[] = "DELETE FROM batch WHERE id = ?";
-constexpr char eraseBatches[] = "DELETE FROM batch";
-constexpr char selectBuffer[] =
-    "SELECT user, shop, course, title, phase, student, device, rates, begin_date, seconds, boot_begin FROM buffer";
-constexpr char putBuffer[] =
-    "INSERT OR REPLACE INTO buffer (id, user, shop, course, title, phase, student, device, rates, begin_date, seconds,"
-    " boot_begin) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr char eraseBuffer[] = "DELETE FROM buffer";
-constexpr char selectEndedClass[] = "SELECT course, mark FROM ended_class";
-constexpr char putEndedClass[] = "INSERT OR REPLACE INTO ended_class (id, course, mark) VALUES (1, ?, ?)";
-constexpr char selectState[] = "SELECT elapsed, boot, boot_id, date, journal_taken_in FROM outbox";
-constexpr char putState[] =
-    "INSERT OR REPLACE INTO outbox (id, elapsed, boot, boot_id, date, journal_taken_in) VALUES (1, ?, ?, ?, ?, ?)";
-constexpr char selectProgress[] = "SELECT commits, chart FROM progress";
-constexpr char putProgress[] = "INSERT OR REPLACE INTO progress (id, commits, chart) VALUES (1, ?, ?)";
-constexpr char selectLayout[] = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
-
-const char* nameOf(OutboxState state) {
-    switch (state) {
-        case OutboxState::waiting: return "waiting";
-        case OutboxState::ready: return "ready";
-        case OutboxState::givenUp: return "given up";
-    }
-    return "";
-}
-
-constexpr std::pair<GiveUpReason, const char*> reasonNames[] = {
-    {GiveUpReason::gone, "gone"},
-    {GiveUpReason::refused, "refused"},
-    {GiveUpReason::unsent, "unsent"},
-    {GiveUpReason::ownerGone, "owner gone"},
-    {GiveUpReason::noWearer, "no wearer"},
-    {GiveUpReason::severalMembers, "several members"},
-    {GiveUpReason::unreadable, "unreadable"},
-};
-
-const char* nameOf(GiveUpReason reason) {
-    for (const auto& [value, name] : reasonNames) {
-        if (value == reason) return name;
-    }
-    return "";
-}
-
-std::optional<OutboxState> stateNamed(std::string_view name) {
-    for (OutboxState state : {OutboxState::waiting, OutboxState::ready, OutboxState::givenUp}) {
-        if (name == nameOf(state)) return state;
-    }
-    return {};
-}
-
-std::optional<GiveUpReason> reasonNamed(std::string_view name) {
-    for (const auto& [value, named] : reasonNames) {
-        if (name == named) return value;
-    }
-    return {};
-}
-
 /// What SQLite calls damage; every other failure is that moment's.
 bool isDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-/// The rates of a batch: at least one, each as the list's joiner writes it.
-bool readable(const std::string& rates) {
-    return !rates.empty() && numberList::read(rates).has_value();
-}
-
-/// One prepared statement, with bound parameters alone.
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) {
-        if (sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr) != SQLITE_OK) statement_ = nullptr;
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement_); }
-
-    explicit operator bool() const { return statement_ != nullptr; }
-
-    /// Binds the values in order and steps once: SQLITE_DONE or SQLITE_ROW, or the error of the bind or the step.
-    template <class... Values>
-    int run(const Values&... values) {
-        if (!statement_) return SQLITE_MISUSE;
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-        int index = 0;
-        int bound = SQLITE_OK;
-        ((bound = bound == SQLITE_OK ? bind(++index, values) : bound), ...);
-        return bound == SQLITE_OK ? sqlite3_step(statement_) : bound;
-    }
-    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
-
-    /// The column, when it holds that type; a value out of an int's range is none.
-    std::optional<std::int64_t> integer(int column) const {
-        if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) return {};
-        return sqlite3_column_int64(statement_, column);
-    }
-    std::optional<int> whole(int column) const {
-        const auto value = integer(column);
-        if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return {};
-        return static_cast<int>(*value);
-    }
-    std::optional<double> real(int column) const {
-        if (sqlite3_column_type(statement_, column) != SQLITE_FLOAT) return {};
-        return sqlite3_column_double(statement_, column);
-    }
-    std::optional<std::string> text(int column) const {
-        if (sqlite3_column_type(statement_, column) != SQLITE_TEXT) return {};
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        if (!bytes) return std::string();
-        return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
-    }
-
-private:
-    int bind(int index, std::int64_t value) { return sqlite3_bind_int64(statement_, index, value); }
-    int bind(int index, int value) { return sqlite3_bind_int64(statement_, index, value); }
-    int bind(int index, double value) { return sqlite3_bind_double(statement_, index, value); }
-    int bind(int index, const std::string& value) {
-        return sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    }
-    int bind(int index, const char* value) { return sqlite3_bind_text(statement_, index, value, -1, SQLITE_STATIC); }
-
-    sqlite3_stmt* statement_ = nullptr;
-};
-
-/// Reads the fields of a row in order, and says whether every one held what it is read as.
-class RowReader {
-public:
-    explicit RowReader(const Statement& statement) : statement_(statement) {}
-
-    template <class Value>
-    RowReader& operator>>(Value& value) {
-        const int column = next_++;
-        if constexpr (std::is_same_v<Value, int>) {
-            take(value, statement_.whole(column));
-        } else if constexpr (std::is_same_v<Value, std::int64_t>) {
-            take(value, statement_.integer(column));
-        } else if constexpr (std::is_same_v<Value, double>) {
-            take(value, statement_.real(column));
-        } else {
-            take(value, statement_.text(column));
-        }
-        return *this;
-    }
-    bool whole() const { return whole_; }
-
-private:
-    template <class Value, class Read>
-    void take(Value& value, Read read) {
-        if (read) {
-            value = std::move(*read);
-        } else {
-            whole_ = false;
-        }
-    }
-
-    const Statement& statement_;
-    int next_ = 0;
-    bool whole_ = true;
-};
-
-/// A row that could not be read, as far as it can be, for the coach's line.
-BatchGivenUp unreadableRow(const Statement& row, int user, int shop, int course, int title, int rates) {
-    return {.course = row.whole(course).value_or(0),
-            .title = row.text(title).value_or(""),
-            .rates = numberList::count(row.text(rates).value_or("")),
-            .reason = GiveUpReason::unreadable,
-            .owner = {.user = row.whole(user).value_or(0), .shop = row.whole(shop).value_or(0)}};
-}
-
-/// Every table, index, view and trigger, with the statement that made it.
-using Layout = std::vector<std::tuple<std::string, std::string, std::string>>;
-
-std::optional<Layout> layoutOf(sqlite3* database) {
-    Statement statement(database, selectLayout);
-    Layout objects;
-    int step = SQLITE_ROW;
-    while ((step = statement.step()) == SQLITE_ROW) {
-        objects.emplace_back(statement.text(0).value_or(""), statement.text(1).value_or(""),
-                             statement.text(2).value_or(""));
-    }
-    if (step != SQLITE_DONE) return {};
-    return objects;
-}
-
-/// The layout that this code makes, as SQLite keeps it: what a database must have to be read here.
-const std::optional<Layout>& ourLayout() {
-    static const std::optional<Layout> layout = []() -> std::optional<Layout> {
-        sqlite3* reference = nullptr;
-        std::optional<Layout> made;
-        if (sqlite3_open(":memory:", &reference) == SQLITE_OK && std::ranges::all_of(schema, [&](const char* table) {
-                return sqlite3_exec(reference, table, nullptr, nullptr, nullptr) == SQLITE_OK;
-            })) {
-            made = layoutOf(reference);
-        }
-        sqlite3_close(reference);
-        return made;
-    }();
-    return layout;
-}
-
-/// The name of the table that a statement of the layout makes.
-std::string tableOf(std::string_view statement) {
-    constexpr std::string_view opening = "CREATE TABLE ";
-    statement.remove_prefix(opening.size());
-    return std::string(statement.substr(0, statement.find(' ')));
 }
 
 }  // namespace
@@ -293,255 +49,6 @@ void OutboxTransaction::merge(OutboxTransaction later) {
     durable |= later.durable;
     checkpoint |= later.checkpoint;
 }
-
-/// The connection and its statements; only the writer thread touches it.
-struct OutboxDatabase::Connection {
-    sqlite3* database = nullptr;
-    /// The commits that the database holds, and its chart as it was last written.
-    std::int64_t commits = 0;
-    std::string chart;
-
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        // Each statement first: a connection with statements left only becomes a zombie.
-        for (auto* statement : {&put, &erase, &eraseAll, &keep, &forget, &stamped, &endClass, &progressed}) {
-            statement->reset();
-        }
-        if (sqlite3_close(database) != SQLITE_OK) engine::log("The outbox's connection does not close");
-    }
-
-    std::string error() const { return database ? sqlite3_errmsg(database) : "out of memory"; }
-    int code() const { return database ? sqlite3_extended_errcode(database) : SQLITE_NOMEM; }
-    bool execute(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    /// The text of the first column of the first row.
-    std::optional<std::string> answer(const char* sql) {
-        Statement statement(database, sql);
-        if (statement.step() != SQLITE_ROW) return {};
-        if (const auto text = statement.text(0)) return text;
-        if (const auto number = statement.integer(0)) return std::to_string(*number);
-        return {};
-    }
-    /// Makes the tables of the layout that it lacks, which are all of them in a new file. False with the error's code.
-    bool makeTables(int& failed) {
-        Statement exists(database, "SELECT count(*) FROM sqlite_schema WHERE name = ?");
-        bool made = execute("BEGIN IMMEDIATE");
-        for (const char* table : schema) {
-            made = made && exists.run(tableOf(table)) == SQLITE_ROW &&
-                   (exists.integer(0).value_or(0) > 0 || execute(table));
-        }
-        made = made && execute(engine::format("PRAGMA user_version=%d", schemaVersion).c_str()) && execute("COMMIT");
-        if (!made) {
-            failed = code();
-            rollBack();
-        }
-        return made;
-    }
-
-    /// Reads the rows. A row that cannot be read is left out: a batch or the buffer is told in `lost` and taken out
-    /// with `takeOut`, the others are written again at the next change. False only for a failure of the moment.
-    bool read(Outbox::Contents& contents, std::vector<BatchGivenUp>& lost, std::vector<std::int64_t>& unreadable,
-              bool& bufferUnreadable) {
-        Statement batches(database, selectBatches);
-        int step = SQLITE_ROW;
-        while ((step = batches.step()) == SQLITE_ROW) {
-            OutboxBatch batch;
-            HeartRateUpload& upload = batch.upload;
-            std::string stateName, reasonName;
-            RowReader row(batches);
-            row >> batch.id >> stateName >> batch.owner.user >> batch.owner.shop >> batch.title >> upload.student >>
-                upload.course >> upload.device >> upload.phase >> upload.interval >> upload.rates >> upload.begin >>
-                upload.end >> batch.refusals >> batch.since >> batch.firstRefusal >> batch.notBefore >> reasonName >>
-                batch.code;
-            const auto state = stateNamed(stateName);
-            const auto reason = reasonNamed(reasonName);
-            if (state) batch.state = *state;
-            if (reason) batch.reason = *reason;
-            if (row.whole() && state && reason && readable(upload.rates)) {
-                contents.batches.push_back(std::move(batch));
-                continue;
-            }
-            engine::log("The outbox's batch %lld cannot be read: it is given up alone",
-                        static_cast<long long>(batch.id));
-            unreadable.push_back(batch.id);
-            lost.push_back(unreadableRow(batches, 2, 3, 6, 4, 10));
-        }
-        if (step != SQLITE_DONE) return false;
-
-        Statement buffer(database, selectBuffer);
-        if ((step = buffer.step()) == SQLITE_ROW) {
-            OutboxBuffer kept;
-            std::string rates;
-            RowReader row(buffer);
-            row >> kept.owner.user >> kept.owner.shop >> kept.course >> kept.title >> kept.phase >> kept.student >>
-                kept.device >> rates >> kept.begin >> kept.seconds >> kept.bootBegin;
-            auto parsed = numberList::read(rates);
-            if (row.whole() && parsed) {
-                kept.rates = std::move(*parsed);
-                if (!kept.rates.empty()) contents.buffer = std::move(kept);
-            } else {
-                engine::log("The outbox's buffer cannot be read: its rates are given up alone");
-                bufferUnreadable = true;
-                lost.push_back(unreadableRow(buffer, 0, 1, 2, 3, 7));
-            }
-        } else if (step != SQLITE_DONE) {
-            return false;
-        }
-
-        Statement state(database, selectState);
-        if ((step = state.step()) == SQLITE_ROW) {
-            OutboxStamp stamp;
-            int takenIn = 0;
-            RowReader row(state);
-            row >> stamp.elapsed >> stamp.boot >> stamp.bootId >> stamp.date >> takenIn;
-            if (row.whole()) {
-                contents.stamp = std::move(stamp);
-                contents.journalTakenIn = takenIn != 0;
-            } else {
-                engine::log("The outbox's clock cannot be read: its time begins again");
-            }
-        } else if (step != SQLITE_DONE) {
-            return false;
-        }
-
-        Statement ended(database, selectEndedClass);
-        if ((step = ended.step()) == SQLITE_ROW) {
-            EndedClass kept;
-            RowReader row(ended);
-            row >> kept.course >> kept.mark;
-            if (row.whole()) {
-                contents.endedClass = kept;
-            } else {
-                engine::log("The outbox's ended class cannot be read");
-            }
-        } else if (step != SQLITE_DONE) {
-            return false;
-        }
-
-        Statement progress(database, selectProgress);
-        if ((step = progress.step()) == SQLITE_ROW) {
-            RowReader row(progress);
-            row >> commits >> chart;
-            auto rates = numberList::read(chart);
-            if (row.whole() && rates) {
-                contents.chart = std::move(*rates);
-            } else {
-                engine::log("The outbox's chart cannot be read");
-                chart.clear();
-            }
-        } else if (step != SQLITE_DONE) {
-            return false;
-        }
-        return true;
-    }
-
-    /// Takes out what `read` could not read, in one transaction. False with the error's code.
-    bool takeOut(const std::vector<std::int64_t>& batches, bool bufferToo, int& failed) {
-        if (batches.empty() && !bufferToo) return true;
-        bool done = execute("BEGIN IMMEDIATE");
-        for (std::int64_t id : batches) done = done && erase->run(id) == SQLITE_DONE;
-        if (bufferToo) done = done && forget->run() == SQLITE_DONE;
-        if (done && execute("COMMIT")) return true;
-        failed = code();
-        rollBack();
-        return false;
-    }
-
-    /// False with what went wrong, and its code.
-    bool write(const OutboxTransaction& transaction, std::string& why, int& failed) {
-        // A synced commit, where a power cut must not lose what went before; the others survive any kill of the
-        // process as they are.
-        if (transaction.durable && !execute("PRAGMA synchronous=FULL")) {
-            why = error();
-            failed = code();
-            return false;
-        }
-        const bool written = execute("BEGIN IMMEDIATE") && writeRows(transaction) && execute("COMMIT");
-        if (!written) {
-            why = error();
-            failed = code();
-            rollBack();
-        }
-        if (transaction.durable && !execute("PRAGMA synchronous=NORMAL")) {
-            engine::log("The outbox's writes stay synced: %s", error().c_str());
-        }
-        if (!written) return false;
-        ++commits;
-        if (transaction.chart) chart = numberList::joined(*transaction.chart);
-        if (transaction.checkpoint) {
-            Statement checkpoint(database, "PRAGMA wal_checkpoint(TRUNCATE)");
-            if (checkpoint.step() != SQLITE_ROW || checkpoint.integer(0).value_or(1) != 0) {
-                engine::log("The outbox's WAL is not emptied: %s", error().c_str());
-            }
-        }
-        return true;
-    }
-
-    void rollBack() {
-        // A failed commit may have ended the transaction itself.
-        if (!sqlite3_get_autocommit(database) && !execute("ROLLBACK")) {
-            engine::log("The outbox's transaction does not roll back: %s", error().c_str());
-        }
-    }
-
-private:
-    bool writeRows(const OutboxTransaction& transaction) {
-        const auto done = [](int step) { return step == SQLITE_DONE; };
-        if (transaction.whole && (!done(eraseAll->run()) || !done(forget->run()))) return false;
-        for (const auto& [id, batch] : transaction.batches) {
-            if (!batch) {
-                if (!done(erase->run(id))) return false;
-                continue;
-            }
-            const HeartRateUpload& upload = batch->upload;
-            if (!done(put->run(batch->id, nameOf(batch->state), batch->owner.user, batch->owner.shop, batch->title,
-                               upload.student, upload.course, upload.device, upload.phase, upload.interval,
-                               upload.rates, upload.begin, upload.end, batch->refusals, batch->since,
-                               batch->firstRefusal, batch->notBefore, nameOf(batch->reason), batch->code))) {
-                return false;
-            }
-        }
-        if (transaction.buffer) {
-            const std::optional<OutboxBuffer>& buffer = *transaction.buffer;
-            const int step = buffer ? keep->run(buffer->owner.user, buffer->owner.shop, buffer->course, buffer->title,
-                                                buffer->phase, buffer->student, buffer->device, buffer->upload().rates,
-                                                buffer->begin, buffer->seconds, buffer->bootBegin)
-                                    : forget->run();
-            if (!done(step)) return false;
-        }
-        if (const auto& ended = transaction.endedClass; ended && !done(endClass->run(ended->course, ended->mark))) {
-            return false;
-        }
-        if (const auto& stamp = transaction.stamp;
-            stamp && !done(stamped->run(stamp->elapsed, stamp->boot, stamp->bootId, stamp->date,
-                                        int{transaction.journalTakenIn}))) {
-            return false;
-        }
-        const std::string& charted = transaction.chart ? numberList::joined(*transaction.chart) : chart;
-        return done(progressed->run(commits + 1, charted));
-    }
-
-public:
-    /// Prepared once the tables are there; false when one cannot be.
-    bool prepare() {
-        for (auto [statement, sql] : {std::pair{&put, putBatch},
-                                      {&erase, eraseBatch},
-                                      {&eraseAll, eraseBatches},
-                                      {&keep, putBuffer},
-                                      {&forget, eraseBuffer},
-                                      {&stamped, putState},
-                                      {&endClass, putEndedClass},
-                                      {&progressed, putProgress}}) {
-            *statement = std::make_unique<Statement>(database, sql);
-            if (!**statement) return false;
-        }
-        return true;
-    }
-
-private:
-    std::unique_ptr<Statement> put, erase, eraseAll, keep, forget, stamped, endClass, progressed;
-};
 
 OutboxDatabase::OutboxDatabase(std::string path, Outbox::Contents& read, Options options)
     : path_(std::move(path)), options_(std::move(options)) {
@@ -707,9 +214,9 @@ bool OutboxDatabase::connect(Outbox::Contents& read, std::string& why) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         Outbox::Contents contents;
         const Opening opening = open(contents, why);
-        if (opening == Opening::damaged) {
+        if (opening == Opening::damaged || opening == Opening::later) {
             const std::string cause = why;
-            if (!setAside(cause, why)) return false;
+            if (!setAside(cause, why, opening == Opening::later)) return false;
             continue;
         }
         if (opening == Opening::failed) return false;
@@ -731,7 +238,7 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
         const int made = ::open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (made >= 0) ::close(made);
     }
-    auto connection = std::make_unique<Connection>();
+    auto connection = std::make_unique<OutboxConnection>();
     const auto failure = [&](std::string cause, std::optional<int> failed = std::nullopt) {
         why = std::move(cause);
         std::ranges::replace(why, '\n', ' ');
@@ -744,6 +251,10 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
     sqlite3_extended_result_codes(connection->database, 1);
     // Another process that holds the file for a moment is waited for a little, then tried again a second later.
     sqlite3_busy_timeout(connection->database, 100);
+    // Nothing is written to a file before it is judged the outbox's: not even its WAL into it, as a close would.
+    if (sqlite3_db_config(connection->database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+        return failure(connection->error());
+    }
     // Before the first read: the file stays locked for this connection, and its WAL index in its memory.
     if (connection->answer("PRAGMA locking_mode=EXCLUSIVE").value_or("") != "exclusive") {
         return failure("its lock cannot be set: " + connection->error());
@@ -756,15 +267,22 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
         std::ranges::replace(why, '\n', ' ');
         return Opening::damaged;
     }
-    const auto version = connection->answer("PRAGMA user_version");
-    const auto tables = connection->answer("SELECT count(*) FROM sqlite_schema");
-    if (!version || !tables) return failure(connection->error());
+    const auto version = connection->number("PRAGMA user_version");
+    const auto objects = connection->number("SELECT count(*) FROM sqlite_schema");
+    if (!version || !objects) return failure(connection->error());
     // A file made before its tables were is as a new one.
-    const bool empty = *version == "0" && *tables == "0";
-    if (!empty && *version != std::to_string(schemaVersion) && *version != std::to_string(firstVersion)) {
-        why = "its layout is version " + *version;
-        return Opening::damaged;
+    const bool empty = *version == 0 && *objects == 0;
+    OutboxJudgement judged;
+    if (!empty) {
+        const auto judgement = judgeOutboxLayout(connection->database, *version);
+        if (!judgement) return failure(connection->error());
+        judged = *judgement;
+        why = judged.why;
+        if (judged.kind == OutboxJudgement::later) return Opening::later;
+        if (judged.kind == OutboxJudgement::foreign) return Opening::damaged;
     }
+
+    // The outbox's: from here on it is written.
     if (empty && !connection->execute(engine::format("PRAGMA page_size=%d", pageSize).c_str())) {
         return failure(connection->error());
     }
@@ -776,15 +294,12 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
         !connection->execute(engine::format("PRAGMA journal_size_limit=%d", walLimit).c_str())) {
         return failure("its journal cannot be set: " + connection->error());
     }
-    if (int failed = SQLITE_OK;
-        (empty || *version == std::to_string(firstVersion)) && !connection->makeTables(failed)) {
+    if (int failed = SQLITE_OK; (empty || judged.kind == OutboxJudgement::earlier) && !connection->makeTables(failed)) {
         return failure("its tables cannot be made", failed);
     }
-    const auto layout = layoutOf(connection->database);
-    if (!layout) return failure(connection->error());
-    if (!ourLayout() || *layout != *ourLayout()) {
-        why = "its tables are not the outbox's";
-        return Opening::damaged;
+    // Its WAL goes into it at the close, as it goes at a checkpoint.
+    if (sqlite3_db_config(connection->database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr) != SQLITE_OK) {
+        return failure(connection->error());
     }
     if (!connection->prepare()) return failure(connection->error());
 
@@ -813,7 +328,7 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
     return Opening::open;
 }
 
-bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
+bool OutboxDatabase::setAside(const std::string& cause, std::string& why, bool laterVersion) {
     // Its journal holds its last transactions, and goes with it; the index of a WAL of before too.
     const std::string aside = engine::files::keepAside(path_, {"-wal", "-shm"});
     if (aside.empty()) {
@@ -821,10 +336,10 @@ bool OutboxDatabase::setAside(const std::string& cause, std::string& why) {
         return false;
     }
     engine::files::syncFolderOf(path_);
-    engine::log("The outbox %s is damaged (%s): it is kept as %s, and a new one is made", path_.c_str(), cause.c_str(),
-                aside.c_str());
+    engine::log("The outbox %s is %s (%s): it is kept as %s, and a new one is made", path_.c_str(),
+                laterVersion ? "of a later version" : "damaged", cause.c_str(), aside.c_str());
     // The new one goes on counting from the commits that the app saw: its loss is told here, once.
     commits_ = std::max(commits_.load(), options_.commitsSeen);
-    tell(OutboxSetAside{.aside = aside, .why = cause});
+    tell(OutboxSetAside{.aside = aside, .why = cause, .laterVersion = laterVersion});
     return true;
 }

@@ -17,6 +17,8 @@
 
 #include "app/Outbox.h"
 
+struct OutboxConnection;
+
 /// What one call of the outbox changed, to be written as a whole. Later changes of the same row replace earlier ones.
 struct OutboxTransaction {
     /// The row as it now is, or none when it has gone.
@@ -48,11 +50,12 @@ struct OutboxTransaction {
 /// is locked for it alone, so that its WAL index lives in memory and no shared-memory file can fail under it.
 ///
 /// Only damage sets a database aside: what SQLite calls corrupt or no database, a failed check, or a layout that is not
-/// this code's. Anything else (busy, locked, I/O, out of memory, cannot open) is that moment's failure: the file stays,
-/// and what was handed is kept and tried again every second; the first failure and the first success after it are
-/// told, once each. A database that the outbox did not begin with (it could not be read at the start, or a new one
-/// took the place of a damaged one) is read when it opens, and nothing is written until the outbox has taken it in and
-/// handed all that it holds as one whole transaction.
+/// this code's; and a later version's layout, which this code cannot read. Nothing is written to a file, nor its WAL
+/// into it, before its layout is judged this code's. Anything else (busy, locked, I/O, out of memory, cannot open) is
+/// that moment's failure: the file stays, and what was handed is kept and tried again every second; the first failure
+/// and the first success after it are told, once each. A database that the outbox did not begin with (it could not be
+/// read at the start, or a new one took the place of a damaged one) is read when it opens, and nothing is written until
+/// the outbox has taken it in and handed all that it holds as one whole transaction.
 class OutboxDatabase {
 public:
     using Options = OutboxOptions;
@@ -79,16 +82,17 @@ public:
     std::vector<OutboxNotice> takeNotices();
 
 private:
-    struct Connection;
-    enum class Opening { open, failed, damaged };
+    /// `later`: a later version's, which this code cannot read.
+    enum class Opening { open, failed, damaged, later };
 
     void run(Outbox::Contents& read, std::promise<void>& opened);
     /// Opens and checks the database, setting aside one that is damaged, and reads it into `read`. False, with the
     /// cause in `why`, when there is no connection after it.
     bool connect(Outbox::Contents& read, std::string& why);
     Opening open(Outbox::Contents& contents, std::string& why);
-    /// Renames the database and its journal to the first free name beside it; false, with `why`, when it cannot.
-    bool setAside(const std::string& cause, std::string& why);
+    /// Renames the database and its journal to the first free name beside it, damaged or of a later version; false,
+    /// with `why`, when it cannot.
+    bool setAside(const std::string& cause, std::string& why, bool laterVersion = false);
     /// False, with `why`; `damaged` says whether the failure was damage.
     bool write(const OutboxTransaction& transaction, std::string& why, bool& damaged);
     void tell(OutboxNotice notice);
@@ -96,7 +100,7 @@ private:
     const std::string path_;
     const Options options_;
     /// Only the writer thread touches these.
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<OutboxConnection> connection_;
     /// The outbox has not taken in what the database holds: nothing but a whole transaction is written.
     bool unread_ = false;
 

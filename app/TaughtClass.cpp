@@ -124,6 +124,7 @@ constexpr char outboxFile[] = "Outbox.db";
 constexpr char ratesGivenUp[] = "「%s」的 %d 个心率未能上传";
 constexpr char ratesOfCourseGivenUp[] = "课程 %d 的 %d 个心率未能上传";
 constexpr char outboxSetAside[] = "未上传的心率记录已损坏，已另存";
+constexpr char outboxOfALaterVersion[] = "未上传的心率记录来自较新版本，已另存";
 constexpr char outboxLost[] = "部分未上传的心率记录已丢失";
 constexpr char endWaitsForTheDisk[] = "心率尚未保存到本机，保存后才能结课";
 constexpr char outboxNotWritten[] = "心率暂时无法保存到本机";
@@ -691,8 +692,8 @@ void TaughtClass::tellNotices() {
                 continue;
             }
             tellGivenUp(givenUp->course, givenUp->title, givenUp->rates);
-        } else if (std::holds_alternative<OutboxSetAside>(notice)) {
-            tips_.emplace_back(outboxSetAside);
+        } else if (const auto* setAside = std::get_if<OutboxSetAside>(&notice)) {
+            tips_.emplace_back(setAside->laterVersion ? outboxOfALaterVersion : outboxSetAside);
         } else if (std::holds_alternative<OutboxCommitsLost>(notice)) {
             tips_.emplace_back(outboxLost);
             // Told once: from now on the store counts with the database that there is.

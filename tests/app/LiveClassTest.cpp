@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <chrono>
 #include <iterator>
 #include <set>
@@ -901,6 +903,17 @@ TEST_F(LiveClassTest, TheBatchesOfALostShopAreGivenUpAtOnceOrAfterADayAndTheCoac
 }
 
 TEST_F(LiveClassTest, AnOutboxThatCannotBeReadIsKeptAsideAndTheCoachTold) {
+    // One of a later version of the app is no damage, and the coach hears what it is.
+    logic().restartClassing();
+    logic().reloadClass();
+    sqlite3* later = nullptr;
+    ASSERT_EQ(sqlite3_open(outboxPath().c_str(), &later), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(later, "PRAGMA user_version=3", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(later);
+    logic().restartClassing();
+    EXPECT_THAT(linesShown("已另存", 2), ElementsAre("未上传的心率记录来自较新版本，已另存"));
+    for (const char* suffix : {"", "-wal", "-shm"}) engine::files::remove(outboxPath() + ".unreadable" + suffix);
+
     startWithANewOutbox();
     ASSERT_TRUE(engine::files::writeAtomically(outboxPath(), "no database"));
     logic().restartClassing();

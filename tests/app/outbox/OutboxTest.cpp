@@ -416,7 +416,11 @@ std::unique_ptr<Outbox> openIn(const TempFolder& folder, TestClock& clock) {
 /// Runs SQL on the database beside the outbox; empty when it fails.
 class Peer {
 public:
-    explicit Peer(const std::string& path) { sqlite3_open(path.c_str(), &database_); }
+    /// One that `keepsItsWal` leaves its last transactions in the WAL when it closes, as a process killed would.
+    explicit Peer(const std::string& path, bool keepsItsWal = false) {
+        sqlite3_open(path.c_str(), &database_);
+        if (keepsItsWal) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
     ~Peer() { sqlite3_close(database_); }
@@ -635,6 +639,105 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
     folder.run("rm -rf outbox.db outbox.db-wal outbox.db-shm");
     folder.write("outbox.db", "");
     EXPECT_THAT(openIn(folder, clock)->takeNotices(), IsEmpty());
+}
+
+TEST(OutboxTest, ALayoutIsJudgedByWhatSQLiteReportsOfItBeforeAnythingIsWrittenToIt) {
+    const TempFolder folder;
+    TestClock clock;
+    const std::string path = folder.path("outbox.db");
+    // A sound database: three batches of fifteen rates, of a class that has ended.
+    std::vector<std::string> held;
+    {
+        auto outbox = openIn(folder, clock);
+        for (int batch = 0; batch < 3; ++batch) fileBatch(*outbox, std::vector<int>(15, 70 + batch));
+        outbox->endClass({.course = course}, EndedClass{.course = course, .mark = 500});
+        held = ratesOf(*outbox);
+    }
+    const std::string sound = folder.read("outbox.db");
+    ASSERT_FALSE(folder.run("test -e outbox.db-wal"));
+
+    enum Judged { read, damaged, laterVersion };
+    // The text of the statements that made it, as another program could have written it.
+    constexpr char rewritten[] = "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = ";
+    const struct {
+        const char* name;
+        std::string sql;
+        Judged judged;
+        bool keepsItsWal = false;
+    } cases[] = {
+        {"its tables written with other spacing",
+         std::string(rewritten) + "replace(replace(sql, ', ', ',' || char(10) || '    '), ' (', '(')", read},
+        {"its tables written in lower case", std::string(rewritten) + "lower(sql)", read},
+        {"a table renamed and back", "ALTER TABLE batch RENAME TO kept; ALTER TABLE kept RENAME TO batch", read},
+        {"an index of another program, and its statistics", "CREATE INDEX by_course ON batch (course, state); ANALYZE",
+         read},
+        {"a table of another program", "CREATE TABLE notes (line TEXT)", read},
+        {"no version", "PRAGMA user_version=0", read},
+        {"the first layout without a version", "DROP TABLE ended_class; DROP TABLE progress; PRAGMA user_version=0",
+         read},
+        {"the first layout in lower case",
+         std::string(rewritten) + "lower(sql); DROP TABLE ended_class; DROP TABLE progress; PRAGMA user_version=1",
+         read},
+
+        {"a later version", "PRAGMA user_version=3", laterVersion},
+        {"a later version with a column more",
+         "ALTER TABLE batch ADD COLUMN note TEXT NOT NULL DEFAULT ''; PRAGMA user_version=3", laterVersion},
+        {"a later version whose WAL holds its last change", "PRAGMA user_version=3", laterVersion, true},
+
+        {"the first layout with a column missing",
+         "ALTER TABLE batch DROP COLUMN code; DROP TABLE ended_class; DROP TABLE progress; PRAGMA user_version=1",
+         damaged},
+        {"a column of another type",
+         "DROP TABLE progress; CREATE TABLE progress (id INTEGER PRIMARY KEY CHECK (id = 1),"
+         " commits INTEGER NOT NULL, chart BLOB NOT NULL) STRICT",
+         damaged},
+        {"a table that is not STRICT, in a rollback journal",
+         "PRAGMA journal_mode=DELETE; CREATE TABLE loose AS SELECT * FROM outbox; DROP TABLE outbox;"
+         " ALTER TABLE loose RENAME TO outbox",
+         damaged},
+        {"a table missing", "DROP TABLE ended_class", damaged},
+        {"a table missing, whose WAL holds the change", "DROP TABLE progress", damaged, true},
+        {"a check missing", std::string(rewritten) + "replace(sql, ' CHECK (id = 1)', '') WHERE name = 'buffer'",
+         damaged},
+        {"a check more",
+         std::string(rewritten) + "replace(sql, 'rates TEXT NOT NULL', 'rates TEXT NOT NULL CHECK (rates > 0)')"
+                                  " WHERE name = 'batch'",
+         damaged},
+        {"a unique index of another program", "CREATE UNIQUE INDEX one_a_course ON batch (course, rates)", damaged},
+        {"a trigger of another program", "CREATE TRIGGER kept AFTER DELETE ON batch BEGIN SELECT 1; END", damaged},
+    };
+    for (const auto& [name, sql, judged, keepsItsWal] : cases) {
+        folder.run("rm -f outbox.db*");
+        folder.write("outbox.db", sound);
+        ASSERT_TRUE(Peer(path, keepsItsWal).run(sql.c_str())) << name;
+        ASSERT_EQ(folder.run("test -s outbox.db-wal"), keepsItsWal) << name;
+        const std::string before = folder.read("outbox.db"), walBefore = folder.read("outbox.db-wal");
+        {
+            auto outbox = openIn(folder, clock);
+            const std::vector<OutboxNotice> notices = outbox->takeNotices();
+            if (judged == read) {
+                // Every rate of it reaches the server.
+                EXPECT_THAT(notices, IsEmpty()) << name;
+                EXPECT_EQ(ratesOf(*outbox), held) << name;
+                EXPECT_EQ(next(*outbox), held[0]) << name;
+            } else {
+                ASSERT_EQ(notices.size(), 1u) << name;
+                const auto* told = std::get_if<OutboxSetAside>(&notices[0]);
+                ASSERT_NE(told, nullptr) << name;
+                EXPECT_EQ(told->laterVersion, judged == laterVersion) << name << ": " << told->why;
+                // Kept as it was, its WAL too.
+                const std::string aside = told->aside.substr(folder.path().size());
+                EXPECT_TRUE(folder.read(aside) == before) << name;
+                EXPECT_TRUE(folder.read(aside + "-wal") == walBefore) << name;
+                EXPECT_TRUE(outbox->batches().empty()) << name;
+            }
+            fileBatch(*outbox, {90});
+        }
+        std::vector<std::string> kept = judged == read ? held : std::vector<std::string>{};
+        kept.emplace_back("90");
+        EXPECT_EQ(ratesOf(*openIn(folder, clock)), kept) << name;
+        folder.run("rm -f outbox.db.unreadable*");
+    }
 }
 
 TEST(OutboxTest, AWriteThatFailsIsKeptInMemoryUnsentTriedAgainAndToldOnceAsItFailsAndOnceAsItLands) {
