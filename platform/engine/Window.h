@@ -18,6 +18,9 @@ public:
         /// In pixels. A desktop window keeps this shape and is scaled to fit the display.
         Size screen{750, 1334};
         bool offscreen = false;
+        /// Of an offscreen surface, which then has the screen's shape in so many whole pixels for each of the screen's,
+        /// as a window fitted to a smaller display has.
+        float scale = 1;
     };
     enum class Key { back, turn };  ///< Escape and F2.
 
