@@ -58,7 +58,7 @@ ImageView* addStretchedImage(Node* parent, const std::string& picture, Size size
 }
 
 ImageView* addRule(Node* parent, Vec2 position, int z) {
-    return addImage(parent, "mini_line.png", anchor::middle, position, z);
+    return addImage(parent, "mini_line.png", anchor::middleBottom, position, z);
 }
 
 ColorLayer* addColorBlock(Node* parent, Color color, Size size, Vec2 position, int z) {

@@ -30,7 +30,9 @@ ImageView* addImage(Node* parent, const std::string& picture, Vec2 anchor, Vec2 
 /// A picture of which the centre stretches. A side of 0 keeps the picture's.
 ImageView* addStretchedImage(Node* parent, const std::string& picture, Size size, Vec2 anchor, Vec2 position,
                              int z = 0);
-/// The hairline "mini_line.png", by its middle.
+/// The hairline "mini_line.png", centred across at `position.x`, in the row of pixels just above `position.y`. It
+/// lies on that side of its line at every scale, as it does at scale one: centred on the line, it would take the
+/// row below wherever the line falls past the middle of a pixel, and the row or block drawn below it covers that.
 ImageView* addRule(Node* parent, Vec2 position, int z = 0);
 /// A rectangle of one colour, by its bottom left corner.
 ColorLayer* addColorBlock(Node* parent, Color color, Size size, Vec2 position, int z = 0);

@@ -40,10 +40,16 @@ std::optional<bool> video;
 /// The GL library loading.
 std::future<void> preparation;
 
+/// In whole pixels, as a window is made.
+Size scaled(Size wanted, float scale) {
+    return {std::floor(wanted.width * scale), std::floor(wanted.height * scale)};
+}
+
 Size fittedToDisplay(Size wanted) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return wanted;
-    return wanted * std::min({1.0f, displayShare * display.w / wanted.width, displayShare * display.h / wanted.height});
+    return scaled(wanted,
+                  std::min({1.0f, displayShare * display.w / wanted.width, displayShare * display.h / wanted.height}));
 }
 
 constexpr auto noDisplay = "There is no display to open a window on. Set DISPLAY, or install xvfb for a virtual one.";
@@ -196,7 +202,7 @@ bool Window::Surface::create(const Options& options, const SurfaceFormat& wanted
     requestFormat(format);
     // For the life of the process, as `prepare` loads it: a surface made anew must not unload the driver with the last.
     [[maybe_unused]] static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    const Size size = options.offscreen ? options.screen : fittedToDisplay(options.screen);
+    const Size size = options.offscreen ? scaled(options.screen, options.scale) : fittedToDisplay(options.screen);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                               int(size.height),
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

@@ -19,6 +19,9 @@ public:
         /// In pixels. A desktop window keeps this shape and is scaled to fit the display.
         Size screen{750, 1334};
         bool offscreen = false;
+        /// Of an offscreen surface, which then has the screen's shape in so many whole pixels for each of the screen's,
+        /// as a window fitted to a smaller display has.
+        float scale = 1;
     };
     /// Escape, F2, and a reach for the window while it is held: a click on it, or its focus.
     enum class Key { back, turn, held };

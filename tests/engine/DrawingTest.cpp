@@ -117,6 +117,63 @@ TEST_F(DrawingTest, ANineSliceStretchesOnlyItsMiddleAndKeepsAGivenSize) {
     EXPECT_EQ(at(4, 50), blue);
 }
 
+// As a window fitted to a smaller display shows them, from places that are not on whole pixels.
+TEST_F(DrawingTest, LinesOfAPointStayWholePixelsAtEveryScaleAndBlocksKeepTheirEdges) {
+    // A picture one pixel high, as a rule is.
+    const std::string line = folder.path("line.png");
+    ASSERT_TRUE((Image{4, 1, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}}.savePng(line)));
+    const auto framed = savePicture("framed.png", 10,
+                                    [](int x, int y) { return x == 0 || y == 0 || x == 9 || y == 9 ? white : black; });
+    for (const float scale : {0.9655f, 0.9f, 0.75f, 0.5f}) {
+        for (const float offset : {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f}) {
+            SCOPED_TRACE(testing::Message() << "at " << scale << ", " << offset << " off the pixels");
+            scene->removeAllChildren();
+            Node* shown = add(Node::create(), {offset, offset});
+            shown->setScale(scale);
+            const auto place = [shown](auto* node, Vec2 position) {
+                node->setAnchor(anchor::bottomLeft);
+                node->setPosition(position);
+                return shown->addChild(node);
+            };
+            place(ColorLayer::create(red, {100, 1}), {0, 20});
+            place(ColorLayer::create(green, {1, 100}), {200, 100});
+            place(ImageView::create(line), {300, 20})->setScale(25, 1);
+            auto* border = place(ImageView::create(framed), {300, 100});
+            border->setNineSlice();
+            border->setSize({100, 60});
+            place(ColorLayer::create(blue, {100, 100}), {0, 300});
+            shoot();
+
+            const auto inColumn = [this](int x, int from, int to, auto wanted) {
+                int count = 0;
+                for (int y = from; y <= to; ++y) count += wanted(at(x, y));
+                return count;
+            };
+            const auto inRow = [this](int y, int from, int to, auto wanted) {
+                int count = 0;
+                for (int x = from; x <= to; ++x) count += wanted(at(x, y));
+                return count;
+            };
+            const auto is = [](Color color) { return [color](Color seen) { return seen == color; }; };
+            const auto bright = [](Color seen) { return seen.r >= 128 && seen.g >= 128 && seen.b >= 128; };
+            const auto pixel = [&](float points) { return int(offset + scale * points); };
+            EXPECT_EQ(inColumn(pixel(50), pixel(20) - 2, pixel(21) + 2, is(red)), 1) << "a line of a point";
+            EXPECT_EQ(inRow(pixel(150), pixel(200) - 2, pixel(201) + 2, is(green)), 1) << "upright";
+            EXPECT_EQ(inColumn(pixel(350), pixel(20) - 2, pixel(21) + 2, is(red)), 1) << "a picture's line";
+            EXPECT_GE(inColumn(pixel(350), pixel(100) - 2, pixel(103), bright), 1) << "the frame's bottom";
+            EXPECT_GE(inColumn(pixel(350), pixel(157), pixel(160) + 2, bright), 1) << "the frame's top";
+            EXPECT_GE(inRow(pixel(130), pixel(300) - 2, pixel(303), bright), 1) << "the frame's left";
+            EXPECT_GE(inRow(pixel(130), pixel(397), pixel(400) + 2, bright), 1) << "the frame's right";
+            // What is not thin keeps the nearest pixel of each edge.
+            const auto edge = [&](float points) { return int(std::floor(offset + scale * points + 0.5f)); };
+            EXPECT_EQ(inColumn(pixel(50), 0, frame.height - 1, is(blue)), edge(400) - edge(300));
+            EXPECT_EQ(inColumn(pixel(50), edge(300), edge(400) - 1, is(blue)), edge(400) - edge(300));
+            EXPECT_EQ(inRow(pixel(350), 0, frame.width - 1, is(blue)), edge(100) - edge(0));
+            EXPECT_EQ(inRow(pixel(350), edge(0), edge(100) - 1, is(blue)), edge(100) - edge(0));
+        }
+    }
+}
+
 TEST_F(DrawingTest, OpacityCascadesOnlyWhereSwitchedOn) {
     auto* parent = add(Node::create(), {0, 0});
     parent->addChild(ColorLayer::create(white, {10, 10}));

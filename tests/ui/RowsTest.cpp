@@ -1,6 +1,7 @@
 #include "tests/ui/WidgetTest.h"
 #include "ui/AddSearchItemNode.h"
 #include "ui/AddTargetRulerNode.h"
+#include "ui/cells/BodyDataItemNode.h"
 #include "ui/cells/CircleProgressNode.h"
 #include "ui/cells/LineProgressNode.h"
 
@@ -119,6 +120,37 @@ TEST_F(RowsTest, TheBarIsNeverOverfullNorEmptyOnceBegun) {
         bar->setSource(value, total);
         EXPECT_EQ(fill->width(), width);
         EXPECT_THAT(texts(), ElementsAre(format("%d/%d", value, total)));
+    }
+}
+
+// Each row is drawn over the one above it, so that a rule along its bottom must lie wholly inside it to show at every
+// scale that a window is fitted to: centred on the edge, it falls into the row below wherever the edge lies past the
+// middle of a pixel.
+TEST_F(RowsTest, EveryRowKeepsItsBottomRuleAtEveryScale) {
+    for (const float scale : {0.9655f, 0.9f, 0.75f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        scene->removeAllChildren();
+        // As a window fitted to a smaller display shows the rows of a list, from a place that is not on whole pixels.
+        Node* shown = scene->addChild(Node::create());
+        shown->setScale(scale);
+        shown->setPosition({0.3f, 0.6f});
+        constexpr int rows = 8;
+        for (int i = 0; i < rows; ++i) {
+            auto* row = RowNode::create<BodyDataItemNode>("student_item_bg.png", {750, 112});
+            row->setAnchor(anchor::bottomLeft);
+            row->setPosition({0, 112.0f * (rows - 1 - i)});
+            shown->addChild(row);
+        }
+        const engine::Image frame = stage.capture().value();
+        const int x = 300;
+        for (int i = 1; i < rows; ++i) {
+            const float edge = 0.6f + scale * 112 * i;
+            bool ruled = false;
+            for (int y = int(edge) - 2; y <= int(edge) + 2; ++y) {
+                ruled = ruled || frame.at(x, frame.height - 1 - y) == color::rule;
+            }
+            EXPECT_TRUE(ruled) << "no rule along the bottom of the row above " << edge;
+        }
     }
 }
 

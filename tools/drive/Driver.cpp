@@ -291,10 +291,10 @@ std::FILE* reserveOutput() {
     return answers;
 }
 
-bool launch(desktop::Phone& phone, const std::string& folder, engine::Size screen) {
+bool launch(desktop::Phone& phone, const std::string& folder, engine::Size screen, float scale) {
     engine::clock::simulate();
     Stage::get().setWindow(
-        std::make_unique<engine::Window>(engine::Window::Options{.screen = screen, .offscreen = true}));
+        std::make_unique<engine::Window>(engine::Window::Options{.screen = screen, .offscreen = true, .scale = scale}));
     if (!phone.launch(folder)) return false;
     phone.provide("com/adapter/DrivenDevice", "epochSeconds", "()J", reinterpret_cast<void*>(epochSeconds));
     Stage::get().runQueuedFunctions();

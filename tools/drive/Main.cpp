@@ -18,11 +18,14 @@ namespace {
 
 constexpr engine::Size usualScreen{750, 1334};
 constexpr auto usage =
-    "Usage: vantor-drive FOLDER [--height POINTS] [--clock 'YYYY-MM-DD HH:MM:SS']\n       vantor-drive --list\n";
+    "Usage: vantor-drive FOLDER [--height POINTS] [--scale FACTOR] [--clock 'YYYY-MM-DD HH:MM:SS']\n"
+    "       vantor-drive --list\n";
 
 struct Options {
     std::string folder;
     engine::Size screen = usualScreen;
+    /// Pixels for each pixel of the screen, as a window fitted to a smaller display shows it.
+    float scale = 1;
     /// The local time at which the simulated clock starts, in place of the machine's.
     std::optional<std::time_t> start;
 };
@@ -44,6 +47,10 @@ std::optional<Options> parse(const drive::Words& arguments) {
             const int height = drive::toInteger(value).value_or(0);
             if (height <= 0) return std::nullopt;
             options.screen.height = static_cast<float>(height);
+        } else if (arguments[i] == "--scale") {
+            const double scale = drive::toNumber(value).value_or(0);
+            if (!(scale > 0 && scale <= 4)) return std::nullopt;
+            options.scale = static_cast<float>(scale);
         } else if (arguments[i] == "--clock") {
             options.start = localTime(value);
             if (!options.start) return std::nullopt;
@@ -85,7 +92,7 @@ int serve(const Options& options) {
     engine::clock::simulate(bootBefore);
     if (options.start) engine::clock::setUnixTime(*options.start);
     desktop::Phone phone(desktop::Phone::Mode::driven);
-    if (!drive::launch(phone, options.folder, options.screen)) return EXIT_FAILURE;
+    if (!drive::launch(phone, options.folder, options.screen, options.scale)) return EXIT_FAILURE;
 
     for (std::string line; std::getline(std::cin, line);) {
         const std::string answer = drive::execute(phone, line);

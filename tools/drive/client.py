@@ -36,14 +36,16 @@ class App:
     Whatever acts on the app settles afterwards. That also outlasts a toast, so each such method takes `until`, a
     text or name to wait for instead, and `settle=False`, which waits for nothing."""
 
-    def __init__(self, folder, server, height=HEIGHT, clock=None):
-        """`clock` is the local time at which the app's clock starts, in place of the machine's."""
+    def __init__(self, folder, server, height=HEIGHT, clock=None, scale=1):
+        """`clock` is the local time at which the app's clock starts, in place of the machine's; `scale` the pixels
+        for each of the screen's, as a window fitted to a smaller display shows it."""
         self.folder = Path(folder)
         self.writable = self.folder / "files"
         self.writable.mkdir(parents=True, exist_ok=True)
         self.server = server
         self.height = height
         self.clock = clock
+        self.scale = scale
         # More variables for the app's process, and words before its command, as of a program that it runs under.
         self.environment = {}
         self.wrapper = []
@@ -61,7 +63,13 @@ class App:
     def start(self, **then):
         with open(self._log, "ab") as log:
             self._process = subprocess.Popen(
-                [*self.wrapper, DRIVER, self.writable, "--height", str(self.height), *(["--clock", self.clock] if self.clock else [])],
+                [
+                    *self.wrapper,
+                    DRIVER,
+                    self.writable,
+                    *("--height", str(self.height), "--scale", str(self.scale)),
+                    *(["--clock", self.clock] if self.clock else []),
+                ],
                 # Drivers run side by side, so each draws on its own thread. The log keeps every line for the tests.
                 env=os.environ
                 | self.server.environment

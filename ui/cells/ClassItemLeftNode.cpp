@@ -10,7 +10,7 @@ void ClassItemLeftNode::initContentView() {
     names_->setX(names_->x() + names_->width() / 2);
     ui::addLabel(this, "去备课", style::bodyGreen, anchor::middle, center() - Vec2(26, 0));
     addTimes(ui::addImage(this, "edit_class.png", anchor::middleRight, size().at(anchor::middleRight))->frame().x, 0);
-    addBottomRule()->setAnchor(anchor::middleBottom);
+    addBottomRule();
 }
 
 void ClassItemLeftNode::setClassItem(const StudentClassItem& course) {

@@ -11,7 +11,7 @@ void ClassedItemNode::initContentView() {
     placeDate();
     status_ = ui::addLabel(this, "授课教练：--", style::captionSecondary, anchor::topRight, edge);
     status_->setY(edge.y - status_->height() / 4);
-    addBottomRule()->setAnchor(anchor::middleBottom);
+    addBottomRule();
 }
 
 void ClassedItemNode::setClassItem(const StudentClassItem& course) {
