@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, launched, mark, report
+from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, launched, mark, report, unshown
 
 LONG = "memory, 20 flat PNG avatars of 8192 x 8192 arrive, with a name longer than any other"
 ROWS = [
@@ -135,3 +135,21 @@ def test_a_group_tells_its_rows_that_the_machine_was_too_busy_to_measure(capsys)
     list(groups.told(iter([busy, ROWS[2]])))
     out = capsys.readouterr().out
     assert out == "Measured launch to the first screen and 1 more, 1 over its limit, 1 unmeasured, the machine being too busy\n"
+
+
+LAUNCH = Row("launch to the first screen", 120.0, "bare JVM and GL", 100.0, "ms", 1.15)
+
+
+@pytest.mark.parametrize(
+    "row, expected, why",
+    [
+        (LAUNCH, "OVER", None),
+        (LAUNCH._replace(value=110.0), "ok", None),
+        # A row that the machine was too busy to measure shows neither, and fails the check.
+        (LAUNCH._replace(unsettled=True), "OVER", "the machine was too busy to show that launch to the first screen is OVER"),
+        (LAUNCH._replace(value=110.0, unsettled=True), "ok", "the machine was too busy to show that launch to the first screen is ok"),
+        (LAUNCH._replace(value=110.0), "OVER", "launch to the first screen is ok, not OVER: 110.00 ms beside 100.00 ms, at most 1.15 x"),
+    ],
+)
+def test_the_check_fails_a_row_that_does_not_show_its_mark_and_says_why(row, expected, why):
+    assert unshown(row, expected) == why

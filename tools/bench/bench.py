@@ -393,6 +393,19 @@ def mark(row):
     return BUSY if row.unsettled else "ok" if within else "OVER"
 
 
+def unshown(row, expected):
+    """Why the row does not show the mark that the bench's check expects of it, or None where it does. A row that the
+    machine was too busy to measure shows nothing, whichever mark was expected."""
+    marked = mark(row)
+    if marked == expected:
+        return None
+    if marked == BUSY:
+        return f"the machine was too busy to show that {row.name} is {expected}"
+    bound = "none" if row.limit is None else f"{row.limit:g} x"
+    figures = f"{row.value:.2f} {row.unit} beside {row.reference:.2f} {row.unit}, at most {bound}"
+    return f"{row.name} is {marked}, not {expected}: {figures}"
+
+
 def report(measured):
     """Prints the rows as a table, each column as wide as its widest entry, and returns the exit status: 1 when a row
     is over its limit, else 2 when the machine was too busy to measure one; the last line names them."""
