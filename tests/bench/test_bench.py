@@ -100,9 +100,15 @@ def launches(totals, held_up):
         # The rounds that it held up are left out, and the row stands on those that it let be.
         (launches([110] * 6 + [150] * 4, [0.05] * 6 + [0.2] * 4), launches([100] * 10, [0.02] * 10), (110, 100), "ok"),
         # Not where it left too few to stand on.
-        (launches([110] * 4 + [150] * 6, [0.05] * 4 + [0.2] * 6), launches([100] * 10, [0.02] * 10), (110, 100), BUSY),
+        (launches([110] * 4 + [150] * 6, [0.05] * 4 + [0.2] * 6), launches([100] * 10, [0.02] * 10), (150, 100), BUSY),
         # A machine that does not tell how long its processes waited has every round counted.
         (launches([110] * 10, [None] * 10), launches([100] * 10, [None] * 10), (110, 100), "ok"),
+        # A launch 60 % slower in 14 rounds of 30, those in which its own threads contended, is over.
+        (launches([110, 176] * 14 + [110] * 2, [0.01] * 30), launches([100] * 30, [0.01] * 30), (176, 100), "OVER"),
+        # As is one that its own threads make 30 % slower in every round.
+        (launches([130] * 30, [0.01] * 30), launches([100] * 30, [0.01] * 30), (130, 100), "OVER"),
+        # A few rounds that something else made longer move it not.
+        (launches([110] * 20 + [150] * 10, [0.01] * 30), launches([100] * 24 + [140] * 6, [0.01] * 30), (110, 100), "ok"),
     ],
 )
 def test_a_launch_stands_on_the_rounds_that_no_other_process_held_up(own, bare, reached, judged):

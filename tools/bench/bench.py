@@ -180,9 +180,9 @@ REACHED_SHARE = 0.2
 BUSY_SPREAD = 0.25
 
 
-def reached(figures):
-    """The least that a fifth of the rounds reach."""
-    return sorted(figures)[int(REACHED_SHARE * (len(figures) - 1))]
+def reached(figures, share=REACHED_SHARE):
+    """The least that a fifth of the rounds reach, or that share of them."""
+    return sorted(figures)[int(share * (len(figures) - 1))]
 
 
 def settled(figures):
@@ -204,11 +204,11 @@ class Row(NamedTuple):
     unsettled: bool = False
 
 
-def compared(name, figures, reference_name, references, unit, limit):
+def compared(name, figures, reference_name, references, unit, limit, share=REACHED_SHARE):
     """The figure that its rounds reach beside the one that its reference's reach. Each comes down to what an idle
     machine gives as rounds are added, whichever rounds the other's busy moments fell in."""
     unsettled = not (settled(figures) and settled(references))
-    return Row(name, reached(figures), reference_name, reached(references), unit, limit, unsettled)
+    return Row(name, reached(figures, share), reference_name, reached(references, share), unit, limit, unsettled)
 
 
 # A frame and the bare one beside it are drawn in turns in one process, so that whatever holds the process up holds
@@ -275,6 +275,10 @@ def launches(studio):
 # over. The row stands on at least half of its rounds, never on the few that a busy machine let be.
 HELD_UP = 0.1
 KEPT_SHARE = 0.5
+# What is left of a launch's time once others are out is its own: the moments when its own threads contend for the
+# processors, or its disk is slow, are part of what it costs. The row is what three in five of those rounds reach, so
+# that a launch slower in two rounds of five is over, and fewer rounds that something held up do not raise it.
+LAUNCH_SHARE = 0.6
 
 
 def unheld(runs, name):
@@ -284,12 +288,12 @@ def unheld(runs, name):
 
 def launched(own, bare):
     """The app starts as the bare JVM and GL do, and adds its own early work, a few hundredths of theirs: a launch made
-    15 % slower is over."""
+    15 % slower is over, in all of its rounds or in two of five."""
     figures, references = unheld(own, "total"), unheld(bare, "total")
     kept = min(len(figures) / len(own["total"]), len(references) / len(bare["total"]))
     if kept < KEPT_SHARE:
         figures, references = own["total"], bare["total"]
-    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.15)
+    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.15, LAUNCH_SHARE)
     return row._replace(unsettled=row.unsettled or kept < KEPT_SHARE)
 
 
