@@ -20,6 +20,7 @@ def studio():
     with pytest.MonkeyPatch.context() as patch, ExitStack() as stack:
         patch.setattr(client, "DRIVER", RELEASE / "vantor-drive")
         patch.setattr(bench.Studio, "programs", RELEASE)
+        patch.setattr(bench.Studio, "group", stack.enter_context(bench.apart()))
         yield bench.Studio(stack, MEMBERS)
 
 
@@ -36,6 +37,8 @@ def frame_row(studio):
     [
         ("", {launch_row: "ok", frame_row: "ok"}),
         ("launch 0.15", {launch_row: "OVER"}),
+        # Work that a start hands to threads of its own, where they wait for one another.
+        ("launch 25 ms on 16 threads", {launch_row: "OVER"}),
         ("frame 0.15", {frame_row: "OVER"}),
     ],
 )
