@@ -4,7 +4,7 @@ import re
 
 import pytest
 
-from tools.bench.bench import BUSY, SAY, Groups, Row, compared, in_turns, launched, mark, report
+from tools.bench.bench import BUSY, SAY, Groups, Row, compared, held_up, in_turns, launched, mark, report, unshown
 
 LONG = "memory, 20 flat PNG avatars of 8192 x 8192 arrive, with a name longer than any other"
 ROWS = [
@@ -87,8 +87,25 @@ def test_two_figures_are_compared_by_what_a_fifth_of_the_rounds_of_each_reach(fi
     assert mark(row) == judged
 
 
-def launches(totals, held_up):
-    return {"total": totals, "held up": held_up}
+@pytest.mark.parametrize(
+    "pressure, held",
+    [
+        # The time in which the group's tasks waited while others had their processors, not that in which some of
+        # them waited for one another.
+        ("some avg10=9.50 avg60=2.00 avg300=0.50 total=91000\nfull avg10=0.10 avg60=0.00 avg300=0.00 total=1200\n", 1200),
+        # A kernel that does not tell it.
+        ("some avg10=9.50 avg60=2.00 avg300=0.50 total=91000\n", None),
+        (None, None),
+    ],
+)
+def test_a_round_is_held_up_by_the_time_in_which_others_had_the_processors_that_the_bench_waited_for(pressure, held, tmp_path):
+    if pressure is not None:
+        (tmp_path / "cpu.pressure").write_text(pressure)
+    assert held_up(tmp_path) == held
+
+
+def launches(totals, held):
+    return {"total": totals, "held up": held}
 
 
 @pytest.mark.parametrize(
@@ -98,11 +115,17 @@ def launches(totals, held_up):
         # busy for the row to say anything.
         (launches([145] * 10, [0.8] * 10), launches([100] * 10, [0.7] * 10), (145, 100), BUSY),
         # The rounds that it held up are left out, and the row stands on those that it let be.
-        (launches([110] * 6 + [150] * 4, [0.05] * 6 + [0.2] * 4), launches([100] * 10, [0.02] * 10), (110, 100), "ok"),
+        (launches([110] * 6 + [150] * 4, [0.02] * 6 + [0.2] * 4), launches([100] * 10, [0.02] * 10), (110, 100), "ok"),
         # Not where it left too few to stand on.
-        (launches([110] * 4 + [150] * 6, [0.05] * 4 + [0.2] * 6), launches([100] * 10, [0.02] * 10), (110, 100), BUSY),
+        (launches([110] * 4 + [150] * 6, [0.02] * 4 + [0.2] * 6), launches([100] * 10, [0.02] * 10), (150, 100), BUSY),
         # A machine that does not tell how long its processes waited has every round counted.
         (launches([110] * 10, [None] * 10), launches([100] * 10, [None] * 10), (110, 100), "ok"),
+        # A launch 60 % slower in 14 rounds of 30, those in which its own threads contended, is over.
+        (launches([110, 176] * 14 + [110] * 2, [0.01] * 30), launches([100] * 30, [0.01] * 30), (176, 100), "OVER"),
+        # As is one that its own threads make 30 % slower in every round.
+        (launches([130] * 30, [0.01] * 30), launches([100] * 30, [0.01] * 30), (130, 100), "OVER"),
+        # A few rounds that something else made longer move it not.
+        (launches([110] * 20 + [150] * 10, [0.01] * 30), launches([100] * 24 + [140] * 6, [0.01] * 30), (110, 100), "ok"),
     ],
 )
 def test_a_launch_stands_on_the_rounds_that_no_other_process_held_up(own, bare, reached, judged):
@@ -135,3 +158,21 @@ def test_a_group_tells_its_rows_that_the_machine_was_too_busy_to_measure(capsys)
     list(groups.told(iter([busy, ROWS[2]])))
     out = capsys.readouterr().out
     assert out == "Measured launch to the first screen and 1 more, 1 over its limit, 1 unmeasured, the machine being too busy\n"
+
+
+LAUNCH = Row("launch to the first screen", 120.0, "bare JVM and GL", 100.0, "ms", 1.15)
+
+
+@pytest.mark.parametrize(
+    "row, expected, why",
+    [
+        (LAUNCH, "OVER", None),
+        (LAUNCH._replace(value=110.0), "ok", None),
+        # A row that the machine was too busy to measure shows neither, and fails the check.
+        (LAUNCH._replace(unsettled=True), "OVER", "the machine was too busy to show that launch to the first screen is OVER"),
+        (LAUNCH._replace(value=110.0, unsettled=True), "ok", "the machine was too busy to show that launch to the first screen is ok"),
+        (LAUNCH._replace(value=110.0), "OVER", "launch to the first screen is ok, not OVER: 110.00 ms beside 100.00 ms, at most 1.15 x"),
+    ],
+)
+def test_the_check_fails_a_row_that_does_not_show_its_mark_and_says_why(row, expected, why):
+    assert unshown(row, expected) == why

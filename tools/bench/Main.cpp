@@ -1,6 +1,7 @@
 // Takes one kind of measurement in the app, and prints its figures as one line of JSON. See bench.py.
 
 #include <GLES2/gl2.h>
+#include <time.h>
 #include <unistd.h>
 #include "platform/engine/Curl.h"
 
@@ -62,14 +63,33 @@ double milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Makes the work that began at `start` take longer by the share that the bench's test asks for it, if any.
+/// The processor time that the calling thread has spent.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// Makes the work that began at `start` take longer as the bench's test asks for it, if it does.
 void slowedDown(std::string_view work, std::chrono::steady_clock::time_point start) {
-    const double share = bench::slowerBy(work);
-    if (share == 0) return;
-    const auto end = start + (std::chrono::steady_clock::now() - start) * (1 + share);
-    // Spun rather than slept, so that the time is as long as asked and a busy machine delays it as it delays the work.
-    while (std::chrono::steady_clock::now() < end) {
+    const bench::Slower slower = bench::slowerFor(work);
+    if (slower.share > 0) {
+        const auto end = start + (std::chrono::steady_clock::now() - start) * (1 + slower.share);
+        // Spun rather than slept, so that the time is as long as asked and a busy machine delays it as it delays the
+        // work.
+        while (std::chrono::steady_clock::now() < end) {
+        }
     }
+    // As work handed to threads of its own: each spends its time on a processor, so that where the machine has fewer
+    // processors than threads they wait for one another.
+    std::vector<std::thread> threads;
+    for (int i = 0; i < slower.threads; ++i) {
+        threads.emplace_back([spent = slower.spent] {
+            for (const auto end = threadTime() + spent; threadTime() < end;) {
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
 }
 
 /// The least of samples of the same work: a busy moment of the machine only adds time to a sample.

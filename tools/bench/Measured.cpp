@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -25,12 +26,17 @@ std::chrono::steady_clock::time_point started() {
     return programStart;
 }
 
-double slowerBy(std::string_view work) {
+Slower slowerFor(std::string_view work) {
     const char* setting = std::getenv("VANTOR_BENCH_SLOWER");
     std::istringstream words(setting ? setting : "");
-    std::string slowed;
-    double share = 0;
-    return words >> slowed >> share && slowed == work && share > 0 ? share : 0;
+    std::string slowed, unit, on, threads;
+    double figure = 0;
+    if (!(words >> slowed >> figure) || slowed != work || figure <= 0) return {};
+    if (!(words >> unit)) return {.share = figure};
+    int count = 0;
+    if (unit != "ms" || !(words >> on >> count >> threads) || on != "on" || threads != "threads" || count <= 0)
+        return {};
+    return {.spent = std::chrono::milliseconds(std::lround(figure)), .threads = count};
 }
 
 }  // namespace bench

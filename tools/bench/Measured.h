@@ -13,8 +13,15 @@ void measureAhead();
 /// When the program started, on the steady clock: before the other objects of the program were made.
 std::chrono::steady_clock::time_point started();
 
-/// The share by which the bench's test asks for `work` ("launch" or "frame") to take longer than it does, from
-/// VANTOR_BENCH_SLOWER, "WORK SHARE": so that it can show that the rows catch a slower build. Else 0.
-double slowerBy(std::string_view work);
+/// How the bench's test asks for `work` ("launch" or "frame") to take longer than it does, so that it can show that
+/// the rows catch a slower build. From VANTOR_BENCH_SLOWER: "WORK SHARE", the work's own thread takes that share
+/// longer; "WORK MS ms on N threads", the work waits for N threads of its own that each spend MS milliseconds of
+/// processor time. Else nothing.
+struct Slower {
+    double share = 0;
+    std::chrono::milliseconds spent{0};
+    int threads = 0;
+};
+Slower slowerFor(std::string_view work);
 
 }  // namespace bench

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from contextlib import ExitStack
+from contextlib import ExitStack, contextmanager, suppress
 from pathlib import Path
 from typing import NamedTuple
 
@@ -58,16 +58,18 @@ class Studio:
 
     # Where the measured programs are.
     programs = DRIVER.parent
+    # The cgroup that the bench measures in, from apart(); None where it has none.
+    group = None
     # Called as each measurement starts.
     before_measuring = staticmethod(lambda: None)
 
     def run(self, program, *arguments, environment=None):
         """The program's figures, "total": the milliseconds until it printed them, and "held up": the share of them in
-        which some process of the machine waited for a processor, or None where the machine does not tell. Figures
-        named in MOMENTS are moments on the monotonic clock, and become the milliseconds from the start to them."""
+        which other programs held up the bench's, or None where the machine does not tell. Figures named in MOMENTS
+        are moments on the monotonic clock, and become the milliseconds from the start to them."""
         Studio.before_measuring()
         with tempfile.TemporaryFile() as log:
-            waited = waiting()
+            waited = held_up(self.group)
             start = time.perf_counter()
             begun = 1000 * time.clock_gettime(time.CLOCK_MONOTONIC)
             with subprocess.Popen(
@@ -78,7 +80,7 @@ class Studio:
             ) as process:
                 line = process.stdout.readline()
                 total = 1000 * (time.perf_counter() - start)
-                held = None if waited is None else (waiting() - waited) / 1000 / total
+                held = None if waited is None else (held_up(self.group) - waited) / 1000 / total
             if not line:
                 log.seek(0)
                 raise SystemExit(f"{program} failed:\n{log.read()[-2000:].decode(errors='replace')}")
@@ -87,12 +89,58 @@ class Studio:
         return figures | moments | {"total": total, "held up": held}
 
 
-def waiting():
-    """The microseconds in which some process of the machine waited for a processor, since the machine started."""
+# A round was held up by others for the share of it in which the bench's processes (the bench, its servers and the
+# measured program, whose replies and lines the round waits for) waited for a processor that another program's thread
+# held. That is the "full" processor pressure of a cgroup that holds them all: the time in which, on a processor, the
+# group's tasks waited and none of them ran, so that the program's threads waiting for one another never count. The
+# machine's own pressure would count them: a launch slower by threads of its own would read as held up. The kernel
+# weighs each processor by the time that the group spent on it, so the share is of the round's processor time. Where
+# the bench can make no cgroup of its own, or the kernel does not tell that pressure, no round is known to be held up:
+# every round counts, and the spread of the rounds alone marks a machine too busy.
+
+
+def own_cgroup():
+    """The folder of the bench's cgroup, in the unified hierarchy."""
+    with open("/proc/self/cgroup") as groups:
+        path = next(line[3:].strip() for line in groups if line.startswith("0::"))
+    with open("/proc/self/mountinfo") as mounts:
+        # The file system's type follows the separator of the optional fields.
+        mount = next(fields[4] for fields in map(str.split, mounts) if fields[fields.index("-") + 1] == "cgroup2")
+    return Path(mount) / path.lstrip("/")
+
+
+@contextmanager
+def apart():
+    """Puts the bench, and all that it starts from then on, in a cgroup of its own, while the block runs; gives its
+    folder, or None where the machine lets it make none (no unified hierarchy, or no right to)."""
+    group = None
     try:
-        with open("/proc/pressure/cpu") as pressure:
-            return int(pressure.readline().split("total=")[1])
-    except (OSError, IndexError, ValueError):
+        home = own_cgroup()
+        group = home / f"vantor-bench-{os.getpid()}"
+        group.mkdir()
+        (group / "cgroup.procs").write_text(str(os.getpid()))
+    except (OSError, StopIteration, ValueError):
+        if group and group.is_dir():
+            group.rmdir()
+        group = None
+    try:
+        yield group
+    finally:
+        if group:
+            with suppress(OSError):
+                (home / "cgroup.procs").write_text(str(os.getpid()))
+                group.rmdir()
+
+
+def held_up(group):
+    """The microseconds in which the group's processes waited for a processor that another program held, since the
+    group was made; None where the machine does not tell."""
+    if group is None:
+        return None
+    try:
+        with open(group / "cpu.pressure") as pressure:
+            return next(int(line.split("total=")[1]) for line in pressure if line.startswith("full "))
+    except (OSError, StopIteration, IndexError, ValueError):
         return None
 
 
@@ -180,9 +228,9 @@ REACHED_SHARE = 0.2
 BUSY_SPREAD = 0.25
 
 
-def reached(figures):
-    """The least that a fifth of the rounds reach."""
-    return sorted(figures)[int(REACHED_SHARE * (len(figures) - 1))]
+def reached(figures, share=REACHED_SHARE):
+    """The least that a fifth of the rounds reach, or that share of them."""
+    return sorted(figures)[int(share * (len(figures) - 1))]
 
 
 def settled(figures):
@@ -204,11 +252,11 @@ class Row(NamedTuple):
     unsettled: bool = False
 
 
-def compared(name, figures, reference_name, references, unit, limit):
+def compared(name, figures, reference_name, references, unit, limit, share=REACHED_SHARE):
     """The figure that its rounds reach beside the one that its reference's reach. Each comes down to what an idle
     machine gives as rounds are added, whichever rounds the other's busy moments fell in."""
     unsettled = not (settled(figures) and settled(references))
-    return Row(name, reached(figures), reference_name, reached(references), unit, limit, unsettled)
+    return Row(name, reached(figures, share), reference_name, reached(references, share), unit, limit, unsettled)
 
 
 # A frame and the bare one beside it are drawn in turns in one process, so that whatever holds the process up holds
@@ -269,12 +317,16 @@ def launches(studio):
     )
 
 
-# A round in which some process waited for a processor for a tenth of its time was held up by others: a launch's own
-# threads make a few hundredths on an idle machine, and one busy process for each core but one makes some fifths. The
-# app's launch, of more threads than the bare one, loses more to a busy machine, and those rounds would put its row
-# over. The row stands on at least half of its rounds, never on the few that a busy machine let be.
-HELD_UP = 0.1
+# A round that others held up for a twentieth of it is left out: an idle machine holds up a launch for some
+# thousandths, one slowed on 16 threads of its own for a hundredth or two, and more busy processes than cores for some
+# tenths. The app's launch, of more threads than the bare one, loses more to a busy machine, and those rounds would put
+# its row over. The row stands on at least half of its rounds, never on the few that a busy machine let be.
+HELD_UP = 0.05
 KEPT_SHARE = 0.5
+# What is left of a launch's time once others are out is its own: the moments when its own threads contend for the
+# processors, or its disk is slow, are part of what it costs. The row is what three in five of those rounds reach, so
+# that a launch slower in two rounds of five is over, and fewer rounds that something held up do not raise it.
+LAUNCH_SHARE = 0.6
 
 
 def unheld(runs, name):
@@ -284,12 +336,12 @@ def unheld(runs, name):
 
 def launched(own, bare):
     """The app starts as the bare JVM and GL do, and adds its own early work, a few hundredths of theirs: a launch made
-    15 % slower is over."""
+    15 % slower is over, in all of its rounds or in two of five."""
     figures, references = unheld(own, "total"), unheld(bare, "total")
     kept = min(len(figures) / len(own["total"]), len(references) / len(bare["total"]))
     if kept < KEPT_SHARE:
         figures, references = own["total"], bare["total"]
-    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.15)
+    row = compared("launch to the first screen", figures, "bare JVM and GL", references, "ms", SAME * 1.15, LAUNCH_SHARE)
     return row._replace(unsettled=row.unsettled or kept < KEPT_SHARE)
 
 
@@ -393,6 +445,19 @@ def mark(row):
     return BUSY if row.unsettled else "ok" if within else "OVER"
 
 
+def unshown(row, expected):
+    """Why the row does not show the mark that the bench's check expects of it, or None where it does. A row that the
+    machine was too busy to measure shows nothing, whichever mark was expected."""
+    marked = mark(row)
+    if marked == expected:
+        return None
+    if marked == BUSY:
+        return f"the machine was too busy to show that {row.name} is {expected}"
+    bound = "none" if row.limit is None else f"{row.limit:g} x"
+    figures = f"{row.value:.2f} {row.unit} beside {row.reference:.2f} {row.unit}, at most {bound}"
+    return f"{row.name} is {marked}, not {expected}: {figures}"
+
+
 def report(measured):
     """Prints the rows as a table, each column as wide as its widest entry, and returns the exit status: 1 when a row
     is over its limit, else 2 when the machine was too busy to measure one; the last line names them."""
@@ -453,6 +518,8 @@ def main():
     groups = Groups()
     Studio.before_measuring = groups.measuring
     with ExitStack() as stack:
+        # Left last, once the servers have ended.
+        Studio.group = stack.enter_context(apart())
         studios = []
         for members in STUDIOS:
             studios.append(Studio(stack, members))

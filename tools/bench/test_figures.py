@@ -1,5 +1,6 @@
 """The bench's rows on the release build: a slower launch or frame fails its row, and an unchanged build passes, however
-busy the machine; where it is too busy for a row to mean anything, the bench says so. Run by ./run --bench --check."""
+busy the machine; where it is too busy for a row to show either, the check fails and says so. Run by ./run --bench
+--check."""
 
 import subprocess
 from contextlib import ExitStack
@@ -19,6 +20,7 @@ def studio():
     with pytest.MonkeyPatch.context() as patch, ExitStack() as stack:
         patch.setattr(client, "DRIVER", RELEASE / "vantor-drive")
         patch.setattr(bench.Studio, "programs", RELEASE)
+        patch.setattr(bench.Studio, "group", stack.enter_context(bench.apart()))
         yield bench.Studio(stack, MEMBERS)
 
 
@@ -35,12 +37,13 @@ def frame_row(studio):
     [
         ("", {launch_row: "ok", frame_row: "ok"}),
         ("launch 0.15", {launch_row: "OVER"}),
+        # Work that a start hands to threads of its own, where they wait for one another.
+        ("launch 25 ms on 16 threads", {launch_row: "OVER"}),
         ("frame 0.15", {frame_row: "OVER"}),
     ],
 )
 def test_a_launch_or_a_frame_made_slower_fails_its_row(studio, slower, judged, monkeypatch):
     monkeypatch.setenv("VANTOR_BENCH_SLOWER", slower)
     for row_of, expected in judged.items():
-        row = row_of(studio)
-        # Where the machine was too busy, the bench says so rather than print a figure.
-        assert bench.mark(row) in (expected, bench.BUSY), row
+        why = bench.unshown(row_of(studio), expected)
+        assert why is None, why
