@@ -358,6 +358,9 @@ private:
 
     OutboxBatch* find(std::int64_t id);
     OutboxBatch& add(OutboxBatch batch);
+    /// The one way from rates to a batch: behind the others, ready when it has its member and device or takes what it
+    /// lacks of them from `wearer`, waiting otherwise, and synced at its commit.
+    OutboxBatch& addBatchOf(const OutboxBuffer& buffer, const Wearer& wearer);
     void seat(OutboxBatch& batch, const Wearer& wearer);
     void giveUp(OutboxBatch& batch, GiveUpReason reason, int code);
     void giveUpExpired(UploadOwner session);
@@ -384,7 +387,6 @@ private:
     bool journalTakenIn_ = false;
     /// The batches that this run took in from the journal, which a database read late may hold already.
     std::vector<std::int64_t> imported_;
-    bool bufferImported_ = false;
     std::int64_t lastId_ = 0;
     std::int64_t onItsWay_ = 0;
     /// After unanswered attempts: no batch goes before this time.
