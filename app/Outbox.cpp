@@ -299,6 +299,10 @@ std::int64_t Outbox::commits() const {
     return database_ ? database_->commits() : 0;
 }
 
+std::int64_t Outbox::syncedCommits() const {
+    return database_ ? database_->syncedCommits() : 0;
+}
+
 bool Outbox::idle() const {
     return std::ranges::all_of(batches_, [](const OutboxBatch& batch) { return batch.state == OutboxState::givenUp; });
 }

@@ -209,7 +209,7 @@ struct OutboxClockReading {
 
 /// What the app tells the outbox that it opens.
 struct OutboxOptions {
-    /// The `commits` that the app last saw: a database that holds fewer is told of as one that lost rates.
+    /// The `syncedCommits` that the app last kept: a database that holds fewer is told of as one that lost rates.
     std::int64_t commitsSeen = 0;
     /// Called on the writer thread after each commit, which may let a batch go, and when the database could be read
     /// only after the start, which the next `takeNotices` takes in.
@@ -335,8 +335,11 @@ public:
     bool allWritten() const;
     /// Whether a change is on its way to the disk, which is not failing: one that will soon be committed.
     bool writing() const;
-    /// The commits that the database holds, which the app keeps to tell a lost WAL; 0 while it has not been read.
+    /// The commits that the database holds; 0 while it has not been read.
     std::int64_t commits() const;
+    /// Those that it held at its last synced commit of this run, which the app keeps to tell a lost WAL or database:
+    /// what a power cut may take back is never counted. 0 until the first.
+    std::int64_t syncedCommits() const;
 
     // ---- What the owner is told
 

@@ -57,7 +57,8 @@ constexpr char uploads[] = "G_UnsentUploads";
 // The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
 constexpr char bootStamp[] = "G_BootStamp";
 constexpr char bootId[] = "G_BootId";
-// The commits that the outbox's database held when the store was last written: a database with fewer has lost some.
+// The commits that the outbox's database held at its last synced commit that the store heard of: a database with fewer
+// has lost what a power cut could not take back.
 constexpr char outboxCommits[] = "OutboxCommits";
 // The coach whose session the server ended while the class ran, until a sign-in.
 constexpr char classCoach[] = "G_ClassCoach";
@@ -252,7 +253,6 @@ void TaughtClass::setValue(Value value, int number) {
         if (isRunning()) fileBuffer();
         if (number != ActionType_none && this->value(Value::phase) == ActionType_none) begin();
     }
-    keepCommitsSeen();
     save(keyOf(value), number);
 }
 
@@ -483,8 +483,6 @@ void TaughtClass::batch() {
     const bool seated = box.seatWaiting(wearer());
     if (!box.buffer() && !seated) return;
     fileBuffer();
-    // With the next write of the store, which a later change brings: no sync of its own.
-    keepCommitsSeen();
     sendNextUpload();
 }
 
@@ -615,6 +613,7 @@ Outbox& TaughtClass::openOutbox() {
 
 void TaughtClass::outboxWritten() {
     Outbox& box = openOutbox();
+    keepCommitsSeen();
     if (afterWrites_ && box.allWritten()) std::exchange(afterWrites_, nullptr)();
     sendNextUpload();
 }
@@ -631,7 +630,12 @@ void TaughtClass::afterWrites(std::function<void()> then) {
 }
 
 void TaughtClass::keepCommitsSeen() {
-    if (outbox_) store().setInt(key::outboxCommits, outbox_->commits());
+    // Each synced commit reaches the store's file with a write of its own, so that a start that finds less tells of
+    // it; never a commit that a power cut may take back, which would be told of as lost.
+    const std::int64_t synced = outbox_ ? outbox_->syncedCommits() : 0;
+    if (synced <= store().getInt64(key::outboxCommits)) return;
+    store().setInt(key::outboxCommits, synced);
+    store().flush();
 }
 
 void TaughtClass::importKeptJournal(Outbox& box) {
@@ -694,10 +698,10 @@ void TaughtClass::tellNotices() {
             tellGivenUp(givenUp->course, givenUp->title, givenUp->rates);
         } else if (const auto* setAside = std::get_if<OutboxSetAside>(&notice)) {
             tips_.emplace_back(setAside->laterVersion ? outboxOfALaterVersion : outboxSetAside);
-        } else if (std::holds_alternative<OutboxCommitsLost>(notice)) {
+        } else if (const auto* lost = std::get_if<OutboxCommitsLost>(&notice)) {
             tips_.emplace_back(outboxLost);
             // Told once: from now on the store counts with the database that there is.
-            keepCommitsSeen();
+            store().setInt(key::outboxCommits, std::max(lost->held, outbox_->syncedCommits()));
             store().flush();
         } else if (std::holds_alternative<OutboxWritesFailing>(notice)) {
             writesFailing_ = true;
@@ -790,7 +794,6 @@ void TaughtClass::end(End how) {
         }
         setTitle("");
     }
-    keepCommitsSeen();
     store().flush();
 
     // A strap that no class holds is left as it is.

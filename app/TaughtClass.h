@@ -220,7 +220,7 @@ private:
     void keepMembers();
     /// A commit of the outbox: what waits for it goes on.
     void outboxWritten();
-    /// Puts the outbox's commits into the store, for its next write.
+    /// Writes the outbox's synced commits to the store once they are more than it holds.
     void keepCommitsSeen();
 
     LogicMgr& logic_;

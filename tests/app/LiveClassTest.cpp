@@ -399,6 +399,49 @@ TEST_F(LiveClassTest, AnOutboxThatLostCommitsThatTheStoreSawTellsTheCoach) {
     EXPECT_THAT(linesShown("已丢失", 2), IsEmpty());
 }
 
+TEST_F(LiveClassTest, AStartTellsOfALossFromTheFirstSyncedBatchAndNotOfRatesThatAPowerCutMayTakeBack) {
+    const auto outboxFiles = [] {
+        return std::pair(engine::files::read(outboxPath()).value_or(""),
+                         engine::files::read(outboxPath() + "-wal").value_or(""));
+    };
+    const struct {
+        const char* name;
+        /// Rates after the batch, whose commits are not synced, and a change of the store that follows them.
+        bool ratesAfter;
+        int told;
+    } cases[] = {
+        {"the outbox deleted after its first batch", false, 1},
+        {"a power cut that takes back the rates after the batch", true, 0},
+    };
+    logic().setUpload_number(5);
+    for (const auto& [name, ratesAfter, told] : cases) {
+        for (int bpm = 70; bpm < 75; ++bpm) sample(bpm);
+        settle();
+        const auto synced = outboxFiles();
+        if (ratesAfter) {
+            for (int bpm = 75; bpm < 78; ++bpm) sample(bpm);
+            settle();
+            logic().setRunningType(RunningType_minimised);
+        }
+        engine::files::waitForWrites();
+        logic().reloadClass();
+        // What the next start finds: the store as its file holds it, and the outbox as the loss left it.
+        const engine::KeyValueStore onDisk(engine::files::writablePath() + "values.store");
+        engine::KeyValueStore::get().setInt("OutboxCommits", onDisk.getInt64("OutboxCommits"));
+        if (ratesAfter) {
+            ASSERT_TRUE(engine::files::writeAtomically(outboxPath(), synced.first));
+            ASSERT_TRUE(engine::files::writeAtomically(outboxPath() + "-wal", synced.second));
+        } else {
+            for (const char* suffix : {"", "-wal"}) engine::files::remove(outboxPath() + suffix);
+        }
+        logic().restartClassing();
+        EXPECT_THAT(linesShown("已丢失", 2), SizeIs(told)) << name;
+        if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+        settle();
+        startWithANewOutbox();
+    }
+}
+
 TEST_F(LiveClassTest, AGroupClassTellsEveryRateItGaveUpInOneLineAtItsEnd) {
     logic().setUpload_number(3);
     logic().setClassStudents({{.student_id = 12}, {.student_id = 13}});
