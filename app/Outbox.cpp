@@ -419,8 +419,8 @@ void Outbox::takeIn(Contents read) {
 
 // ---- The journal of before
 
-bool Outbox::importJournal(const KeptJournal& kept) {
-    if (journalTakenIn_) return true;
+void Outbox::importJournal(const KeptJournal& kept) {
+    if (journalTakenIn_) return;
     journalTakenIn_ = true;
     const double time = now();
     const std::int64_t date = clock_().date;
@@ -470,7 +470,12 @@ bool Outbox::importJournal(const KeptJournal& kept) {
     changes_->stamp = OutboxStamp{};
     changes_->durable = true;
     commit();
-    return !database_ || database_->waitForWrites();
+    journalHanded_ = lastHanded_;
+}
+
+bool Outbox::journalKept() const {
+    // A database read late, or one that took the place of a damaged one, holds it once the whole is written.
+    return journalTakenIn_ && (!database_ || database_->written() >= journalHanded_);
 }
 
 void Outbox::waitForWrites() {

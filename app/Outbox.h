@@ -346,11 +346,13 @@ public:
     /// The notices since the last call, in order; a batch given up leaves the database with its notice.
     std::vector<OutboxNotice> takeNotices();
 
-    /// Takes in what the key/value store kept before the outbox, once: true when the database has it, and the keys
-    /// may be cleared; true at once when it had it before. False while the database takes no writes: the batches wait
-    /// in memory meanwhile, and the next start takes the keys in again unless the writer got them through. Waits for
-    /// that one write.
-    bool importJournal(const KeptJournal& kept);
+    /// Takes in what the key/value store kept before the outbox, once, in one synced commit; not within a `OneCommit`.
+    /// Waits for no write: the keys stay until `journalKept`, and the next start takes them in again unless the
+    /// writer got them through.
+    void importJournal(const KeptJournal& kept);
+    /// Whether the database holds what the store kept before the outbox, so that its keys may be cleared: at once when
+    /// it held it at the start, else once the commit of `importJournal` is written.
+    bool journalKept() const;
     /// Returns once every change so far is in the database, or has failed to get there; for the background.
     void waitForWrites();
 
@@ -388,6 +390,8 @@ private:
     std::optional<EndedClass> endedClass_;
     std::vector<int> chart_;
     bool journalTakenIn_ = false;
+    /// The hand-over that took the journal in; 0 when the database held it before.
+    std::uint64_t journalHanded_ = 0;
     /// The batches that this run took in from the journal, which a database read late may hold already.
     std::vector<std::int64_t> imported_;
     std::int64_t lastId_ = 0;

@@ -70,6 +70,9 @@ constexpr char classShop[] = "G_ClassShop";
 constexpr char classMark[] = "G_ClassMark";
 }  // namespace key
 
+const char* const keptJournalKeys[] = {key::uploads,    key::waitingBatches, key::samples,      key::samplesBegin,
+                                       key::samplesEnd, key::samplesStudent, key::samplesDevice};
+
 using Value = TaughtClass::Value;
 
 const char* keyOf(Value value) {
@@ -587,6 +590,7 @@ void TaughtClass::reload() {
     outboxLife_.reset();
     // As a kill leaves it: what the outbox's writer had not written yet is written now, or lost with the process.
     outbox_.reset();
+    journalToErase_ = false;
     bufferIsThisRuns_ = false;
     retryInterval_ = 0;
     logic_.unschedule(retryTimer);
@@ -614,18 +618,19 @@ Outbox& TaughtClass::openOutbox() {
 void TaughtClass::outboxWritten() {
     Outbox& box = openOutbox();
     keepCommitsSeen();
+    eraseKeptJournal(box);
     if (afterWrites_ && box.allWritten()) std::exchange(afterWrites_, nullptr)();
     sendNextUpload();
 }
 
 void TaughtClass::afterWrites(std::function<void()> then) {
     Outbox& box = openOutbox();
-    // Once a class: the coach waits for the last batch's commit as for the server's answer that follows it.
-    if (!box.allWritten() && box.writing()) box.waitForWrites();
     tellNotices();
     if (box.allWritten()) return then();
+    // The coach waits for the last batch's commit as for the server's answer that follows it, and the main thread goes
+    // on: the writer's word of it ends the wait.
     afterWrites_ = std::move(then);
-    // The coach knows why the end waits.
+    // The coach knows why the end waits: at once while the disk fails, else at the notice of its failure.
     if (writesFailing_) screenHost().addTips(endWaitsForTheDisk);
 }
 
@@ -640,9 +645,7 @@ void TaughtClass::keepCommitsSeen() {
 
 void TaughtClass::importKeptJournal(Outbox& box) {
     const engine::KeyValueStore& kept = store();
-    const char* const keys[] = {key::uploads,    key::waitingBatches, key::samples,      key::samplesBegin,
-                                key::samplesEnd, key::samplesStudent, key::samplesDevice};
-    if (std::ranges::none_of(keys, [&](const char* name) { return kept.has(name); })) return;
+    if (std::ranges::none_of(keptJournalKeys, [&](const char* name) { return kept.has(name); })) return;
 
     const KeptJournal journal{.unsent = kept.getString(key::uploads),
                               .waiting = kept.getString(key::waitingBatches),
@@ -655,10 +658,17 @@ void TaughtClass::importKeptJournal(Outbox& box) {
                               .course = value(Value::course),
                               .phase = value(Value::phase),
                               .title = title()};
+    box.importJournal(journal);
+    journalToErase_ = true;
+    eraseKeptJournal(box);
+}
+
+void TaughtClass::eraseKeptJournal(const Outbox& box) {
     // Until the outbox has them written, the keys are all there is of them; the next start takes them in again.
-    if (!box.importJournal(journal)) return;
+    if (!journalToErase_ || !box.journalKept()) return;
+    journalToErase_ = false;
     const engine::KeyValueStore::Batch oneWrite;
-    for (const char* name : keys) store().erase(name);
+    for (const char* name : keptJournalKeys) store().erase(name);
     store().flush();
 }
 
@@ -705,7 +715,8 @@ void TaughtClass::tellNotices() {
             store().flush();
         } else if (std::holds_alternative<OutboxWritesFailing>(notice)) {
             writesFailing_ = true;
-            tips_.emplace_back(outboxNotWritten);
+            // An end that waits for the disk says why.
+            tips_.emplace_back(afterWrites_ ? endWaitsForTheDisk : outboxNotWritten);
         } else if (std::holds_alternative<OutboxWritesRecovered>(notice)) {
             // Writes that succeed again need no word: the outbox's log line says so.
             writesFailing_ = false;

@@ -149,7 +149,8 @@ public:
     /// The server refused the end or did not answer: the class runs on with the rates taken meanwhile.
     void endRefused();
     /// Runs `then` once the outbox has committed all that it was handed, at once when it has: the end of a class goes
-    /// to the server only with its last batch kept. While the disk takes no writes the coach is told why it waits.
+    /// to the server only with its last batch kept. The main thread does not wait for the disk meanwhile; while the
+    /// disk takes no writes the coach is told why the end waits.
     void afterWrites(std::function<void()> then);
     /// Ends the class in the way given. The rates not yet in a batch first become one of the class, and what still
     /// waits for a member or a device is given up.
@@ -188,8 +189,9 @@ private:
     // The rates and their batches, in the outbox.
     Outbox& openOutbox();
     /// Takes in, once, the batches and the buffer that the key/value store kept before the outbox, and clears their
-    /// keys once the outbox has them.
+    /// keys once the outbox has them written (`eraseKeptJournal`).
     void importKeptJournal(Outbox& outbox);
+    void eraseKeptJournal(const Outbox& outbox);
     /// The class that runs, as the outbox records its end.
     EndedClass thisClass() const;
     /// Who wears the strap in the class that runs, as far as it knows.
@@ -235,6 +237,8 @@ private:
     std::shared_ptr<bool> outboxLife_;
     std::function<void()> afterWrites_;
     bool writesFailing_ = false;
+    /// The store's lines of before are taken in, and their keys wait for the outbox's commit of them.
+    bool journalToErase_ = false;
     /// Whether the outbox's buffer holds rates of this run: one that it read from its database is a batch of its own.
     bool bufferIsThisRuns_ = false;
     /// The retry timer's interval; 0 while it is not scheduled.

@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <thread>
@@ -83,6 +85,30 @@ protected:
         store.setInt("G_HeartRatesEnd", buffer->begin + buffer->seconds);
         store.erase("G_ClassStudents");
         store.flush();
+    }
+    /// Runs `act` while the outbox's writer is held at its next sync, as by a slow disk: whether the main thread came
+    /// back before the disk let the writer go. The disk lets it go once `act` has returned, or after 20 s.
+    static bool wentOnWhileTheDiskHeld(FaultyDisk& disk, const std::function<void()>& act) {
+        disk.holdSyncs = true;
+        std::atomic<bool> returned = false;
+        std::thread release([&] {
+            for (int waited = 0; waited < 2000 && !returned; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            disk.holdSyncs = false;
+        });
+        act();
+        const bool wentOn = disk.holdSyncs;
+        returned = true;
+        release.join();
+        return wentOn;
+    }
+    /// Settles until `done`, while the outbox's writer may still be at the disk, for ten seconds at most.
+    static void settleUntil(const std::function<bool()>& done) {
+        for (int tries = 0; tries < 100 && !done(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            settle();
+        }
     }
     static void shiftDate(int seconds) { engine::clock::setUnixTime(engine::clock::unixTime() + seconds); }
     /// As the sign-in screen and then the home screen do.
@@ -365,6 +391,8 @@ TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
     logic().taughtClass().beginEnd();
     logic().taughtClass().afterWrites([&] { sent = true; });
     EXPECT_FALSE(sent);
+    // The main thread did not wait for the writer, which meets the full disk now.
+    logic().taughtClass().waitForWrites();
     EXPECT_THAT(linesShown("结课", 2), Contains("心率尚未保存到本机，保存后才能结课"));
     EXPECT_FALSE(sent);
     EXPECT_THAT(uploadedRates(), ElementsAre("70"));
@@ -377,6 +405,36 @@ TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
     EXPECT_TRUE(sent);
     EXPECT_THAT(uploadedRates(), ElementsAre("70", "71"));
     startWithANewOutbox();
+}
+
+TEST_F(LiveClassTest, NeitherTheTakingInOfTheStoresLinesNorTheEndWaitsOnTheMainThreadForTheDisk) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    FaultyDisk disk;
+    sample(70);
+    settle();
+    // The lines that an app before the outbox left leave the store once the outbox has them.
+    logic().reloadClass();
+    store.setString("G_UnsentUploads",
+                    engine::format("@%d 1 0 12 34 1 1000 100 101 60_61 7:Strap-1\n", logic().getUserID()));
+    EXPECT_TRUE(wentOnWhileTheDiskHeld(disk, [] { logic().restartClassing(); }));
+    EXPECT_TRUE(store.has("G_UnsentUploads"));
+    settleUntil([&] { return !store.has("G_UnsentUploads"); });
+    EXPECT_FALSE(store.has("G_UnsentUploads"));
+
+    // The end goes to the server once its last batch is kept.
+    TaughtClass& taught = logic().taughtClass();
+    bool ended = false;
+    EXPECT_TRUE(wentOnWhileTheDiskHeld(disk, [&] {
+        sample(71);
+        taught.beginEnd();
+        taught.afterWrites([&] { ended = true; });
+    }));
+    EXPECT_FALSE(ended);
+    settleUntil([&] { return ended; });
+    EXPECT_TRUE(ended);
+    taught.end(TaughtClass::End::finished);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("60_61", "70", "71"));
 }
 
 TEST_F(LiveClassTest, AnOutboxThatLostCommitsThatTheStoreSawTellsTheCoach) {

@@ -997,13 +997,16 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
     };
     {
         auto outbox = openIn(folder, clock);
-        EXPECT_TRUE(outbox->importJournal(kept));
+        outbox->importJournal(kept);
         check(*outbox);
+        outbox->waitForWrites();
+        EXPECT_TRUE(outbox->journalKept());
     }
     // A kill before the store has lost the keys: they are not taken in a second time.
     auto outbox = openIn(folder, clock);
     check(*outbox);
-    EXPECT_TRUE(outbox->importJournal(kept));
+    EXPECT_TRUE(outbox->journalKept());
+    outbox->importJournal(kept);
     check(*outbox);
 
     // When the database takes no writes, the keys stay for the next start, which takes them in if this did not.
@@ -1014,11 +1017,16 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
         locked->keepBuffer(bufferOf({1}));
         locked->waitForWrites();
         disk.full = true;
-        EXPECT_FALSE(locked->importJournal(kept));
+        locked->importJournal(kept);
+        locked->waitForWrites();
+        EXPECT_FALSE(locked->journalKept());
         EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
     }
     auto locked = openIn(other, clock);
-    EXPECT_TRUE(locked->importJournal(kept));
+    EXPECT_FALSE(locked->journalKept());
+    locked->importJournal(kept);
+    locked->waitForWrites();
+    EXPECT_TRUE(locked->journalKept());
     EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
 }
 
@@ -1083,7 +1091,7 @@ TEST(OutboxTest, ARefusedBatchOfTheJournalKeepsItsRefusalsAndTheDayOfTheFirstFor
     };
     std::string lines;
     for (const auto& refused : cases) lines += refused.head + "12 34 1 1000 100 109 70 7:Strap 1\n";
-    ASSERT_TRUE(outbox->importJournal({.unsent = lines}));
+    outbox->importJournal({.unsent = lines});
     ASSERT_EQ(outbox->batches().size(), std::size(cases));
     for (std::size_t at = 0; at < std::size(cases); ++at) {
         const OutboxBatch& batch = outbox->batches()[at];
