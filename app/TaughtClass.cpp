@@ -236,6 +236,7 @@ int TaughtClass::onlyMember() const {
 void TaughtClass::begin() {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
     stampClock(logic_.getSystemTimeStamp());
+    filedByThisClass_.clear();
     std::random_device random;
     store().setInt(key::classMark, std::uniform_int_distribution<std::int64_t>(1)(random));
     // Every batch of this class belongs to the session that it starts in, and to no other, and to its members.
@@ -501,8 +502,13 @@ void TaughtClass::fileBuffer() {
         rates.device = logic_.getDeviceID();
         box.keepBuffer(std::move(rates));
     }
+    const bool ofThisClass = isRunning() && box.buffer()->course == value(Value::course);
     // Rates kept before they had their member or device go as the class's once it has them.
     box.fileBuffer(wearerOf(box.buffer()->course));
+    if (ofThisClass) {
+        const HeartRateUpload& filed = box.batches().back().upload;
+        filedByThisClass_.emplace(filed.begin, filed.rates);
+    }
 }
 
 EndedClass TaughtClass::thisClass() const {
@@ -541,19 +547,23 @@ void TaughtClass::sendNextUpload() {
     if (!sent) return;
 
     const std::int64_t id = sent->id;
+    const HeartRateUpload& upload = sent->upload;
+    // The server's figure is that of the batch's class, which a reply after its end, or one of a batch of another
+    // class, would give the class that runs: the same course may be taught again.
+    const std::optional<EndedClass> ofClass =
+        filedByThisClass_.contains({upload.begin, upload.rates}) ? std::optional(thisClass()) : std::nullopt;
     // The callback alone holds the attempt, so that a request refused at once ends it at once.
     auto attempt = std::make_shared<UploadAttempt>(
         [this, id](std::optional<ZRError> code, const std::string& msg) { uploadEnded(id, code, msg); });
-    const auto storeCalories = [attempt = std::move(attempt)](ZRAction, ZRError error, const std::string& msg,
-                                                              const json::Shared& data) {
+    const auto storeCalories = [this, ofClass, attempt = std::move(attempt)](
+                                   ZRAction, ZRError error, const std::string& msg, const json::Shared& data) {
         attempt->code = error;
         attempt->msg = msg;
-        if (error != ZRError_success) return;
+        if (error != ZRError_success || !ofClass || !isRunning() || thisClass() != *ofClass) return;
         float burned = 0;
         // With the store's next write, not a write of its own at each batch: the next reply brings it again.
         if (data.view()["burned_calorie"].get(burned)) store().setDouble(key::burnedCalorie, burned);
     };
-    const HeartRateUpload& upload = sent->upload;
     ZR::getInstance()->upload_course_hr(upload.student, upload.course, upload.device, upload.phase, upload.interval,
                                         upload.rates, upload.begin, upload.end, storeCalories, &logic_, false);
 }
@@ -586,6 +596,7 @@ void TaughtClass::reload() {
     members_.reset();
     hPointArray_.clear();
     chartRates_.clear();
+    filedByThisClass_.clear();
     afterWrites_ = nullptr;
     outboxLife_.reset();
     // As a kill leaves it: what the outbox's writer had not written yet is written now, or lost with the process.
@@ -787,6 +798,7 @@ void TaughtClass::end(End how) {
     stopClock();
     hPointArray_.clear();
     chartRates_.clear();
+    filedByThisClass_.clear();
     afterWrites_ = nullptr;
     ending_ = false;
     goesOn_ = false;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/ZRTypes.h"
@@ -232,6 +233,9 @@ private:
     std::vector<engine::Vec2> hPointArray_;
     /// The rates that the chart shows, which the outbox keeps for a restart.
     std::deque<int> chartRates_;
+    /// The batches that the class that runs has filed in this run, by the date of their first rate and their rates:
+    /// only the server's figures for these are the class's.
+    std::set<std::pair<int, std::string>> filedByThisClass_;
     std::unique_ptr<Outbox> outbox_;
     /// Lives as long as the outbox, for the writer's word that it has committed.
     std::shared_ptr<bool> outboxLife_;

@@ -190,6 +190,41 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     EXPECT_EQ(sent["end_time"].asInt(), begin + 9);
 }
 
+TEST_F(LiveClassTest, TheNextClassOfTheCourseOpensAtNoCaloriesWhateverTheReplyToTheLastBatchOfTheOneBefore) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":3.9})");
+    logic().setUpload_number(2);
+    // A reply of the class while it runs is its figure.
+    sample(70);
+    sample(71);
+    settle();
+    EXPECT_FLOAT_EQ(logic().getBurned_calorie(), 3.9f);
+    // Its last batch goes at its end, and the reply comes after it.
+    sample(72);
+    logic().taughtClass().end(TaughtClass::End::finished);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("70_71", "72"));
+    EXPECT_EQ(logic().getBurned_calorie(), 0);
+    engine::files::waitForWrites();
+    EXPECT_EQ(engine::KeyValueStore(engine::files::writablePath() + "values.store").getDouble("G_Burned_calorie"), 0);
+
+    // The same course taught again, whose first batch is on its way when the next class begins.
+    logic().setClassStudents({{.student_id = 12}});
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    sample(80);
+    sample(81);
+    logic().taughtClass().end(TaughtClass::End::finished);
+    logic().setClassStudents({{.student_id = 12}});
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    sample(90);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("70_71", "72", "80_81"));
+    EXPECT_EQ(logic().getBurned_calorie(), 0);
+    EXPECT_EQ(store.getDouble("G_Burned_calorie"), 0);
+}
+
 TEST_F(LiveClassTest, ADateMovedDuringABatchChangesNeitherItsSpanNorItsInterval) {
     logic().setUpload_number(3);
     for (const int shift : {-120, -3600, 7200, 86400}) {
