@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -132,8 +131,10 @@ void Outbox::fileBuffer(const Wearer& wearer) {
     const OneCommit oneCommit(*this);
     const OutboxBuffer buffer = *std::exchange(buffer_, std::nullopt);
     changes_->buffer = std::optional<OutboxBuffer>();
-    // A batch is what a power cut must not take back.
-    changes_->durable = true;
+    addBatchOf(buffer, wearer);
+}
+
+OutboxBatch& Outbox::addBatchOf(const OutboxBuffer& buffer, const Wearer& wearer) {
     OutboxBatch& batch = add({.state = OutboxState::waiting,
                               .owner = buffer.owner,
                               .title = buffer.title,
@@ -141,6 +142,9 @@ void Outbox::fileBuffer(const Wearer& wearer) {
                               .since = now()});
     seat(batch, wearer);
     put(batch);
+    // A batch is what a power cut must not take back.
+    changes_->durable = true;
+    return batch;
 }
 
 bool Outbox::seatWaiting(const Wearer& wearer) {
@@ -295,6 +299,10 @@ std::int64_t Outbox::commits() const {
     return database_ ? database_->commits() : 0;
 }
 
+std::int64_t Outbox::syncedCommits() const {
+    return database_ ? database_->syncedCommits() : 0;
+}
+
 bool Outbox::idle() const {
     return std::ranges::all_of(batches_, [](const OutboxBatch& batch) { return batch.state == OutboxState::givenUp; });
 }
@@ -384,27 +392,17 @@ void Outbox::takeIn(Contents read) {
         std::erase_if(batches_, [&](const OutboxBatch& batch) {
             return std::ranges::find(imported_, batch.id) != imported_.end();
         });
-        if (bufferImported_) buffer_.reset();
     }
     imported_.clear();
-    bufferImported_ = false;
     if (!read.batches.empty() || read.buffer) {
         // Its batches are older than any of this run, which are not committed and so not on their way: all are
         // numbered again, in that order.
-        std::deque<OutboxBatch> all = std::move(read.batches);
-        if (read.buffer) {
-            // As after a restart, the buffer of before is a batch of its own.
-            OutboxBatch& batch = all.emplace_back(OutboxBatch{.state = OutboxState::waiting,
-                                                              .owner = read.buffer->owner,
-                                                              .title = read.buffer->title,
-                                                              .upload = read.buffer->upload(),
-                                                              .since = now()});
-            seat(batch, {});
-        }
-        std::ranges::move(batches_, std::back_inserter(all));
+        std::deque<OutboxBatch> ours = std::exchange(batches_, std::move(read.batches));
         lastId_ = 0;
-        for (OutboxBatch& batch : all) batch.id = ++lastId_;
-        batches_ = std::move(all);
+        for (OutboxBatch& batch : batches_) batch.id = ++lastId_;
+        // As after a restart, the buffer of before is a batch of its own.
+        if (read.buffer) addBatchOf(*read.buffer, {});
+        for (OutboxBatch& batch : ours) add(std::move(batch));
         onItsWay_ = 0;
     }
     if (!endedClass_) endedClass_ = read.endedClass;
@@ -421,8 +419,8 @@ void Outbox::takeIn(Contents read) {
 
 // ---- The journal of before
 
-bool Outbox::importJournal(const KeptJournal& kept) {
-    if (journalTakenIn_) return true;
+void Outbox::importJournal(const KeptJournal& kept) {
+    if (journalTakenIn_) return;
     journalTakenIn_ = true;
     const double time = now();
     const std::int64_t date = clock_().date;
@@ -465,27 +463,19 @@ bool Outbox::importJournal(const KeptJournal& kept) {
                             .seconds = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{kept.end} - kept.begin, 0,
                                                                                  std::numeric_limits<int>::max()))};
         buffer.rates = std::move(*rates);
-        if (!buffer_) {
-            buffer_ = std::move(buffer);
-            bufferImported_ = true;
-            changes_->buffer = buffer_;
-        } else {
-            // The class has rates of its own already: the kept ones are a batch of their own.
-            OutboxBatch& batch = add({.state = OutboxState::waiting,
-                                      .owner = buffer.owner,
-                                      .title = buffer.title,
-                                      .upload = buffer.upload(),
-                                      .since = time});
-            seat(batch, {});
-            imported_.push_back(batch.id);
-            put(batch);
-        }
+        // As after any restart, the rates that were no batch yet are a batch of their own.
+        imported_.push_back(addBatchOf(buffer, {}).id);
     }
     // Its mark goes with the outbox's time, also when no line could be read.
     changes_->stamp = OutboxStamp{};
     changes_->durable = true;
     commit();
-    return !database_ || database_->waitForWrites();
+    journalHanded_ = lastHanded_;
+}
+
+bool Outbox::journalKept() const {
+    // A database read late, or one that took the place of a damaged one, holds it once the whole is written.
+    return journalTakenIn_ && (!database_ || database_->written() >= journalHanded_);
 }
 
 void Outbox::waitForWrites() {

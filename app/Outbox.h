@@ -209,7 +209,7 @@ struct OutboxClockReading {
 
 /// What the app tells the outbox that it opens.
 struct OutboxOptions {
-    /// The `commits` that the app last saw: a database that holds fewer is told of as one that lost rates.
+    /// The `syncedCommits` that the app last kept: a database that holds fewer is told of as one that lost rates.
     std::int64_t commitsSeen = 0;
     /// Called on the writer thread after each commit, which may let a batch go, and when the database could be read
     /// only after the start, which the next `takeNotices` takes in.
@@ -335,19 +335,24 @@ public:
     bool allWritten() const;
     /// Whether a change is on its way to the disk, which is not failing: one that will soon be committed.
     bool writing() const;
-    /// The commits that the database holds, which the app keeps to tell a lost WAL; 0 while it has not been read.
+    /// The commits that the database holds; 0 while it has not been read.
     std::int64_t commits() const;
+    /// Those that it held at its last synced commit of this run, which the app keeps to tell a lost WAL or database:
+    /// what a power cut may take back is never counted. 0 until the first.
+    std::int64_t syncedCommits() const;
 
     // ---- What the owner is told
 
     /// The notices since the last call, in order; a batch given up leaves the database with its notice.
     std::vector<OutboxNotice> takeNotices();
 
-    /// Takes in what the key/value store kept before the outbox, once: true when the database has it, and the keys
-    /// may be cleared; true at once when it had it before. False while the database takes no writes: the batches wait
-    /// in memory meanwhile, and the next start takes the keys in again unless the writer got them through. Waits for
-    /// that one write.
-    bool importJournal(const KeptJournal& kept);
+    /// Takes in what the key/value store kept before the outbox, once, in one synced commit; not within a `OneCommit`.
+    /// Waits for no write: the keys stay until `journalKept`, and the next start takes them in again unless the
+    /// writer got them through.
+    void importJournal(const KeptJournal& kept);
+    /// Whether the database holds what the store kept before the outbox, so that its keys may be cleared: at once when
+    /// it held it at the start, else once the commit of `importJournal` is written.
+    bool journalKept() const;
     /// Returns once every change so far is in the database, or has failed to get there; for the background.
     void waitForWrites();
 
@@ -358,6 +363,9 @@ private:
 
     OutboxBatch* find(std::int64_t id);
     OutboxBatch& add(OutboxBatch batch);
+    /// The one way from rates to a batch: behind the others, ready when it has its member and device or takes what it
+    /// lacks of them from `wearer`, waiting otherwise, and synced at its commit.
+    OutboxBatch& addBatchOf(const OutboxBuffer& buffer, const Wearer& wearer);
     void seat(OutboxBatch& batch, const Wearer& wearer);
     void giveUp(OutboxBatch& batch, GiveUpReason reason, int code);
     void giveUpExpired(UploadOwner session);
@@ -382,9 +390,10 @@ private:
     std::optional<EndedClass> endedClass_;
     std::vector<int> chart_;
     bool journalTakenIn_ = false;
+    /// The hand-over that took the journal in; 0 when the database held it before.
+    std::uint64_t journalHanded_ = 0;
     /// The batches that this run took in from the journal, which a database read late may hold already.
     std::vector<std::int64_t> imported_;
-    bool bufferImported_ = false;
     std::int64_t lastId_ = 0;
     std::int64_t onItsWay_ = 0;
     /// After unanswered attempts: no batch goes before this time.

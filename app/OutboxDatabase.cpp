@@ -203,6 +203,7 @@ bool OutboxDatabase::write(const OutboxTransaction& transaction, std::string& wh
     int failed = SQLITE_OK;
     if (connection_->write(transaction, why, failed)) {
         commits_ = connection_->commits;
+        if (transaction.durable) syncedCommits_ = connection_->commits;
         return true;
     }
     damaged = isDamage(failed);

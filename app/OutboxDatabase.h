@@ -74,6 +74,9 @@ public:
     std::uint64_t written() const;
     /// The commits that the database holds: the number that a lost WAL would lower. 0 until it has been read.
     std::int64_t commits() const { return commits_.load(); }
+    /// The commits that the database held at its last synced commit in this run, which a power cut cannot lower; 0
+    /// until then.
+    std::int64_t syncedCommits() const { return syncedCommits_.load(); }
     /// Whether something handed is on its way to the disk, and the last attempt did not fail.
     bool writing() const;
     /// Waits until all that was handed is written, true, or an attempt that began since has failed, false.
@@ -116,5 +119,6 @@ private:
     bool failing_ = false;
     std::vector<OutboxNotice> notices_;
     std::atomic<std::int64_t> commits_ = 0;
+    std::atomic<std::int64_t> syncedCommits_ = 0;
     std::thread writer_;
 };

@@ -4,71 +4,29 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <random>
 #include <utility>
 
-#include "api/ZR.h"
 #include "app/LayerPop.h"
 #include "app/LogicMgr.h"
 #include "app/Notifications.h"
 #include "app/ScreenHost.h"
 #include "app/ScreenRoles.h"
+#include "app/TaughtClassKeys.h"
 #include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "model/LiveClass.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Stage.h"
 
+// The class's state, its clock, its rates and its end; its batches and what the outbox tells are in
+// TaughtClassUploads.cpp.
+
 namespace {
 
-namespace key {
-constexpr char courseID[] = "G_CourseID";
-constexpr char corseTitle[] = "G_CorseTitle";
-constexpr char runningType[] = "G_RunningType";
-constexpr char actionType[] = "G_ActionType";
-constexpr char allTime[] = "G_AllTime";
-constexpr char waveTime[] = "G_WaveTime";
-constexpr char timeStamp[] = "G_DeltaAllTimeStamp";
-constexpr char chartHeight[] = "G_draw_max_height";
-constexpr char excellentUpper[] = "G_excellent_hr_upper_limit";
-constexpr char excellentLow[] = "G_excellent_hr_low_limit";
-constexpr char dangerousUpper[] = "G_dangerous_hr_upper_limit";
-constexpr char dangerousLow[] = "G_dangerous_hr_low_limit";
-constexpr char needDevice[] = "G_need_device";
-constexpr char uploadNumber[] = "G_Upload_number";
-constexpr char burnedCalorie[] = "G_Burned_calorie";
-// The ids of the class's members, joined by "_": a restart knows whom the rates are for without the server.
-constexpr char members[] = "G_ClassStudents";
-// What the store kept of the rates before the outbox, which takes them in once: the rates that were not in a batch yet,
-// the moments of the first and the last of them, the member whom they were taken for and the device that they came
-// from; the batches that waited for the class's member or device, a line each; and the uploads that the server had
-// not confirmed, a line each.
-constexpr char samples[] = "G_HeartRates";
-constexpr char samplesBegin[] = "G_HeartRatesBegin";
-constexpr char samplesEnd[] = "G_HeartRatesEnd";
-constexpr char samplesStudent[] = "G_HeartRatesStudent";
-constexpr char samplesDevice[] = "G_HeartRatesDevice";
-constexpr char waitingBatches[] = "G_HeartRatesWaiting";
-constexpr char uploads[] = "G_UnsentUploads";
-// The boot clock at the last correction of the class clock, and the start of the device that it belongs to.
-constexpr char bootStamp[] = "G_BootStamp";
-constexpr char bootId[] = "G_BootId";
-// The commits that the outbox's database held when the store was last written: a database with fewer has lost some.
-constexpr char outboxCommits[] = "OutboxCommits";
-// The coach whose session the server ended while the class ran, until a sign-in.
-constexpr char classCoach[] = "G_ClassCoach";
-// The user and the shop of the session that the class started in.
-constexpr char classUser[] = "G_ClassUser";
-constexpr char classShop[] = "G_ClassShop";
-// A number drawn at its first phase: the outbox records the class's end by it, and by its course, so that a later
-// class of the course, which may begin within the same second, is not taken for it.
-constexpr char classMark[] = "G_ClassMark";
-}  // namespace key
-
+using namespace taughtClass;
 using Value = TaughtClass::Value;
 
 const char* keyOf(Value value) {
@@ -106,32 +64,11 @@ EndRule ruleOf(TaughtClass::End how) {
     return {};
 }
 
-constexpr char clockTimer[] = "updateTime";
-constexpr char retryTimer[] = "retryUploads";
-constexpr char tipTimer[] = "outboxTip";
 constexpr int ticksUntilStall = 3;
 /// A few frames.
 constexpr double tickTolerance = 0.06;
 /// The seconds of the class between the clock's writes of the store.
 constexpr int keepEvery = 60;
-/// A batch of the session may go within seconds; the day of the others passes slowly.
-constexpr float retryEverySecond = 1;
-constexpr float checkEveryMinute = 60;
-/// A tip is shown for 1.25 s; the next follows once it has gone.
-constexpr float tipSeconds = 1.5f;
-
-constexpr char outboxFile[] = "Outbox.db";
-constexpr char ratesGivenUp[] = "「%s」的 %d 个心率未能上传";
-constexpr char ratesOfCourseGivenUp[] = "课程 %d 的 %d 个心率未能上传";
-constexpr char outboxSetAside[] = "未上传的心率记录已损坏，已另存";
-constexpr char outboxOfALaterVersion[] = "未上传的心率记录来自较新版本，已另存";
-constexpr char outboxLost[] = "部分未上传的心率记录已丢失";
-constexpr char endWaitsForTheDisk[] = "心率尚未保存到本机，保存后才能结课";
-constexpr char outboxNotWritten[] = "心率暂时无法保存到本机";
-
-engine::KeyValueStore& store() {
-    return engine::KeyValueStore::get();
-}
 
 void save(const char* key, int value) {
     store().setInt(key, value);
@@ -151,23 +88,6 @@ int wholeSeconds(double seconds) {
     // Frames that add up to a second may fall short of it by a rounding error.
     return static_cast<int>(std::clamp(std::floor(seconds + 1e-4), 0.0, double{std::numeric_limits<int>::max()}));
 }
-
-/// Ends once the server has answered the upload or its callback is let go without an answer: a failed transfer, a
-/// status, a page that is no reply, or a requester that is gone all end there.
-class UploadAttempt {
-public:
-    using Ended = std::function<void(std::optional<ZRError>, const std::string&)>;
-    explicit UploadAttempt(Ended ended) : ended_(std::move(ended)) {}
-    UploadAttempt(const UploadAttempt&) = delete;
-    UploadAttempt& operator=(const UploadAttempt&) = delete;
-    ~UploadAttempt() { ended_(code, msg); }
-
-    std::optional<ZRError> code;
-    std::string msg;
-
-private:
-    Ended ended_;
-};
 
 }  // namespace
 
@@ -232,6 +152,7 @@ int TaughtClass::onlyMember() const {
 void TaughtClass::begin() {
     // From here on a restart reopens the class, and must not find the stamp of an earlier one.
     stampClock(logic_.getSystemTimeStamp());
+    filedByThisClass_.clear();
     std::random_device random;
     store().setInt(key::classMark, std::uniform_int_distribution<std::int64_t>(1)(random));
     // Every batch of this class belongs to the session that it starts in, and to no other, and to its members.
@@ -252,7 +173,6 @@ void TaughtClass::setValue(Value value, int number) {
         if (isRunning()) fileBuffer();
         if (number != ActionType_none && this->value(Value::phase) == ActionType_none) begin();
     }
-    keepCommitsSeen();
     save(keyOf(value), number);
 }
 
@@ -478,264 +398,20 @@ int TaughtClass::secondsOf(const OutboxBuffer& buffer) {
     return wholeSeconds(engine::clock::bootSeconds() - buffer.bootBegin);
 }
 
-void TaughtClass::batch() {
-    Outbox& box = openOutbox();
-    const bool seated = box.seatWaiting(wearer());
-    if (!box.buffer() && !seated) return;
-    fileBuffer();
-    // With the next write of the store, which a later change brings: no sync of its own.
-    keepCommitsSeen();
-    sendNextUpload();
-}
-
-void TaughtClass::fileBuffer() {
-    Outbox& box = openOutbox();
-    if (!box.buffer()) return;
-    if (std::exchange(bufferIsThisRuns_, false)) {
-        // The date may be set back or forth during a class; the span between the samples may not.
-        OutboxBuffer rates = *box.buffer();
-        rates.seconds = secondsOf(rates);
-        rates.phase = value(Value::phase);
-        rates.student = onlyMember();
-        rates.device = logic_.getDeviceID();
-        box.keepBuffer(std::move(rates));
-    }
-    // Rates kept before they had their member or device go as the class's once it has them.
-    box.fileBuffer(wearerOf(box.buffer()->course));
-}
-
-EndedClass TaughtClass::thisClass() const {
-    return {.course = value(Value::course), .mark = store().getInt64(key::classMark)};
-}
-
-Wearer TaughtClass::wearer() const {
-    return wearerOf(value(Value::course));
-}
-
-Wearer TaughtClass::wearerOf(int course) const {
-    if (course <= 0 || course != value(Value::course)) return {.course = course};
-    return {.course = course, .student = onlyMember(), .several = members().size() > 1, .device = logic_.getDeviceID()};
-}
-
-UploadOwner TaughtClass::classOwner() const {
-    const UploadOwner owner{.user = store().getInt(key::classUser), .shop = store().getInt(key::classShop)};
-    // A class begun before classes kept their session's was taught in the session that the app is in.
-    return owner.known() ? owner : sessionOwner();
-}
-
-UploadOwner TaughtClass::sessionOwner() const {
-    const ZR* api = ZR::getInstance();
-    if (!api->isLogin()) return {};
-    return {.user = api->getUserID(), .shop = api->getShopID()};
-}
-
-void TaughtClass::sendNextUpload() {
-    Outbox& box = openOutbox();
-    const UploadOwner session = sessionOwner();
-    const OutboxBatch* batch = box.take(session);
-    // A copy: a request refused at once changes the outbox before the call returns.
-    const std::optional<OutboxBatch> sent = batch ? std::optional(*batch) : std::nullopt;
-    timeRetries(session);
-    tellNotices();
-    if (!sent) return;
-
-    const std::int64_t id = sent->id;
-    // The callback alone holds the attempt, so that a request refused at once ends it at once.
-    auto attempt = std::make_shared<UploadAttempt>(
-        [this, id](std::optional<ZRError> code, const std::string& msg) { uploadEnded(id, code, msg); });
-    const auto storeCalories = [attempt = std::move(attempt)](ZRAction, ZRError error, const std::string& msg,
-                                                              const json::Shared& data) {
-        attempt->code = error;
-        attempt->msg = msg;
-        if (error != ZRError_success) return;
-        float burned = 0;
-        // With the store's next write, not a write of its own at each batch: the next reply brings it again.
-        if (data.view()["burned_calorie"].get(burned)) store().setDouble(key::burnedCalorie, burned);
-    };
-    const HeartRateUpload& upload = sent->upload;
-    ZR::getInstance()->upload_course_hr(upload.student, upload.course, upload.device, upload.phase, upload.interval,
-                                        upload.rates, upload.begin, upload.end, storeCalories, &logic_, false);
-}
-
-void TaughtClass::timeRetries(UploadOwner session) {
-    const Outbox& box = openOutbox();
-    const float interval = box.canSend(session) ? retryEverySecond : box.idle() ? 0 : checkEveryMinute;
-    if (interval == retryInterval_ && (interval == 0) != logic_.isScheduled(retryTimer)) return;
-    retryInterval_ = interval;
-    logic_.unschedule(retryTimer);
-    if (interval > 0) logic_.schedule(retryTimer, interval, [this](float) { sendNextUpload(); });
-}
-
-void TaughtClass::uploadEnded(std::int64_t id, std::optional<ZRError> code, const std::string& msg) {
-    // A session that ends says nothing of the batch, which waits for its user to come back.
-    UploadEnd end = UploadEnd::unanswered;
-    if (code && !LogicMgr::endsSession(*code))
-        end = *code == ZRError_success ? UploadEnd::confirmed : UploadEnd::refused;
-    const Outbox::Verdict verdict = openOutbox().ended(id, end, code.value_or(ZRError_success));
-    // The central filter leaves a refused batch's tip to this, which knows whether the coach heard of it before.
-    if (end == UploadEnd::refused && verdict.showTip) logic_.showServerCode(*code, msg);
-    if (end != UploadEnd::unanswered) return sendNextUpload();
-    // The pause of an unanswered attempt ends on a tick of the retry timer.
-    timeRetries(sessionOwner());
-    tellNotices();
-}
-
 void TaughtClass::reload() {
     ending_ = false;
     members_.reset();
     hPointArray_.clear();
     chartRates_.clear();
+    filedByThisClass_.clear();
     afterWrites_ = nullptr;
     outboxLife_.reset();
     // As a kill leaves it: what the outbox's writer had not written yet is written now, or lost with the process.
     outbox_.reset();
+    journalToErase_ = false;
     bufferIsThisRuns_ = false;
     retryInterval_ = 0;
     logic_.unschedule(retryTimer);
-}
-
-// ---- The outbox
-
-Outbox& TaughtClass::openOutbox() {
-    if (outbox_) return *outbox_;
-    outboxLife_ = std::make_shared<bool>(true);
-    const std::weak_ptr<bool> life = outboxLife_;
-    const auto written = [this, life] {
-        // On the writer's thread: the main thread sends what may go now.
-        engine::Stage::get().post([this, life] {
-            if (!life.expired()) outboxWritten();
-        });
-    };
-    outbox_ = Outbox::open(engine::files::writablePath() + outboxFile, Outbox::deviceClock,
-                           {.commitsSeen = store().getInt64(key::outboxCommits), .written = written});
-    importKeptJournal(*outbox_);
-    tellNotices();
-    return *outbox_;
-}
-
-void TaughtClass::outboxWritten() {
-    Outbox& box = openOutbox();
-    if (afterWrites_ && box.allWritten()) std::exchange(afterWrites_, nullptr)();
-    sendNextUpload();
-}
-
-void TaughtClass::afterWrites(std::function<void()> then) {
-    Outbox& box = openOutbox();
-    // Once a class: the coach waits for the last batch's commit as for the server's answer that follows it.
-    if (!box.allWritten() && box.writing()) box.waitForWrites();
-    tellNotices();
-    if (box.allWritten()) return then();
-    afterWrites_ = std::move(then);
-    // The coach knows why the end waits.
-    if (writesFailing_) screenHost().addTips(endWaitsForTheDisk);
-}
-
-void TaughtClass::keepCommitsSeen() {
-    if (outbox_) store().setInt(key::outboxCommits, outbox_->commits());
-}
-
-void TaughtClass::importKeptJournal(Outbox& box) {
-    const engine::KeyValueStore& kept = store();
-    const char* const keys[] = {key::uploads,    key::waitingBatches, key::samples,      key::samplesBegin,
-                                key::samplesEnd, key::samplesStudent, key::samplesDevice};
-    if (std::ranges::none_of(keys, [&](const char* name) { return kept.has(name); })) return;
-
-    const KeptJournal journal{.unsent = kept.getString(key::uploads),
-                              .waiting = kept.getString(key::waitingBatches),
-                              .rates = kept.getString(key::samples),
-                              .begin = kept.getInt(key::samplesBegin),
-                              .end = kept.getInt(key::samplesEnd),
-                              .student = kept.getInt(key::samplesStudent),
-                              .device = kept.getString(key::samplesDevice),
-                              .owner = classOwner(),
-                              .course = value(Value::course),
-                              .phase = value(Value::phase),
-                              .title = title()};
-    // Until the outbox has them written, the keys are all there is of them; the next start takes them in again.
-    if (!box.importJournal(journal)) return;
-    const engine::KeyValueStore::Batch oneWrite;
-    for (const char* name : keys) store().erase(name);
-    store().flush();
-}
-
-void TaughtClass::shopsListed(const std::vector<int>& shops) {
-    // Before a shop is chosen, the session has its user alone.
-    const ZR* api = ZR::getInstance();
-    const int user = api->isLogin() ? api->getUserID() : 0;
-    if (user <= 0) return;
-    Outbox& box = openOutbox();
-    std::set<int> lost;
-    for (const OutboxBatch& batch : box.batches()) {
-        if (batch.owner.user == user && std::ranges::find(shops, batch.owner.shop) == shops.end())
-            lost.insert(batch.owner.shop);
-    }
-    for (int shop : lost) box.ownerGone({.user = user, .shop = shop});
-    timeRetries(sessionOwner());
-    tellNotices();
-}
-
-void TaughtClass::waitForWrites() {
-    if (outbox_) outbox_->waitForWrites();
-}
-
-void TaughtClass::tellNotices() {
-    if (!outbox_) return;
-    for (const OutboxNotice& notice : outbox_->takeNotices()) {
-        if (const auto* givenUp = std::get_if<BatchGivenUp>(&notice)) {
-            // A class of several members gives up every batch of nobody in particular; the coach hears of them once,
-            // all together, when the class ends.
-            if (givenUp->reason == GiveUpReason::severalMembers && givenUp->course == value(Value::course) &&
-                isRunning()) {
-                GroupLoss& loss = groupLosses_[givenUp->course];
-                loss.title = givenUp->title;
-                loss.rates += givenUp->rates;
-                continue;
-            }
-            tellGivenUp(givenUp->course, givenUp->title, givenUp->rates);
-        } else if (const auto* setAside = std::get_if<OutboxSetAside>(&notice)) {
-            tips_.emplace_back(setAside->laterVersion ? outboxOfALaterVersion : outboxSetAside);
-        } else if (std::holds_alternative<OutboxCommitsLost>(notice)) {
-            tips_.emplace_back(outboxLost);
-            // Told once: from now on the store counts with the database that there is.
-            keepCommitsSeen();
-            store().flush();
-        } else if (std::holds_alternative<OutboxWritesFailing>(notice)) {
-            writesFailing_ = true;
-            tips_.emplace_back(outboxNotWritten);
-        } else if (std::holds_alternative<OutboxWritesRecovered>(notice)) {
-            // Writes that succeed again need no word: the outbox's log line says so.
-            writesFailing_ = false;
-        }
-    }
-    // What the class gave up for nobody in particular, once it no longer runs.
-    for (auto loss = groupLosses_.begin(); loss != groupLosses_.end();) {
-        if (isRunning() && loss->first == value(Value::course)) {
-            ++loss;
-            continue;
-        }
-        tellGivenUp(loss->first, loss->second.title, loss->second.rates);
-        loss = groupLosses_.erase(loss);
-    }
-    showNextTip();
-}
-
-void TaughtClass::tellGivenUp(int course, const std::string& title, int rates) {
-    tips_.push_back(title.empty() ? engine::format(ratesOfCourseGivenUp, course, rates)
-                                  : engine::format(ratesGivenUp, title.c_str(), rates));
-}
-
-void TaughtClass::showNextTip() {
-    // A tip covers the one before it: each waits for the one on the screen to go.
-    if (tips_.empty() || logic_.isScheduled(tipTimer)) return;
-    screenHost().addTips(tips_.front());
-    tips_.pop_front();
-    logic_.schedule(
-        tipTimer, tipSeconds,
-        [this](float) {
-            logic_.unschedule(tipTimer);
-            showNextTip();
-        },
-        0);
 }
 
 void TaughtClass::keepMembers() {
@@ -772,6 +448,7 @@ void TaughtClass::end(End how) {
     stopClock();
     hPointArray_.clear();
     chartRates_.clear();
+    filedByThisClass_.clear();
     afterWrites_ = nullptr;
     ending_ = false;
     goesOn_ = false;
@@ -790,7 +467,6 @@ void TaughtClass::end(End how) {
         }
         setTitle("");
     }
-    keepCommitsSeen();
     store().flush();
 
     // A strap that no class holds is left as it is.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/ZRTypes.h"
@@ -149,7 +150,8 @@ public:
     /// The server refused the end or did not answer: the class runs on with the rates taken meanwhile.
     void endRefused();
     /// Runs `then` once the outbox has committed all that it was handed, at once when it has: the end of a class goes
-    /// to the server only with its last batch kept. While the disk takes no writes the coach is told why it waits.
+    /// to the server only with its last batch kept. The main thread does not wait for the disk meanwhile; while the
+    /// disk takes no writes the coach is told why the end waits.
     void afterWrites(std::function<void()> then);
     /// Ends the class in the way given. The rates not yet in a batch first become one of the class, and what still
     /// waits for a member or a device is given up.
@@ -188,8 +190,9 @@ private:
     // The rates and their batches, in the outbox.
     Outbox& openOutbox();
     /// Takes in, once, the batches and the buffer that the key/value store kept before the outbox, and clears their
-    /// keys once the outbox has them.
+    /// keys once the outbox has them written (`eraseKeptJournal`).
     void importKeptJournal(Outbox& outbox);
+    void eraseKeptJournal(const Outbox& outbox);
     /// The class that runs, as the outbox records its end.
     EndedClass thisClass() const;
     /// Who wears the strap in the class that runs, as far as it knows.
@@ -220,7 +223,7 @@ private:
     void keepMembers();
     /// A commit of the outbox: what waits for it goes on.
     void outboxWritten();
-    /// Puts the outbox's commits into the store, for its next write.
+    /// Writes the outbox's synced commits to the store once they are more than it holds.
     void keepCommitsSeen();
 
     LogicMgr& logic_;
@@ -230,11 +233,16 @@ private:
     std::vector<engine::Vec2> hPointArray_;
     /// The rates that the chart shows, which the outbox keeps for a restart.
     std::deque<int> chartRates_;
+    /// The batches that the class that runs has filed in this run, by the date of their first rate and their rates:
+    /// only the server's figures for these are the class's.
+    std::set<std::pair<int, std::string>> filedByThisClass_;
     std::unique_ptr<Outbox> outbox_;
     /// Lives as long as the outbox, for the writer's word that it has committed.
     std::shared_ptr<bool> outboxLife_;
     std::function<void()> afterWrites_;
     bool writesFailing_ = false;
+    /// The store's lines of before are taken in, and their keys wait for the outbox's commit of them.
+    bool journalToErase_ = false;
     /// Whether the outbox's buffer holds rates of this run: one that it read from its database is a batch of its own.
     bool bufferIsThisRuns_ = false;
     /// The retry timer's interval; 0 while it is not scheduled.

@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <thread>
@@ -84,6 +86,30 @@ protected:
         store.erase("G_ClassStudents");
         store.flush();
     }
+    /// Runs `act` while the outbox's writer is held at its next sync, as by a slow disk: whether the main thread came
+    /// back before the disk let the writer go. The disk lets it go once `act` has returned, or after 20 s.
+    static bool wentOnWhileTheDiskHeld(FaultyDisk& disk, const std::function<void()>& act) {
+        disk.holdSyncs = true;
+        std::atomic<bool> returned = false;
+        std::thread release([&] {
+            for (int waited = 0; waited < 2000 && !returned; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            disk.holdSyncs = false;
+        });
+        act();
+        const bool wentOn = disk.holdSyncs;
+        returned = true;
+        release.join();
+        return wentOn;
+    }
+    /// Settles until `done`, while the outbox's writer may still be at the disk, for ten seconds at most.
+    static void settleUntil(const std::function<bool()>& done) {
+        for (int tries = 0; tries < 100 && !done(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            settle();
+        }
+    }
     static void shiftDate(int seconds) { engine::clock::setUnixTime(engine::clock::unixTime() + seconds); }
     /// As the sign-in screen and then the home screen do.
     static void signInAs(const std::string& account) {
@@ -162,6 +188,41 @@ TEST_F(LiveClassTest, SamplesAreUploadedInBatches) {
     EXPECT_EQ(sent["interval"].asInt(), 1000);
     EXPECT_EQ(sent["begin_time"].asInt(), begin);
     EXPECT_EQ(sent["end_time"].asInt(), begin + 9);
+}
+
+TEST_F(LiveClassTest, TheNextClassOfTheCourseOpensAtNoCaloriesWhateverTheReplyToTheLastBatchOfTheOneBefore) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    server().answer("upload_course_hr/", R"("times":null,"code":0,"data":{"burned_calorie":3.9})");
+    logic().setUpload_number(2);
+    // A reply of the class while it runs is its figure.
+    sample(70);
+    sample(71);
+    settle();
+    EXPECT_FLOAT_EQ(logic().getBurned_calorie(), 3.9f);
+    // Its last batch goes at its end, and the reply comes after it.
+    sample(72);
+    logic().taughtClass().end(TaughtClass::End::finished);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("70_71", "72"));
+    EXPECT_EQ(logic().getBurned_calorie(), 0);
+    engine::files::waitForWrites();
+    EXPECT_EQ(engine::KeyValueStore(engine::files::writablePath() + "values.store").getDouble("G_Burned_calorie"), 0);
+
+    // The same course taught again, whose first batch is on its way when the next class begins.
+    logic().setClassStudents({{.student_id = 12}});
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    sample(80);
+    sample(81);
+    logic().taughtClass().end(TaughtClass::End::finished);
+    logic().setClassStudents({{.student_id = 12}});
+    logic().setCourseID(34);
+    logic().setActionType(ActionType_exercise);
+    sample(90);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("70_71", "72", "80_81"));
+    EXPECT_EQ(logic().getBurned_calorie(), 0);
+    EXPECT_EQ(store.getDouble("G_Burned_calorie"), 0);
 }
 
 TEST_F(LiveClassTest, ADateMovedDuringABatchChangesNeitherItsSpanNorItsInterval) {
@@ -365,6 +426,8 @@ TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
     logic().taughtClass().beginEnd();
     logic().taughtClass().afterWrites([&] { sent = true; });
     EXPECT_FALSE(sent);
+    // The main thread did not wait for the writer, which meets the full disk now.
+    logic().taughtClass().waitForWrites();
     EXPECT_THAT(linesShown("结课", 2), Contains("心率尚未保存到本机，保存后才能结课"));
     EXPECT_FALSE(sent);
     EXPECT_THAT(uploadedRates(), ElementsAre("70"));
@@ -377,6 +440,36 @@ TEST_F(LiveClassTest, AnEndWaitsUntilTheLastBatchIsKeptAndTheCoachIsToldWhy) {
     EXPECT_TRUE(sent);
     EXPECT_THAT(uploadedRates(), ElementsAre("70", "71"));
     startWithANewOutbox();
+}
+
+TEST_F(LiveClassTest, NeitherTheTakingInOfTheStoresLinesNorTheEndWaitsOnTheMainThreadForTheDisk) {
+    engine::KeyValueStore& store = engine::KeyValueStore::get();
+    FaultyDisk disk;
+    sample(70);
+    settle();
+    // The lines that an app before the outbox left leave the store once the outbox has them.
+    logic().reloadClass();
+    store.setString("G_UnsentUploads",
+                    engine::format("@%d 1 0 12 34 1 1000 100 101 60_61 7:Strap-1\n", logic().getUserID()));
+    EXPECT_TRUE(wentOnWhileTheDiskHeld(disk, [] { logic().restartClassing(); }));
+    EXPECT_TRUE(store.has("G_UnsentUploads"));
+    settleUntil([&] { return !store.has("G_UnsentUploads"); });
+    EXPECT_FALSE(store.has("G_UnsentUploads"));
+
+    // The end goes to the server once its last batch is kept.
+    TaughtClass& taught = logic().taughtClass();
+    bool ended = false;
+    EXPECT_TRUE(wentOnWhileTheDiskHeld(disk, [&] {
+        sample(71);
+        taught.beginEnd();
+        taught.afterWrites([&] { ended = true; });
+    }));
+    EXPECT_FALSE(ended);
+    settleUntil([&] { return ended; });
+    EXPECT_TRUE(ended);
+    taught.end(TaughtClass::End::finished);
+    settle();
+    EXPECT_THAT(uploadedRates(), ElementsAre("60_61", "70", "71"));
 }
 
 TEST_F(LiveClassTest, AnOutboxThatLostCommitsThatTheStoreSawTellsTheCoach) {
@@ -397,6 +490,49 @@ TEST_F(LiveClassTest, AnOutboxThatLostCommitsThatTheStoreSawTellsTheCoach) {
     logic().reloadClass();
     logic().restartClassing();
     EXPECT_THAT(linesShown("已丢失", 2), IsEmpty());
+}
+
+TEST_F(LiveClassTest, AStartTellsOfALossFromTheFirstSyncedBatchAndNotOfRatesThatAPowerCutMayTakeBack) {
+    const auto outboxFiles = [] {
+        return std::pair(engine::files::read(outboxPath()).value_or(""),
+                         engine::files::read(outboxPath() + "-wal").value_or(""));
+    };
+    const struct {
+        const char* name;
+        /// Rates after the batch, whose commits are not synced, and a change of the store that follows them.
+        bool ratesAfter;
+        int told;
+    } cases[] = {
+        {"the outbox deleted after its first batch", false, 1},
+        {"a power cut that takes back the rates after the batch", true, 0},
+    };
+    logic().setUpload_number(5);
+    for (const auto& [name, ratesAfter, told] : cases) {
+        for (int bpm = 70; bpm < 75; ++bpm) sample(bpm);
+        settle();
+        const auto synced = outboxFiles();
+        if (ratesAfter) {
+            for (int bpm = 75; bpm < 78; ++bpm) sample(bpm);
+            settle();
+            logic().setRunningType(RunningType_minimised);
+        }
+        engine::files::waitForWrites();
+        logic().reloadClass();
+        // What the next start finds: the store as its file holds it, and the outbox as the loss left it.
+        const engine::KeyValueStore onDisk(engine::files::writablePath() + "values.store");
+        engine::KeyValueStore::get().setInt("OutboxCommits", onDisk.getInt64("OutboxCommits"));
+        if (ratesAfter) {
+            ASSERT_TRUE(engine::files::writeAtomically(outboxPath(), synced.first));
+            ASSERT_TRUE(engine::files::writeAtomically(outboxPath() + "-wal", synced.second));
+        } else {
+            for (const char* suffix : {"", "-wal"}) engine::files::remove(outboxPath() + suffix);
+        }
+        logic().restartClassing();
+        EXPECT_THAT(linesShown("已丢失", 2), SizeIs(told)) << name;
+        if (BaseLayer* screen = layers().getLayerWithIndex(LayerPop_ClassingPop)) layers().close(screen);
+        settle();
+        startWithANewOutbox();
+    }
 }
 
 TEST_F(LiveClassTest, AGroupClassTellsEveryRateItGaveUpInOneLineAtItsEnd) {

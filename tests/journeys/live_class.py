@@ -2,6 +2,7 @@
 
 import re
 import sqlite3
+import time
 from contextlib import closing
 
 HOME, START_GROUP, START, REPORT, STUDENTS, LIVE = 3, 146, 147, 181, 182, 10000
@@ -67,6 +68,17 @@ def clock(app):
 def end_training(app, **then):
     app.tap("close")
     app.tap("结束训练", **then)
+
+
+def send_the_end(app, server):
+    """Taps 确认结课 while the server holds its answer, and runs the app in short steps until the end has gone: it goes
+    once the outbox has written the class's last batch, which the app hears of at its next frame."""
+    app.tap("确认结课", settle=False)
+    deadline = time.monotonic() + 60
+    while not server.requests("finish_course/"):
+        assert time.monotonic() < deadline, "the end did not go"
+        time.sleep(0.02)
+        app.wait(0.05)
 
 
 def save_on_a_tablet(server, course_id, students=None):

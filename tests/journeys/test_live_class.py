@@ -8,7 +8,7 @@ from calendars import cell, demo_day
 from account import LOGIN, open_mine
 from live_class import (
     EXERCISE, HOME, LIVE, PLAN_MEMBERS, REPORT, REST, SEAT_MEMBERS, START, START_GROUP, STRAP, STUDENTS, FromJava,
-    ToJava, beat, clock, end_training, open_report, open_start, open_today, report_strap, save_on_a_tablet,
+    ToJava, beat, clock, end_training, open_report, open_start, open_today, report_strap, save_on_a_tablet, send_the_end,
     lines_shown, start_with_strap, unsent, uploaded,
 )
 from pickers import CANCELLED
@@ -238,8 +238,7 @@ def test_class_is_finished_by_one_request_at_a_time_and_only_with_its_plan(coach
 
     server.forget_requests()
     server.answer_next("finish_course/", hold=True)
-    coach.tap("确认结课", settle=False)
-    server.wait_for("finish_course/")
+    send_the_end(coach, server)
     coach.tap("确认结课", settle=False)
     server.release()
     coach.settle()
@@ -544,8 +543,7 @@ def test_rates_taken_while_a_refused_end_is_under_way_stay_with_their_member(coa
     change_on_a_tablet(server, "reseated")
     end_training(coach)
     server.answer_next("finish_course/", hold=True)
-    coach.tap("确认结课", settle=False)
-    server.wait_for("finish_course/")
+    send_the_end(coach, server)
     for rate in 111, 157:
         coach.java(FromJava.HEART_RATE, rate, settle=False)
         coach.wait(1)
@@ -566,8 +564,7 @@ def test_rates_taken_while_an_accepted_end_is_under_way_all_reach_the_server(coa
     beat(coach, [120] * 15)
     end_training(coach)
     server.answer_next("finish_course/", hold=True)
-    coach.tap("确认结课", settle=False)
-    server.wait_for("finish_course/")
+    send_the_end(coach, server)
     # The strap goes on until the reply; past ten rates the batch fills before it comes.
     late = [130 + second for second in range(held)]
     for rate in late:

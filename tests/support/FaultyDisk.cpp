@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -46,6 +48,9 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
 
 int sync(sqlite3_file* file, int flags) {
     if (disk && disk->full) return SQLITE_IOERR_FSYNC;
+    if (FaultyDisk* held = disk; held && held->holdSyncs) {
+        while (held->holdSyncs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (disk) ++disk->syncs;
     return realOf(file)->pMethods->xSync(realOf(file), flags);
 }

@@ -21,6 +21,8 @@ public:
     std::atomic<bool> unreadable = false;
     /// No file opens, as when the process has no descriptor left.
     std::atomic<bool> noDescriptors = false;
+    /// While set, each sync waits until it is cleared, as on a disk that is slow to sync.
+    std::atomic<bool> holdSyncs = false;
     /// The syncs of any file, and those of shared memory, which the outbox must never use.
     std::atomic<int> syncs = 0;
     std::atomic<int> sharedMemoryMaps = 0;

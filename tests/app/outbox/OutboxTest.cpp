@@ -975,32 +975,38 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
                            .phase = 2,
                            .title = "Spinning"};
     const auto check = [&](const Outbox& outbox) {
-        EXPECT_THAT(ratesOf(outbox), ElementsAre("70", "80", "90"));
+        EXPECT_THAT(ratesOf(outbox), ElementsAre("70", "80", "90", "100_101_102"));
+        // The rates that were no batch yet are a batch of their own, as after any restart.
         EXPECT_THAT(outbox.batches(),
                     ElementsAre(AllOf(Field(&OutboxBatch::state, OutboxState::ready),
                                       Field(&OutboxBatch::title, "Spinning"), Field(&OutboxBatch::owner, coach)),
                                 AllOf(Field(&OutboxBatch::state, OutboxState::ready), Field(&OutboxBatch::title, ""),
                                       Field(&OutboxBatch::owner, UploadOwner{})),
-                                Field(&OutboxBatch::state, OutboxState::waiting)));
-        ASSERT_TRUE(outbox.buffer());
-        EXPECT_EQ(outbox.buffer()->upload(), (HeartRateUpload{.student = 12,
-                                                              .course = course,
-                                                              .device = "Strap 1",
-                                                              .phase = 2,
-                                                              .interval = 1000,
-                                                              .rates = "100_101_102",
-                                                              .begin = 400,
-                                                              .end = 402}));
+                                Field(&OutboxBatch::state, OutboxState::waiting),
+                                AllOf(Field(&OutboxBatch::state, OutboxState::ready),
+                                      Field(&OutboxBatch::title, "Spinning"), Field(&OutboxBatch::owner, coach),
+                                      Field(&OutboxBatch::upload, (HeartRateUpload{.student = 12,
+                                                                                   .course = course,
+                                                                                   .device = "Strap 1",
+                                                                                   .phase = 2,
+                                                                                   .interval = 1000,
+                                                                                   .rates = "100_101_102",
+                                                                                   .begin = 400,
+                                                                                   .end = 402})))));
+        EXPECT_EQ(outbox.buffer(), std::nullopt);
     };
     {
         auto outbox = openIn(folder, clock);
-        EXPECT_TRUE(outbox->importJournal(kept));
+        outbox->importJournal(kept);
         check(*outbox);
+        outbox->waitForWrites();
+        EXPECT_TRUE(outbox->journalKept());
     }
     // A kill before the store has lost the keys: they are not taken in a second time.
     auto outbox = openIn(folder, clock);
     check(*outbox);
-    EXPECT_TRUE(outbox->importJournal(kept));
+    EXPECT_TRUE(outbox->journalKept());
+    outbox->importJournal(kept);
     check(*outbox);
 
     // When the database takes no writes, the keys stay for the next start, which takes them in if this did not.
@@ -1011,12 +1017,59 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
         locked->keepBuffer(bufferOf({1}));
         locked->waitForWrites();
         disk.full = true;
-        EXPECT_FALSE(locked->importJournal(kept));
+        locked->importJournal(kept);
+        locked->waitForWrites();
+        EXPECT_FALSE(locked->journalKept());
         EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
     }
     auto locked = openIn(other, clock);
-    EXPECT_TRUE(locked->importJournal(kept));
+    EXPECT_FALSE(locked->journalKept());
+    locked->importJournal(kept);
+    locked->waitForWrites();
+    EXPECT_TRUE(locked->journalKept());
     EXPECT_THAT(ratesOf(*locked), ElementsAre("70", "80", "90", "100_101_102"));
+}
+
+TEST(OutboxTest, AJournalTakenInAgainByAStartThatReadsTheDatabaseLateLeavesEachRateOnce) {
+    const TempFolder folder;
+    TestClock clock;
+    UploadJournal unsent;
+    unsent.add(keptUpload(12, course, 1, "70", 100), coach);
+    const KeptJournal kept{.unsent = unsent.encode(),
+                           .rates = "100_101_102",
+                           .begin = 400,
+                           .end = 402,
+                           .student = 12,
+                           .device = "Strap 1",
+                           .owner = coach,
+                           .course = course,
+                           .phase = 1,
+                           .title = "Spinning"};
+    // The run that took the journal in filed the rates that were no batch yet as the class does after a restart; a
+    // kill came before the store lost the keys.
+    {
+        auto outbox = openIn(folder, clock);
+        outbox->importJournal(kept);
+        outbox->fileBuffer({.course = course});
+    }
+    FaultyDisk disk;
+    disk.busy = true;
+    auto outbox = openIn(folder, clock);
+    outbox->importJournal(kept);
+    // The class files what an earlier run left as its buffer, and takes a rate of its own.
+    outbox->fileBuffer({.course = course});
+    outbox->keepBuffer(bufferOf({110}));
+    disk.busy = false;
+    for (int tries = 0; tries < 100 && !outbox->allWritten(); ++tries) {
+        outbox->waitForWrites();
+        outbox->takeNotices();
+    }
+    EXPECT_THAT(ratesOf(*outbox), ElementsAre("70", "100_101_102"));
+    EXPECT_EQ(outbox->buffer(), bufferOf({110}));
+    outbox.reset();
+    auto again = openIn(folder, clock);
+    EXPECT_THAT(ratesOf(*again), ElementsAre("70", "100_101_102"));
+    EXPECT_EQ(again->buffer(), bufferOf({110}));
 }
 
 TEST(OutboxTest, ARefusedBatchOfTheJournalKeepsItsRefusalsAndTheDayOfTheFirstForADayAtMost) {
@@ -1038,7 +1091,7 @@ TEST(OutboxTest, ARefusedBatchOfTheJournalKeepsItsRefusalsAndTheDayOfTheFirstFor
     };
     std::string lines;
     for (const auto& refused : cases) lines += refused.head + "12 34 1 1000 100 109 70 7:Strap 1\n";
-    ASSERT_TRUE(outbox->importJournal({.unsent = lines}));
+    outbox->importJournal({.unsent = lines});
     ASSERT_EQ(outbox->batches().size(), std::size(cases));
     for (std::size_t at = 0; at < std::size(cases); ++at) {
         const OutboxBatch& batch = outbox->batches()[at];
