@@ -603,6 +603,13 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
              folder.write("outbox.db", damaged);
          }},
         {"a folder in its place", [&] { folder.run("rm outbox.db && mkdir outbox.db && touch outbox.db/file"); }},
+        // Its header says that its schema is of a format that SQLite does not know, which no retry reads.
+        {"a schema of an unknown format",
+         [&] {
+             std::string odd = sound;
+             odd[47] = 6;
+             folder.write("outbox.db", odd);
+         }},
         {"another program's database", [&] { Peer(path).run("CREATE TABLE batch (x)"); }},
         {"a layout of another version", altered("PRAGMA user_version=7")},
         {"a table that is not STRICT",
