@@ -712,6 +712,10 @@ TEST(OutboxTest, ALayoutIsJudgedByWhatSQLiteReportsOfItBeforeAnythingIsWrittenTo
          damaged},
         {"a unique index of another program", "CREATE UNIQUE INDEX one_a_course ON batch (course, rates)", damaged},
         {"a trigger of another program", "CREATE TRIGGER kept AFTER DELETE ON batch BEGIN SELECT 1; END", damaged},
+        // No table of that name could be made beside it.
+        {"the first layout with an index under the name of a table that it lacks",
+         "DROP TABLE ended_class; DROP TABLE progress; CREATE INDEX Progress ON batch (course); PRAGMA user_version=1",
+         damaged},
     };
     for (const auto& [name, sql, judged, keepsItsWal] : cases) {
         folder.run("rm -f outbox.db*");
