@@ -837,27 +837,51 @@ TEST(OutboxTest, AFailureOfTheMomentAtTheStartLeavesTheDatabaseWhichIsTakenInOnc
 TEST(OutboxTest, ARowThatCannotBeReadIsGivenUpAloneAndTold) {
     const TempFolder folder;
     TestClock clock;
-    {
+    // What another program wrote over the second batch and the buffer.
+    const struct {
+        const char* name;
+        const char* batch;
+        const char* buffer;
+    } cases[] = {
+        {"rates that are no list", "rates = '80_x'", "rates = '+100'"},
+        {"a negative count", "refusals = -1", "seconds = -1"},
+        {"an id that this code never gives", "id = 0", "rates = ''"},
+        // A batch made after it would take the next id, which is past the largest.
+        {"an id without room after it", "id = 9223372036854775807", "rates = ''"},
+    };
+    for (const auto& [name, batch, buffer] : cases) {
+        folder.run("rm -f outbox.db*");
+        {
+            auto outbox = openIn(folder, clock);
+            for (int rate : {70, 80, 90}) fileBatch(*outbox, {rate, rate + 1});
+            outbox->keepBuffer(bufferOf({100}));
+        }
+        {
+            Peer peer(folder.path("outbox.db"));
+            ASSERT_TRUE(peer.run(("UPDATE batch SET " + std::string(batch) + " WHERE rates = '80_81'").c_str()));
+            ASSERT_TRUE(peer.run(("UPDATE buffer SET " + std::string(buffer)).c_str()));
+        }
+        const bool bufferLost = std::string_view(buffer) != "rates = ''";
+        {
+            auto outbox = openIn(folder, clock);
+            EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91")) << name;
+            EXPECT_EQ(outbox->buffer(), std::nullopt) << name;
+            const auto unreadable = AllOf(Field(&BatchGivenUp::course, course), Field(&BatchGivenUp::rates, 2),
+                                          Field(&BatchGivenUp::reason, GiveUpReason::unreadable));
+            const auto bufferUnreadable =
+                AllOf(Field(&BatchGivenUp::title, "Spinning"), Field(&BatchGivenUp::rates, 1));
+            if (bufferLost) {
+                EXPECT_THAT(givenUp(*outbox), ElementsAre(unreadable, bufferUnreadable)) << name;
+            } else {
+                EXPECT_THAT(givenUp(*outbox), ElementsAre(unreadable)) << name;
+            }
+            fileBatch(*outbox, {110});
+        }
+        // Told once: the rows are gone.
         auto outbox = openIn(folder, clock);
-        for (int rate : {70, 80, 90}) fileBatch(*outbox, {rate, rate + 1});
-        outbox->keepBuffer(bufferOf({100}));
+        EXPECT_THAT(outbox->takeNotices(), IsEmpty()) << name;
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91", "110")) << name;
     }
-    {
-        Peer peer(folder.path("outbox.db"));
-        ASSERT_TRUE(peer.run("UPDATE batch SET rates = '80_x' WHERE rates = '80_81'"));
-        ASSERT_TRUE(peer.run("UPDATE buffer SET rates = '+100'"));
-    }
-    {
-        auto outbox = openIn(folder, clock);
-        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91"));
-        EXPECT_EQ(outbox->buffer(), std::nullopt);
-        EXPECT_THAT(givenUp(*outbox),
-                    ElementsAre(AllOf(Field(&BatchGivenUp::course, course), Field(&BatchGivenUp::rates, 2),
-                                      Field(&BatchGivenUp::reason, GiveUpReason::unreadable)),
-                                AllOf(Field(&BatchGivenUp::title, "Spinning"), Field(&BatchGivenUp::rates, 1))));
-    }
-    // Told once: the rows are gone.
-    EXPECT_THAT(openIn(folder, clock)->takeNotices(), IsEmpty());
 }
 
 TEST(OutboxTest, TheDatabaseIsLockedForItsOneConnectionAndUsesNoSharedMemory) {
