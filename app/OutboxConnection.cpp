@@ -54,9 +54,13 @@ bool readable(const std::string& rates) {
     return !rates.empty() && numberList::read(rates).has_value();
 }
 
-/// An id that the outbox gives: counted from 1, and far enough from the largest number for the batches after it.
+/// An id that the outbox gives, counted from 1, and a count of refusals: far enough from the largest number for the
+/// batches and the refusals after them.
 bool givenId(std::int64_t id) {
     return id >= 1 && id <= std::numeric_limits<std::int64_t>::max() / 2;
+}
+bool countable(int refusals) {
+    return refusals >= 0 && refusals <= std::numeric_limits<int>::max() / 2;
 }
 
 /// Reads the fields of a row in order, and says whether every one held what it is read as.
@@ -161,7 +165,8 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
         const auto reason = reasonNamed(reasonName);
         if (state) batch.state = *state;
         if (reason) batch.reason = *reason;
-        if (row.whole() && state && reason && readable(upload.rates) && givenId(batch.id) && batch.refusals >= 0) {
+        if (row.whole() && state && reason && readable(upload.rates) && givenId(batch.id) &&
+            countable(batch.refusals)) {
             contents.batches.push_back(std::move(batch));
             continue;
         }

@@ -845,6 +845,8 @@ TEST(OutboxTest, ARowThatCannotBeReadIsGivenUpAloneAndTold) {
     } cases[] = {
         {"rates that are no list", "rates = '80_x'", "rates = '+100'"},
         {"a negative count", "refusals = -1", "seconds = -1"},
+        // The next refusal could not be counted.
+        {"a count without room after it", "refusals = 2147483647", "rates = ''"},
         {"an id that this code never gives", "id = 0", "rates = ''"},
         // A batch made after it would take the next id, which is past the largest.
         {"an id without room after it", "id = 9223372036854775807", "rates = ''"},
