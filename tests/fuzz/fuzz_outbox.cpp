@@ -1,8 +1,9 @@
 // The outbox's database as a start finds it, whatever its bytes: the input after its first byte is the file, and what
 // follows a marker in it, when there is one, the WAL beside it. The first byte chooses what the start does after the
-// reading: whether it keeps a buffer and files a batch, and whether the app saw more commits than the file could hold.
-// Whatever the file, what is read is what the outbox can send, a file set aside is kept as it was found, and the
-// folder holds a database of the outbox's afterwards, with what was committed in it.
+// reading: whether the session's first batch is refused, whether it keeps a buffer and files a batch, and whether the
+// app saw more commits than the file could hold. Whatever the file, what is read is what the outbox can send, a file
+// set aside is kept as it was found, and the folder holds a database of the outbox's afterwards, with what was
+// committed in it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +32,8 @@ void require(bool holds, const char* property) {
 
 /// What stands between the database's bytes and its WAL's.
 constexpr std::string_view walFollows = "=====WAL=====";
-enum Choice { change = 1, commitsLost = 2 };
+enum Choice { change = 1, commitsLost = 2, refuse = 4 };
+constexpr UploadOwner coach{.user = 1, .shop = 1};
 
 Outbox::ClockReading fixedClock() {
     return {.boot = 5000, .bootId = "a start", .date = 1798588800};
@@ -53,7 +55,7 @@ void requireSane(const Outbox& outbox, const std::vector<OutboxNotice>& notices)
         if (const auto* given = std::get_if<BatchGivenUp>(&notice)) {
             require(given->rates >= 0, "a batch given up holds no negative number of rates");
         } else if (const auto* lost = std::get_if<OutboxCommitsLost>(&notice)) {
-            require(lost->held >= 0 && lost->held < lost->seen, "lost commits are fewer than those seen");
+            require(lost->held < lost->seen, "lost commits are fewer than those seen");
         }
     }
 }
@@ -99,8 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         require(setAside <= 1, "a file is set aside once");
 
+        if (choice & refuse) {
+            // The rules on what was read: the session's first batch that may go is refused, twice.
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                outbox->resetPause();
+                if (const OutboxBatch* batch = outbox->take(coach)) outbox->ended(batch->id, UploadEnd::refused, 3);
+            }
+        }
         if (choice & change) {
-            outbox->keepBuffer({.owner = {.user = 1, .shop = 1},
+            outbox->keepBuffer({.owner = coach,
                                 .course = 34,
                                 .title = "Spinning",
                                 .phase = 1,
