@@ -1,5 +1,6 @@
 #include "app/OutboxConnection.h"
 
+#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -51,6 +52,15 @@ std::optional<OutboxState> stateNamed(std::string_view name) {
 /// The rates of a batch: at least one, each as the list's joiner writes it.
 bool readable(const std::string& rates) {
     return !rates.empty() && numberList::read(rates).has_value();
+}
+
+/// An id that the outbox gives, counted from 1, and a count of refusals: far enough from the largest number for the
+/// batches and the refusals after them.
+bool givenId(std::int64_t id) {
+    return id >= 1 && id <= std::numeric_limits<std::int64_t>::max() / 2;
+}
+bool countable(int refusals) {
+    return refusals >= 0 && refusals <= std::numeric_limits<int>::max() / 2;
 }
 
 /// Reads the fields of a row in order, and says whether every one held what it is read as.
@@ -155,7 +165,8 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
         const auto reason = reasonNamed(reasonName);
         if (state) batch.state = *state;
         if (reason) batch.reason = *reason;
-        if (row.whole() && state && reason && readable(upload.rates)) {
+        if (row.whole() && state && reason && readable(upload.rates) && givenId(batch.id) &&
+            countable(batch.refusals)) {
             contents.batches.push_back(std::move(batch));
             continue;
         }
@@ -173,7 +184,7 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
         row >> kept.owner.user >> kept.owner.shop >> kept.course >> kept.title >> kept.phase >> kept.student >>
             kept.device >> rates >> kept.begin >> kept.seconds >> kept.bootBegin;
         auto parsed = numberList::read(rates);
-        if (row.whole() && parsed) {
+        if (row.whole() && parsed && kept.seconds >= 0) {
             kept.rates = std::move(*parsed);
             if (!kept.rates.empty()) contents.buffer = std::move(kept);
         } else {

@@ -262,7 +262,12 @@ OutboxDatabase::Opening OutboxDatabase::open(Outbox::Contents& contents, std::st
     }
 
     const auto checked = connection->answer("PRAGMA quick_check");
-    if (!checked) return failure(connection->error());
+    if (!checked) {
+        const Opening opening = failure(connection->error());
+        // A check that cannot read the schema at all, as one of a format that SQLite does not know, fails for the
+        // file's own bytes, which no later try reads either.
+        return (connection->code() & 0xff) == SQLITE_ERROR ? Opening::damaged : opening;
+    }
     if (*checked != "ok") {
         why = "its check says " + *checked;
         std::ranges::replace(why, '\n', ' ');

@@ -191,12 +191,24 @@ std::optional<OutboxJudgement> judgeOutboxLayout(sqlite3* database, std::int64_t
                                engine::format("its layout is version %lld", static_cast<long long>(version))};
     }
     if (!ourTables()) return {};
+    // A table that it lacks is made beside the others, which no index under its name would let be.
+    OutboxStatement named(database,
+                          "SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type <> 'trigger'");
     std::map<std::string, bool> present;
     for (const OutboxTable& table : outboxTables) {
         const auto report = reportOf(database, table.name);
         if (!report) return {};
         present[table.name] = !report->empty();
-        if (report->empty()) continue;
+        if (report->empty()) {
+            const int step = named.run(table.name);
+            if (step == SQLITE_ROW) {
+                return OutboxJudgement{OutboxJudgement::foreign,
+                                       engine::format("the name of its table %s is an %s's", table.name,
+                                                      named.text(0).value_or("").c_str())};
+            }
+            if (step != SQLITE_DONE) return {};
+            continue;
+        }
         const std::vector<std::string>& ours = ourTables()->at(table.name);
         if (*report == ours) continue;
         std::vector<std::string> differences;

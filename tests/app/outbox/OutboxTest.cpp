@@ -603,6 +603,13 @@ TEST(OutboxTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneMade) {
              folder.write("outbox.db", damaged);
          }},
         {"a folder in its place", [&] { folder.run("rm outbox.db && mkdir outbox.db && touch outbox.db/file"); }},
+        // Its header says that its schema is of a format that SQLite does not know, which no retry reads.
+        {"a schema of an unknown format",
+         [&] {
+             std::string odd = sound;
+             odd[47] = 6;
+             folder.write("outbox.db", odd);
+         }},
         {"another program's database", [&] { Peer(path).run("CREATE TABLE batch (x)"); }},
         {"a layout of another version", altered("PRAGMA user_version=7")},
         {"a table that is not STRICT",
@@ -705,6 +712,10 @@ TEST(OutboxTest, ALayoutIsJudgedByWhatSQLiteReportsOfItBeforeAnythingIsWrittenTo
          damaged},
         {"a unique index of another program", "CREATE UNIQUE INDEX one_a_course ON batch (course, rates)", damaged},
         {"a trigger of another program", "CREATE TRIGGER kept AFTER DELETE ON batch BEGIN SELECT 1; END", damaged},
+        // No table of that name could be made beside it.
+        {"the first layout with an index under the name of a table that it lacks",
+         "DROP TABLE ended_class; DROP TABLE progress; CREATE INDEX Progress ON batch (course); PRAGMA user_version=1",
+         damaged},
     };
     for (const auto& [name, sql, judged, keepsItsWal] : cases) {
         folder.run("rm -f outbox.db*");
@@ -826,27 +837,53 @@ TEST(OutboxTest, AFailureOfTheMomentAtTheStartLeavesTheDatabaseWhichIsTakenInOnc
 TEST(OutboxTest, ARowThatCannotBeReadIsGivenUpAloneAndTold) {
     const TempFolder folder;
     TestClock clock;
-    {
+    // What another program wrote over the second batch and the buffer.
+    const struct {
+        const char* name;
+        const char* batch;
+        const char* buffer;
+    } cases[] = {
+        {"rates that are no list", "rates = '80_x'", "rates = '+100'"},
+        {"a negative count", "refusals = -1", "seconds = -1"},
+        // The next refusal could not be counted.
+        {"a count without room after it", "refusals = 2147483647", "rates = ''"},
+        {"an id that this code never gives", "id = 0", "rates = ''"},
+        // A batch made after it would take the next id, which is past the largest.
+        {"an id without room after it", "id = 9223372036854775807", "rates = ''"},
+    };
+    for (const auto& [name, batch, buffer] : cases) {
+        folder.run("rm -f outbox.db*");
+        {
+            auto outbox = openIn(folder, clock);
+            for (int rate : {70, 80, 90}) fileBatch(*outbox, {rate, rate + 1});
+            outbox->keepBuffer(bufferOf({100}));
+        }
+        {
+            Peer peer(folder.path("outbox.db"));
+            ASSERT_TRUE(peer.run(("UPDATE batch SET " + std::string(batch) + " WHERE rates = '80_81'").c_str()));
+            ASSERT_TRUE(peer.run(("UPDATE buffer SET " + std::string(buffer)).c_str()));
+        }
+        const bool bufferLost = std::string_view(buffer) != "rates = ''";
+        {
+            auto outbox = openIn(folder, clock);
+            EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91")) << name;
+            EXPECT_EQ(outbox->buffer(), std::nullopt) << name;
+            const auto unreadable = AllOf(Field(&BatchGivenUp::course, course), Field(&BatchGivenUp::rates, 2),
+                                          Field(&BatchGivenUp::reason, GiveUpReason::unreadable));
+            const auto bufferUnreadable =
+                AllOf(Field(&BatchGivenUp::title, "Spinning"), Field(&BatchGivenUp::rates, 1));
+            if (bufferLost) {
+                EXPECT_THAT(givenUp(*outbox), ElementsAre(unreadable, bufferUnreadable)) << name;
+            } else {
+                EXPECT_THAT(givenUp(*outbox), ElementsAre(unreadable)) << name;
+            }
+            fileBatch(*outbox, {110});
+        }
+        // Told once: the rows are gone.
         auto outbox = openIn(folder, clock);
-        for (int rate : {70, 80, 90}) fileBatch(*outbox, {rate, rate + 1});
-        outbox->keepBuffer(bufferOf({100}));
+        EXPECT_THAT(outbox->takeNotices(), IsEmpty()) << name;
+        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91", "110")) << name;
     }
-    {
-        Peer peer(folder.path("outbox.db"));
-        ASSERT_TRUE(peer.run("UPDATE batch SET rates = '80_x' WHERE rates = '80_81'"));
-        ASSERT_TRUE(peer.run("UPDATE buffer SET rates = '+100'"));
-    }
-    {
-        auto outbox = openIn(folder, clock);
-        EXPECT_THAT(ratesOf(*outbox), ElementsAre("70_71", "90_91"));
-        EXPECT_EQ(outbox->buffer(), std::nullopt);
-        EXPECT_THAT(givenUp(*outbox),
-                    ElementsAre(AllOf(Field(&BatchGivenUp::course, course), Field(&BatchGivenUp::rates, 2),
-                                      Field(&BatchGivenUp::reason, GiveUpReason::unreadable)),
-                                AllOf(Field(&BatchGivenUp::title, "Spinning"), Field(&BatchGivenUp::rates, 1))));
-    }
-    // Told once: the rows are gone.
-    EXPECT_THAT(openIn(folder, clock)->takeNotices(), IsEmpty());
 }
 
 TEST(OutboxTest, TheDatabaseIsLockedForItsOneConnectionAndUsesNoSharedMemory) {
