@@ -108,6 +108,15 @@ BatchGivenUp unreadableRow(const OutboxStatement& row, int user, int shop, int c
             .owner = {.user = row.whole(user).value_or(0), .shop = row.whole(shop).value_or(0)}};
 }
 
+/// Hands the one row that the statement selects to `take`, where there is one; false where SQLite could not step.
+template <class Take>
+bool readOneRow(sqlite3* database, const char* sql, Take take) {
+    OutboxStatement statement(database, sql);
+    const int step = statement.step();
+    if (step == SQLITE_ROW) take(statement);
+    return step == SQLITE_ROW || step == SQLITE_DONE;
+}
+
 }  // namespace
 
 OutboxConnection::~OutboxConnection() {
@@ -176,8 +185,7 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
     }
     if (step != SQLITE_DONE) return false;
 
-    OutboxStatement buffer(database, selectBuffer);
-    if ((step = buffer.step()) == SQLITE_ROW) {
+    const auto takeBuffer = [&](const OutboxStatement& buffer) {
         OutboxBuffer kept;
         std::string rates;
         RowReader row(buffer);
@@ -192,12 +200,8 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
             bufferUnreadable = true;
             lost.push_back(unreadableRow(buffer, 0, 1, 2, 3, 7));
         }
-    } else if (step != SQLITE_DONE) {
-        return false;
-    }
-
-    OutboxStatement state(database, selectState);
-    if ((step = state.step()) == SQLITE_ROW) {
+    };
+    const auto takeStamp = [&](const OutboxStatement& state) {
         OutboxStamp stamp;
         int takenIn = 0;
         RowReader row(state);
@@ -208,12 +212,8 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
         } else {
             engine::log("The outbox's clock cannot be read: its time begins again");
         }
-    } else if (step != SQLITE_DONE) {
-        return false;
-    }
-
-    OutboxStatement ended(database, selectEndedClass);
-    if ((step = ended.step()) == SQLITE_ROW) {
+    };
+    const auto takeEndedClass = [&](const OutboxStatement& ended) {
         EndedClass kept;
         RowReader row(ended);
         row >> kept.course >> kept.mark;
@@ -222,12 +222,8 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
         } else {
             engine::log("The outbox's ended class cannot be read");
         }
-    } else if (step != SQLITE_DONE) {
-        return false;
-    }
-
-    OutboxStatement progress(database, selectProgress);
-    if ((step = progress.step()) == SQLITE_ROW) {
+    };
+    const auto takeProgress = [&](const OutboxStatement& progress) {
         RowReader row(progress);
         row >> commits >> chart;
         auto rates = numberList::read(chart);
@@ -237,10 +233,9 @@ bool OutboxConnection::read(Outbox::Contents& contents, std::vector<BatchGivenUp
             engine::log("The outbox's chart cannot be read");
             chart.clear();
         }
-    } else if (step != SQLITE_DONE) {
-        return false;
-    }
-    return true;
+    };
+    return readOneRow(database, selectBuffer, takeBuffer) && readOneRow(database, selectState, takeStamp) &&
+           readOneRow(database, selectEndedClass, takeEndedClass) && readOneRow(database, selectProgress, takeProgress);
 }
 
 bool OutboxConnection::takeOut(const std::vector<std::int64_t>& batches, bool bufferToo, int& failed) {

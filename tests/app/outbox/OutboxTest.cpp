@@ -993,6 +993,21 @@ HeartRateUpload keptUpload(int student, int batchCourse, int phase, const std::s
             .end = begin + 9};
 }
 
+/// The store's lines as a class left them: those batches, and the rates 100 to 102 of member 12 that were no batch yet.
+KeptJournal keptJournal(std::string unsent, std::string waiting, int phase) {
+    return {.unsent = std::move(unsent),
+            .waiting = std::move(waiting),
+            .rates = "100_101_102",
+            .begin = 400,
+            .end = 402,
+            .student = 12,
+            .device = "Strap 1",
+            .owner = coach,
+            .course = course,
+            .phase = phase,
+            .title = "Spinning"};
+}
+
 TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
     const TempFolder folder;
     TestClock clock;
@@ -1000,17 +1015,7 @@ TEST(OutboxTest, TheJournalOfTheStoreIsTakenInOnceWithItsDamagedLineLeftOut) {
     unsent.add(keptUpload(12, course, 1, "70", 100), coach);
     unsent.add(keptUpload(13, 35, 2, "80", 200), {});
     waiting.add(keptUpload(0, course, 1, "90", 300), coach);
-    const KeptJournal kept{.unsent = "@1 1 0 x\n" + unsent.encode(),
-                           .waiting = waiting.encode(),
-                           .rates = "100_101_102",
-                           .begin = 400,
-                           .end = 402,
-                           .student = 12,
-                           .device = "Strap 1",
-                           .owner = coach,
-                           .course = course,
-                           .phase = 2,
-                           .title = "Spinning"};
+    const KeptJournal kept = keptJournal("@1 1 0 x\n" + unsent.encode(), waiting.encode(), 2);
     const auto check = [&](const Outbox& outbox) {
         EXPECT_THAT(ratesOf(outbox), ElementsAre("70", "80", "90", "100_101_102"));
         // The rates that were no batch yet are a batch of their own, as after any restart.
@@ -1072,16 +1077,7 @@ TEST(OutboxTest, AJournalTakenInAgainByAStartThatReadsTheDatabaseLateLeavesEachR
     TestClock clock;
     UploadJournal unsent;
     unsent.add(keptUpload(12, course, 1, "70", 100), coach);
-    const KeptJournal kept{.unsent = unsent.encode(),
-                           .rates = "100_101_102",
-                           .begin = 400,
-                           .end = 402,
-                           .student = 12,
-                           .device = "Strap 1",
-                           .owner = coach,
-                           .course = course,
-                           .phase = 1,
-                           .title = "Spinning"};
+    const KeptJournal kept = keptJournal(unsent.encode(), "", 1);
     // The run that took the journal in filed the rates that were no batch yet as the class does after a restart; a
     // kill came before the store lost the keys.
     {
